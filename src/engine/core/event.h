@@ -1,0 +1,108 @@
+#pragma once
+/// A typed list of subscribers, called in the order they subscribed.
+///
+///     static Event<> stopInventionEvent;
+///     stopInventionEvent.Subscribe(this, &Bell::Reset);   // ends when this component is destroyed
+///     stopInventionEvent.Raise();
+///
+/// A raise walks a snapshot taken when it begins: a handler that unsubscribes, or is unsubscribed, during
+/// the raise is still called in it, and one that subscribes during it is first called by the next raise.
+/// A handler whose owner has been destroyed is dropped and never called.
+
+#include "engine/core/object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+/// Identifies one subscription, for unsubscribing without an owner.
+using SubscriptionId = uint64_t;
+
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    /// Subscribes a member function of `owner`; the subscription ends when `owner` is destroyed.
+    template <typename C>
+    requires std::is_base_of_v<Object, C> SubscriptionId Subscribe(C* owner, void (C::*method)(Args...)) {
+        Ref<C> ref(owner);
+        return Add(owner->GetHandle(), [ref, method](Args... args) {
+            if (C* target = ref.Get()) (target->*method)(args...);
+        });
+    }
+
+    /// Subscribes a function that lives as long as `owner`.
+    SubscriptionId Subscribe(const Object* owner, Handler handler) {
+        return Add(owner->GetHandle(), std::move(handler));
+    }
+
+    /// Subscribes a function with no owner; it lives until unsubscribed by id.
+    SubscriptionId Subscribe(Handler handler) { return Add({}, std::move(handler)); }
+
+    /// Ends every subscription of `owner`.
+    void Unsubscribe(const Object* owner) {
+        if (!owner) return;
+        Handle h = owner->GetHandle();
+        std::erase_if(_entries, [h](const Entry& e) { return e.owner == h; });
+    }
+    template <typename C>
+    void Unsubscribe(C* owner, void (C::*)(Args...)) {
+        Unsubscribe(static_cast<const Object*>(owner));
+    }
+    void Unsubscribe(SubscriptionId id) {
+        std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
+    }
+    void Clear() { _entries.clear(); }
+
+    /// Calls every subscriber; does nothing without subscribers.
+    void Raise(Args... args) {
+        if (_entries.empty()) return;
+        std::vector<Entry> snapshot = _entries;
+        bool anyGone = false;
+        for (const Entry& entry : snapshot) {
+            if (entry.owner && !Object::Find(entry.owner)) {
+                anyGone = true;
+                continue;
+            }
+            (*entry.handler)(args...);
+        }
+        if (anyGone) Prune();
+    }
+
+    /// Subscribers whose owners are alive.
+    size_t Count() const {
+        size_t n = 0;
+        for (const Entry& e : _entries) n += (!e.owner || Object::Find(e.owner)) ? 1 : 0;
+        return n;
+    }
+    bool HasSubscribers() const { return Count() != 0; }
+
+private:
+    struct Entry {
+        SubscriptionId id;
+        Handle owner;
+        std::shared_ptr<Handler> handler;
+    };
+
+    SubscriptionId Add(Handle owner, Handler handler) {
+        Prune();
+        const SubscriptionId id = NextId();
+        _entries.push_back({id, owner, std::make_shared<Handler>(std::move(handler))});
+        return id;
+    }
+    void Prune() {
+        std::erase_if(_entries, [](const Entry& e) { return e.owner && !Object::Find(e.owner); });
+    }
+    static SubscriptionId NextId() {
+        static SubscriptionId next = 0;
+        return ++next;
+    }
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace engine
