@@ -35,13 +35,17 @@ out vec4 fragColor;
 
 void main() {
     vec4 color = texture(uMainTex, vUv) * vColor;
+#ifdef OVERLAY
     vec4 overlay = texture(uOverlayTex, vOverlayUv);
     color.rgb *= overlay.rgb + (1.0 - overlay.a);
+#endif
     vec3 light = uAmbient;
+#ifdef POINT_LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
         float fade = clamp(1.0 - distance(vPosition.xy, uLightPosition[i].xy) / uLightRange[i], 0.0, 1.0);
         light += uLightColor[i] * fade * fade;
     }
+#endif
     fragColor = vec4(color.rgb * light, color.a);
 }
 #endif

@@ -16,7 +16,7 @@ struct CameraView {
     Vec3 position{0, 0, -10};
     Quat rotation{1, 0, 0, 0};
     ProjectionKind projection = ProjectionKind::Perspective;
-    double fieldOfView = 60; // degrees, top to bottom
+    double fieldOfView = 60;     // degrees, top to bottom
     double orthographicSize = 5; // half the height seen, in world units
     double nearClip = 0.3;
     double farClip = 1000;

@@ -50,9 +50,7 @@ void DrawList::Begin(const CameraView& view, const Lighting& lighting, const Tex
     _indices.clear();
 }
 
-double DrawList::PixelsPerWorldUnit(double depth) const {
-    return _pixelsPerPoint / _view.WorldUnitsPerPoint(depth);
-}
+double DrawList::PixelsPerWorldUnit(double depth) const { return _pixelsPerPoint / _view.WorldUnitsPerPoint(depth); }
 
 void DrawList::BeginShape(const Material& material, int sortingOrder, const Vec3& pivot, const Texture* texture,
                           const std::string& shader) {
@@ -159,7 +157,8 @@ void DrawList::Draw() {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, overlayUv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
     BindTarget();
     if (_shapes.empty()) return;
@@ -208,7 +207,9 @@ void DrawList::Draw() {
 
     const Shader* bound = nullptr;
     for (const Batch& batch : batches) {
-        const std::shared_ptr<Shader> shader = Shader::Find(batch.first->shader);
+        const unsigned variant = (batch.first->overlay != Texture::White().get() ? unsigned(Shader::OVERLAY) : 0u) |
+                                 (lightCount ? unsigned(Shader::POINT_LIGHTS) : 0u);
+        const std::shared_ptr<Shader> shader = Shader::Find(batch.first->shader, variant);
         if (!shader) continue;
         if (shader.get() != bound) {
             bound = shader.get();

@@ -113,6 +113,8 @@ void GraphicsDevice::BeginFrame() {
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(_window); }
 
+void GraphicsDevice::Finish() { glFinish(); }
+
 Image GraphicsDevice::ReadScreen() const {
     const Rect area = ScreenArea();
     Image image(int(area.width), int(area.height));

@@ -51,6 +51,8 @@ public:
     /// Clears the window to black (the letterbox bars) and makes the screen the target.
     void BeginFrame();
     void Present();
+    /// Waits until everything asked of the graphics card is done (for timing).
+    void Finish();
     /// The logical screen as last drawn, at real pixel size.
     Image ReadScreen() const;
 

@@ -95,8 +95,8 @@ Image Image::Placeholder() {
 
 std::string Image::EncodePng() const {
     if (IsEmpty()) return {};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height,
-                                                              32, _width * 4, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height, 32,
+                                                              _width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!surface) return {};
     std::string out;
     SDL_RWops* rw = SDL_AllocRW();
@@ -113,7 +113,9 @@ std::string Image::EncodePng() const {
     rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
         return Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
     };
-    rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     const int failed = IMG_SavePNG_RW(surface, rw, 1);
     SDL_FreeSurface(surface);

@@ -41,8 +41,8 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::string log(size_t(std::max(length, 1)), '\0');
         glGetShaderInfoLog(shader, length, nullptr, log.data());
-        Log::Error("Shader '{}' ({} stage) does not compile: {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-                   log.c_str());
+        Log::Error("Shader '{}' ({} stage) does not compile: {}", name,
+                   stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log.c_str());
         glDeleteShader(shader);
         return 0;
     }
@@ -63,25 +63,26 @@ void Shader::SetSourceProvider(SourceProvider provider) {
 
 void Shader::ForgetAll() { TheLibrary().compiled.clear(); }
 
-std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+std::shared_ptr<Shader> Shader::Find(std::string_view name, unsigned variant) {
     Library& library = TheLibrary();
     if (library.generation != GraphicsDevice::ContextGeneration()) {
         library.compiled.clear();
         library.generation = GraphicsDevice::ContextGeneration();
     }
     const std::string resource = ResourceName(name);
-    if (auto it = library.compiled.find(resource); it != library.compiled.end()) return it->second;
+    const std::string key = resource + '#' + std::to_string(variant);
+    if (auto it = library.compiled.find(key); it != library.compiled.end()) return it->second;
     std::optional<std::string> source = library.provider ? library.provider(resource) : std::nullopt;
     std::shared_ptr<Shader> shader;
     if (!source)
         Log::WarnOnce(fmt::format("Shader '{}' not found", resource));
     else
-        shader = Compile(resource, *source);
-    library.compiled[resource] = shader; // a failure is remembered too, so it is reported once
+        shader = Compile(resource, *source, variant);
+    library.compiled[key] = shader; // a failure is remembered too, so it is reported once
     return shader;
 }
 
-std::shared_ptr<Shader> Shader::Compile(const std::string& name, const std::string& source) {
+std::shared_ptr<Shader> Shader::Compile(const std::string& name, const std::string& source, unsigned variant) {
     std::shared_ptr<Shader> shader(new Shader());
     shader->_name = name;
     shader->_generation = GraphicsDevice::ContextGeneration();
@@ -90,10 +91,13 @@ std::shared_ptr<Shader> Shader::Compile(const std::string& name, const std::stri
     else if (source.find("// blend: opaque") != std::string::npos)
         shader->_blend = BlendMode::Opaque;
 
+    std::string defines;
+    if (variant & OVERLAY) defines += "#define OVERLAY\n";
+    if (variant & POINT_LIGHTS) defines += "#define POINT_LIGHTS\n";
     std::string vertexSource = PRELUDE;
-    vertexSource.append("#define VERTEX\n").append(VERTEX_INPUTS).append(source);
+    vertexSource.append(defines).append("#define VERTEX\n").append(VERTEX_INPUTS).append(source);
     std::string fragmentSource = PRELUDE;
-    fragmentSource.append("#define FRAGMENT\n").append(source);
+    fragmentSource.append(defines).append("#define FRAGMENT\n").append(source);
     const GLuint vertex = CompileStage(GL_VERTEX_SHADER, vertexSource, name);
     const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, name);
     if (!vertex || !fragment) {

@@ -5,6 +5,9 @@
 /// stage under `#ifdef FRAGMENT`. A line `// blend: additive` (or `premultiplied`, the default, or
 /// `opaque`) picks how its output meets what is drawn already. Every shader sees the same vertex inputs
 /// and may use any of the same uniforms (see the shaders in assets/Shaders/).
+///
+/// Each shader is compiled in variants: `OVERLAY` is defined when the material has an overlay texture,
+/// `POINT_LIGHTS` when the camera sees point lights. Work a surface does not need costs nothing.
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +25,8 @@ class Shader {
 public:
     /// The shader of that name, compiled on first use; null (with one warning) when it is missing or
     /// does not compile. Needs the current graphics context.
-    static std::shared_ptr<Shader> Find(std::string_view name);
+    static std::shared_ptr<Shader> Find(std::string_view name, unsigned variant = 0);
+    enum Variant : unsigned { OVERLAY = 1, POINT_LIGHTS = 2 };
     /// Where shader sources come from: a name ("Shaders/Sprite") to its text. By default the resource index.
     using SourceProvider = std::function<std::optional<std::string>(std::string_view resourceName)>;
     static void SetSourceProvider(SourceProvider provider);
@@ -45,7 +49,7 @@ public:
 
 private:
     Shader() = default;
-    static std::shared_ptr<Shader> Compile(const std::string& name, const std::string& source);
+    static std::shared_ptr<Shader> Compile(const std::string& name, const std::string& source, unsigned variant);
 
     std::string _name;
     BlendMode _blend = BlendMode::Premultiplied;

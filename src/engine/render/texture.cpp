@@ -35,8 +35,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& 
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string name,
-                                            const TextureSettings& settings) {
+std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string name, const TextureSettings& settings) {
     std::optional<Image> image = Image::Decode(bytes);
     if (!image) {
         Log::WarnOnce(fmt::format("Picture '{}' could not be decoded; drawing a placeholder", name));

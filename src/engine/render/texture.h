@@ -26,8 +26,7 @@ struct TextureSettings {
 class Texture {
 public:
     /// Takes a straight-alpha image and premultiplies it.
-    static std::shared_ptr<Texture> FromImage(Image image, const TextureSettings& settings = {},
-                                              std::string name = {});
+    static std::shared_ptr<Texture> FromImage(Image image, const TextureSettings& settings = {}, std::string name = {});
     /// Decodes PNG or JPEG bytes. Bytes that do not decode give the 8 x 8 placeholder and a warning: a
     /// broken picture must never stop the game.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes, std::string name = {},
@@ -49,6 +48,11 @@ public:
 
     /// Replaces the pixels (straight alpha); uploaded at the next draw.
     void SetPixels(Image image);
+    /// The pixels as they will be uploaded (premultiplied), to change in place; uploaded at the next draw.
+    Image& EditPixels() {
+        _dirty = true;
+        return _pending;
+    }
     /// Reads the pixels back from the graphics card (straight alpha, rows from the top). Needs a device;
     /// without one, gives what was last set.
     Image ReadPixels() const;

@@ -1,7 +1,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
-#include "engine/render/texture.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,10 @@ TEST(DrawOrder, SortingOrderThenFarToNearThenAddedOrder) {
     DrawList list;
     list.Begin(OrthoView(64, 64), {});
     Material m;
-    AddSquare(list, m, 0, {0, 0, 5}, 1, Color::White());  // 0: far
-    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());  // 1: near
-    AddSquare(list, m, -1, {0, 0, 0}, 1, Color::White()); // 2: lower order beats depth
-    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());  // 3: ties keep the order added
+    AddSquare(list, m, 0, {0, 0, 5}, 1, Color::White());     // 0: far
+    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());     // 1: near
+    AddSquare(list, m, -1, {0, 0, 0}, 1, Color::White());    // 2: lower order beats depth
+    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());     // 3: ties keep the order added
     AddSquare(list, m, 0, {0, 0, 1.001}, 1, Color::White()); // 4: a tiny z gap still counts
     EXPECT_EQ(list.DrawingOrder(), (std::vector<size_t>{2, 0, 4, 1, 3}));
 }
