@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -21,11 +22,13 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
     Layers::Reload();
     TimeControl::Reset();
+    _render = std::make_unique<RenderSystem>();
     _world = std::make_unique<World>();
 }
 
 Engine::~Engine() {
     _world.reset();
+    _render.reset();
     if (g_engine == this) g_engine = _previous;
 }
 
@@ -68,6 +71,7 @@ void Engine::RunFrame() {
     _world->Routines().RunFrameWaits();
     _world->RunLateUpdates();
     beforeDraw.Raise();
+    _render->DrawPhase();
     draw.Raise();
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();

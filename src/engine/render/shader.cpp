@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 
@@ -72,7 +73,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, unsigned variant) {
     const std::string resource = ResourceName(name);
     const std::string key = resource + '#' + std::to_string(variant);
     if (auto it = library.compiled.find(key); it != library.compiled.end()) return it->second;
-    std::optional<std::string> source = library.provider ? library.provider(resource) : std::nullopt;
+    std::optional<std::string> source =
+        library.provider ? library.provider(resource) : Resources::ReadText(resource, ResourceKind::Shader);
     std::shared_ptr<Shader> shader;
     if (!source)
         Log::WarnOnce(fmt::format("Shader '{}' not found", resource));

@@ -1,8 +1,11 @@
 #include "engine/render/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
+
+#include <unordered_map>
 
 namespace engine {
 
@@ -42,6 +45,22 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string 
         image = Image::Placeholder();
     }
     return FromImage(std::move(*image), settings, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name, const TextureSettings& settings) {
+    static std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
+    const std::string key(name);
+    if (auto it = loaded.find(key); it != loaded.end())
+        if (auto texture = it->second.lock()) return texture;
+    std::shared_ptr<Texture> texture;
+    if (auto bytes = Resources::ReadText(name, ResourceKind::Texture)) {
+        texture = FromBytes(*bytes, key, settings);
+    } else {
+        Log::WarnOnce(fmt::format("Picture '{}' not found; drawing a placeholder", key));
+        texture = FromImage(Image::Placeholder(), settings, key);
+    }
+    loaded[key] = texture;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::string name) {

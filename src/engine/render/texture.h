@@ -31,6 +31,9 @@ public:
     /// broken picture must never stop the game.
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes, std::string name = {},
                                               const TextureSettings& settings = {});
+    /// The picture resource of that name ("Parts/Cog/Wheel"), shared while anyone holds it. A missing or
+    /// broken picture gives the placeholder and one warning.
+    static std::shared_ptr<Texture> Load(std::string_view name, const TextureSettings& settings = {});
     /// A texture that a camera draws into (no mipmaps, clamped).
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
     /// Plain white, 1 x 1: what untextured drawing samples.
