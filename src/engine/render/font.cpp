@@ -61,6 +61,7 @@ std::shared_ptr<Font> Font::Load(std::string_view name) {
         const auto file = FindFontFile(family);
         if (!file) {
             Log::WarnOnce(fmt::format("Font '{}' not found", family));
+            if (family == name) return nullptr; // a fallback alone is not the font that was asked for
             continue;
         }
         auto face = std::make_unique<Face>();
