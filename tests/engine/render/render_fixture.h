@@ -11,8 +11,10 @@
 
 namespace engine::test {
 
+// Kept open until the process ends, never closed: closing unloads the GL driver, whose own small
+// allocations the leak checker would then blame on us.
 inline GraphicsDevice* SharedDevice() {
-    static std::unique_ptr<GraphicsDevice> device = [] {
+    static GraphicsDevice* device = [] {
         Shader::SetSourceProvider([](std::string_view name) -> std::optional<std::string> {
             std::ifstream file(std::string(COGWRIGHTS_SOURCE_DIR) + "/assets/" + std::string(name) + ".glsl");
             if (!file) return std::nullopt;
@@ -22,9 +24,9 @@ inline GraphicsDevice* SharedDevice() {
         });
         DisplaySettings settings;
         settings.visible = false;
-        return GraphicsDevice::Open(settings);
+        return GraphicsDevice::Open(settings).release();
     }();
-    return device.get();
+    return device;
 }
 
 class RenderTest : public ::testing::Test {
