@@ -72,12 +72,11 @@ glm::ivec2 GraphicsDevice::DrawableSize() const {
     return {w, h};
 }
 
-Rect GraphicsDevice::ScreenArea() const {
-    const glm::ivec2 size = DrawableSize();
-    const double scale = std::min(double(size.x) / _settings.logicalWidth, double(size.y) / _settings.logicalHeight);
-    const double w = std::round(_settings.logicalWidth * scale);
-    const double h = std::round(_settings.logicalHeight * scale);
-    return {std::floor((size.x - w) / 2), std::floor((size.y - h) / 2), w, h};
+Rect GraphicsDevice::Letterbox(const glm::ivec2& drawable, const Vec2& logical) {
+    const double scale = std::min(drawable.x / logical.x, drawable.y / logical.y);
+    const double w = std::round(logical.x * scale);
+    const double h = std::round(logical.y * scale);
+    return {std::floor((drawable.x - w) / 2), std::floor((drawable.y - h) / 2), w, h};
 }
 
 Vec2 GraphicsDevice::WindowToScreen(const Vec2& windowPoint) const {

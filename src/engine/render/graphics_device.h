@@ -40,7 +40,9 @@ public:
     /// The whole window in real pixels.
     glm::ivec2 DrawableSize() const;
     /// Where the logical screen lies in the window, in real pixels from the bottom left.
-    Rect ScreenArea() const;
+    Rect ScreenArea() const { return Letterbox(DrawableSize(), LogicalSize()); }
+    /// The largest area of the logical screen's shape that fits centred in a drawable, in whole pixels.
+    static Rect Letterbox(const glm::ivec2& drawable, const Vec2& logical);
     /// Real pixels per logical point (above 1 on dense screens and large windows).
     double PixelsPerPoint() const { return ScreenArea().width / _settings.logicalWidth; }
     /// A window position (window coordinates from the top left, as events give them) as a screen point.

@@ -93,8 +93,11 @@ void ParticleEmitter::Simulate(double seconds, const Mat4& localToWorld) {
 
     // Age and move what lives.
     Vec3 gravity{0, -GRAVITY * settings.gravityModifier, 0};
-    if (settings.simulationSpace == SimulationSpace::Local)
-        gravity = Vec3(glm::inverse(localToWorld) * Vec4(gravity, 0));
+    if (settings.simulationSpace == SimulationSpace::Local) {
+        // Gravity pulls down in the world; a flattened emitter (scale 0) has no local down to speak of.
+        const double det = glm::determinant(glm::dmat3(localToWorld));
+        gravity = std::abs(det) > 1e-12 ? Vec3(glm::inverse(localToWorld) * Vec4(gravity, 0)) : Vec3(0);
+    }
     size_t kept = 0;
     for (Particle& p : _particles) {
         p.age += float(seconds);

@@ -66,3 +66,61 @@ TEST_F(DrawListGpu, DrawsInOrderBatchesAlikeShapesAndClipsAtTheFarPlane) {
     EXPECT_EQ(at(2, 2), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(at(61, 3), (std::array<int, 3>{0, 0, 0})); // the clipped green square
 }
+
+namespace {
+
+// Draws one white-or-textured square over the whole 64 x 64 target and reads the result.
+Image DrawFull(const Material& material, const Lighting& lighting = {}) {
+    auto target = Texture::CreateTarget(64, 64);
+    DrawList list;
+    list.Begin(OrthoView(64, 64), lighting, target.get());
+    list.Clear(Color::Black());
+    AddSquare(list, material, 0, {0, 0, 0}, 32, Color::White());
+    list.Draw();
+    return target->ReadPixels();
+}
+
+} // namespace
+
+TEST_F(DrawListGpu, TextureOffsetAndScaleRepeatThePicture) {
+    Image stripes(2, 1);
+    stripes.At(0, 0)[0] = 255; // red, then green
+    stripes.At(1, 0)[1] = 255;
+    stripes.At(0, 0)[3] = stripes.At(1, 0)[3] = 255;
+    Material m("Unlit");
+    m.mainTexture = Texture::FromImage(stripes, {TextureWrap::Repeat, TextureFilter::Pixel, true});
+
+    auto red = [](const Image& image, int x) { return image.At(x, 32)[0] > 200; };
+    Image plain = DrawFull(m);
+    EXPECT_TRUE(red(plain, 8));
+    EXPECT_FALSE(red(plain, 56));
+
+    m.textureOffset = {0.5, 0}; // scrolled half a picture: the colours swap sides
+    Image scrolled = DrawFull(m);
+    EXPECT_FALSE(red(scrolled, 8));
+    EXPECT_TRUE(red(scrolled, 56));
+
+    m.textureOffset = {0, 0};
+    m.textureScale = {2, 1}; // twice across: red, green, red, green
+    Image repeated = DrawFull(m);
+    const bool expected[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(red(repeated, 8 + 16 * i), expected[i]) << i;
+}
+
+TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
+    Material painted;                                // the lit shader
+    EXPECT_EQ(DrawFull(painted).At(32, 32)[0], 255); // white light leaves it as painted
+
+    Image grey(1, 1);
+    grey.Fill(Color(0.5f, 0.5f, 0.5f));
+    painted.overlayTexture = Texture::FromImage(grey);
+    EXPECT_NEAR(DrawFull(painted).At(32, 32)[0], 128, 2);
+    painted.overlayTexture = nullptr;
+
+    Lighting dusk;
+    dusk.ambient = Color(0.2f, 0.2f, 0.2f);
+    dusk.lights.push_back({{-32, 0, -1}, Color::White(), 1, 32}); // at the left edge, reaching the middle
+    const Image lit = DrawFull(painted, dusk);
+    EXPECT_GT(lit.At(1, 32)[0], 240);      // by the light
+    EXPECT_NEAR(lit.At(48, 32)[0], 51, 2); // out of its reach: ambient only
+}
