@@ -49,13 +49,14 @@ void LoadNamed(const DataNode& node, E& value, const std::array<std::string_view
 } // namespace
 
 std::shared_ptr<Material> LoadMaterial(std::string_view name) {
+    // One per name and assets folder, so that a remounted folder is read afresh.
     static std::unordered_map<std::string, std::shared_ptr<Material>> loaded;
-    const std::string key(name);
+    const std::string key = Resources::Root().string() + '\n' + std::string(name);
     if (auto it = loaded.find(key); it != loaded.end()) return it->second;
     std::shared_ptr<Material> material;
     try {
-        material = MaterialFrom(DataNode::Load(name), key);
-    } catch (const DataError& error) { Log::WarnOnce(fmt::format("Material '{}' not loaded: {}", key, error.what())); }
+        material = MaterialFrom(DataNode::Load(name), std::string(name));
+    } catch (const DataError& error) { Log::WarnOnce(fmt::format("Material '{}' not loaded: {}", name, error.what())); }
     loaded[key] = material;
     return material;
 }

@@ -48,16 +48,17 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string 
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name, const TextureSettings& settings) {
+    // One per name and assets folder, so that a remounted folder is read afresh.
     static std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
-    const std::string key(name);
+    const std::string key = Resources::Root().string() + '\n' + std::string(name);
     if (auto it = loaded.find(key); it != loaded.end())
         if (auto texture = it->second.lock()) return texture;
     std::shared_ptr<Texture> texture;
     if (auto bytes = Resources::ReadText(name, ResourceKind::Texture)) {
-        texture = FromBytes(*bytes, key, settings);
+        texture = FromBytes(*bytes, std::string(name), settings);
     } else {
-        Log::WarnOnce(fmt::format("Picture '{}' not found; drawing a placeholder", key));
-        texture = FromImage(Image::Placeholder(), settings, key);
+        Log::WarnOnce(fmt::format("Picture '{}' not found; drawing a placeholder", name));
+        texture = FromImage(Image::Placeholder(), settings, std::string(name));
     }
     loaded[key] = texture;
     return texture;

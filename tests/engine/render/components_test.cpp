@@ -290,3 +290,13 @@ TEST_F(RenderWorldGpu, SortingOrderBeatsDepthAndRunTimeMeshesFadeByVertexAlpha) 
     EXPECT_LT(grey(290), 25);  // faded end
     EXPECT_NEAR(grey(200), 128, 20);
 }
+
+TEST_F(RenderWorld, AMissingPictureAtRunTimeIsAPlaceholderAndNoError) {
+    auto& sprite = SceneObject::Create("Lost").AddComponent<SpriteRenderer>();
+    sprite.sprite.texture = Texture::Load("Pics/NotThere");
+    ASSERT_TRUE(sprite.sprite.texture);
+    EXPECT_EQ(sprite.sprite.texture->Width(), 8);
+    EXPECT_EQ(Texture::Load("Pics/NotThere"), sprite.sprite.texture);
+    engine->RunFrames(2);
+    EXPECT_TRUE(errors.empty());
+}
