@@ -6,7 +6,7 @@
 ///     gui.Label("Physics");
 ///     if (gui.Button("Reset")) Reset();
 ///     gui.Slider("Gravity", gravity, 0, 20);
-///     gui.End();  // after the cameras have drawn
+///     gui.End();  // after the cameras have drawn: in a handler of `RenderSystem::drawOverlay`
 ///
 /// Nothing is kept between frames but which slider is being dragged.
 

@@ -135,6 +135,11 @@ void FieldTraits<ProjectionKind>::Load(const DataNode& node, ProjectionKind& val
     LoadNamed(node, value, names, "projection");
 }
 
+void FieldTraits<CameraClear>::Load(const DataNode& node, CameraClear& value) {
+    static constexpr std::array<std::string_view, 2> names = {"SolidColor", "Nothing"};
+    LoadNamed(node, value, names, "camera clear");
+}
+
 void FieldTraits<RandomRange>::Load(const DataNode& node, RandomRange& value) {
     if (node.IsSequence()) {
         if (node.Size() != 2) node.Fail("expected a number or [min, max]");

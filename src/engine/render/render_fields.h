@@ -9,6 +9,7 @@
 ///
 /// An unknown picture, material or font in a data file is an error naming the file and the line.
 
+#include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/font.h"
 #include "engine/render/material.h"
@@ -60,6 +61,10 @@ struct FieldTraits<TextAlignment> {
 template <>
 struct FieldTraits<ProjectionKind> {
     static void Load(const DataNode& node, ProjectionKind& value);
+};
+template <>
+struct FieldTraits<CameraClear> {
+    static void Load(const DataNode& node, CameraClear& value);
 };
 
 /// A number, or [min, max].
