@@ -13,8 +13,6 @@ namespace {
 constexpr double LOGICAL_WIDTH = 1280;
 constexpr double LOGICAL_HEIGHT = 720;
 
-Vec2 DefaultMapping(Vec2 fraction) { return {fraction.x * LOGICAL_WIDTH, (1 - fraction.y) * LOGICAL_HEIGHT}; }
-
 /// Touchpads report fingers too, but there the mouse is the pointer: only screens count.
 bool IsScreen(SDL_TouchID device) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return true; // touch devices are known only with video running
@@ -42,7 +40,7 @@ std::string KeyName(SDL_Keycode key) {
 
 } // namespace
 
-SdlInputSource::SdlInputSource() : _mapping(DefaultMapping) {
+SdlInputSource::SdlInputSource() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
             Log::Error("Input: cannot start event handling: {}", SDL_GetError());
@@ -80,11 +78,14 @@ void SdlInputSource::SetTextEntry(bool on) {
         SDL_StopTextInput();
 }
 
-Vec2 SdlInputSource::WindowPoint(uint32_t windowId, double x, double y) const {
+Vec2 SdlInputSource::ToScreen(uint32_t windowId, Vec2 point, bool fraction) const {
     int width = static_cast<int>(LOGICAL_WIDTH), height = static_cast<int>(LOGICAL_HEIGHT);
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
-    if (width <= 0 || height <= 0) return _mapping({0, 0});
-    return _mapping({x / width, y / height});
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (fraction) point *= Vec2(width, height);
+    if (_mapping) return _mapping(point);
+    return {point.x / width * LOGICAL_WIDTH, LOGICAL_HEIGHT - point.y / height * LOGICAL_HEIGHT};
 }
 
 int SdlInputSource::FingerNumber(int64_t device, int64_t finger, bool landing) {
@@ -102,14 +103,14 @@ int SdlInputSource::FingerNumber(int64_t device, int64_t finger, bool landing) {
 bool SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     switch (event.type) {
     case SDL_MOUSEMOTION:
-        out.push_back(InputEvent::PointerMove(WindowPoint(event.motion.windowID, event.motion.x, event.motion.y)));
+        out.push_back(InputEvent::PointerMove(ToScreen(event.motion.windowID, Vec2(event.motion.x, event.motion.y))));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const int button = ButtonNumber(event.button.button);
         if (button < 0) return true;
         out.push_back(InputEvent::PointerButton(button, event.type == SDL_MOUSEBUTTONDOWN,
-                                                WindowPoint(event.button.windowID, event.button.x, event.button.y)));
+                                                ToScreen(event.button.windowID, Vec2(event.button.x, event.button.y))));
         return true;
     }
     case SDL_MOUSEWHEEL: {
@@ -124,7 +125,7 @@ bool SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
         const bool down = event.type == SDL_FINGERDOWN;
         const int number = FingerNumber(event.tfinger.touchId, event.tfinger.fingerId, down);
         if (number < 0) return true;
-        const Vec2 position = _mapping({event.tfinger.x, event.tfinger.y});
+        const Vec2 position = ToScreen(event.tfinger.windowID, Vec2(event.tfinger.x, event.tfinger.y), true);
         if (event.type == SDL_FINGERMOTION) {
             out.push_back(InputEvent::FingerMove(number, position));
         } else {

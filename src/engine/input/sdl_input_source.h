@@ -17,9 +17,10 @@ namespace engine {
 
 class SdlInputSource : public InputSource {
 public:
-    /// Maps a point of the window, as fractions of its size from the top left (0..1 each way), to logical
-    /// screen pixels from the bottom left. The window sets it to account for its letterbox.
-    using ScreenMapping = std::function<Vec2(Vec2 windowFraction)>;
+    /// Maps a point of the window (window coordinates from the top left, as events give them) to logical
+    /// screen pixels from the bottom left. The window sets it to account for its letterbox; until then the
+    /// whole window is taken as the 1280x720 screen.
+    using ScreenMapping = std::function<Vec2(Vec2 windowPoint)>;
 
     /// Starts the platform's event handling if nothing has yet.
     SdlInputSource();
@@ -37,7 +38,9 @@ public:
 
 private:
     int FingerNumber(int64_t device, int64_t finger, bool landing);
-    Vec2 WindowPoint(uint32_t windowId, double x, double y) const;
+    /// A point of a window, in its coordinates, as a screen point; `fraction` gives it as parts of the
+    /// window's size instead (fingers come that way).
+    Vec2 ToScreen(uint32_t windowId, Vec2 point, bool fraction = false) const;
 
     ScreenMapping _mapping;
     std::function<void(const SDL_Event&)> _other;

@@ -143,7 +143,7 @@ TEST_F(SdlInput, MouseWheelAndKeysByName) {
 }
 
 TEST_F(SdlInput, ScreenMappingPlacesPointsAndOtherEventsPassOn) {
-    source->SetScreenMapping([](Vec2 f) { return Vec2(f.x * 100, f.y * 10); });
+    source->SetScreenMapping([](Vec2 p) { return Vec2(p.x / 10, 720 - p.y); }); // with no window: 1280x720
     int others = 0;
     source->SetOtherEvents([&](const SDL_Event& e) { others += e.type == SDL_QUIT; });
     Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
@@ -152,6 +152,6 @@ TEST_F(SdlInput, ScreenMappingPlacesPointsAndOtherEventsPassOn) {
     SDL_PushEvent(&e);
     Frame();
     ASSERT_EQ(input->Touches().size(), 1u);
-    EXPECT_EQ(input->Touches()[0].position, Vec2(50, 5));
+    EXPECT_EQ(input->Touches()[0].position, Vec2(64, 360));
     EXPECT_EQ(others, 1);
 }
