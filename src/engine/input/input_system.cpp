@@ -114,12 +114,18 @@ bool InputSystem::Apply(const InputEvent& event) {
         return true;
     case Type::Key: {
         std::string id = KeyId(event.text);
+        if (!event.down && _swallowed.erase(id)) return true;
         if (event.down == _keys.contains(id)) return true;
         if (_keysDown.contains(id) || _keysUp.contains(id)) return false;
         if (event.down) {
-            if (_keyboard.IsOpen()) {
+            if (_keyboard.IsTyping()) {
                 if (id == "backspace") _keyboard.Erase();
                 if (id == "return" || id == "keypad enter") _keyboard.Finish();
+                if (id == "escape") {
+                    _keyboard.Cancel();
+                    _swallowed.insert(std::move(id));
+                    return true; // backs out of typing, not out of the screen
+                }
             }
             _keysDown.insert(id);
             _keys.insert(std::move(id));

@@ -65,6 +65,7 @@ public:
     Vec3 RotationRate() const { return Vec3(0); }
 
     /// Opens the on-screen keyboard with `text` in its field; typing goes to it until it is closed.
+    /// While it takes typing, Escape cancels it and is not seen as a key.
     void OpenKeyboard(std::string text);
     void CloseKeyboard();
     ScreenKeyboard& Keyboard() { return _keyboard; }
@@ -109,6 +110,7 @@ private:
     Vec2 _wheel{0};
 
     std::unordered_set<std::string> _keys, _keysDown, _keysUp;
+    std::unordered_set<std::string> _swallowed; // went down for the keyboard: the release is its too
     std::string _typed;
     ScreenKeyboard _keyboard;
     bool _paused = false;

@@ -11,6 +11,7 @@ void ScreenKeyboard::Open(std::string text) {
     _text = std::move(text);
     _open = true;
     _done = false;
+    _canceled = false;
 }
 
 void ScreenKeyboard::Close() { _open = false; }
@@ -22,18 +23,22 @@ size_t ScreenKeyboard::Length() const {
 }
 
 void ScreenKeyboard::Type(std::string_view utf8) {
-    if (_open && !_done) _text += utf8;
+    if (IsTyping()) _text += utf8;
 }
 
 void ScreenKeyboard::Erase() {
-    if (!_open || _done || _text.empty()) return;
+    if (!IsTyping() || _text.empty()) return;
     size_t end = _text.size() - 1;
     while (end > 0 && IsContinuationByte(_text[end])) --end;
     _text.erase(end);
 }
 
 void ScreenKeyboard::Finish() {
-    if (_open) _done = true;
+    if (IsTyping()) _done = true;
+}
+
+void ScreenKeyboard::Cancel() {
+    if (IsTyping()) _canceled = true;
 }
 
 } // namespace engine

@@ -136,6 +136,17 @@ TEST(InputSystem, KeyboardCollectsTypingUntilReturn) {
     EXPECT_EQ(s.input->Keyboard().Text(), "Zoé");
     s.input->CloseKeyboard();
     EXPECT_FALSE(s.input->Keyboard().IsOpen());
+
+    s.input->OpenKeyboard("");
+    s.script->Key("Escape");
+    s.Frame();
+    EXPECT_TRUE(s.input->Keyboard().IsCanceled());
+    EXPECT_FALSE(s.input->KeyDown("Escape")); // backs out of typing, not out of the screen
+    s.Frame();
+    EXPECT_FALSE(s.input->KeyUp("Escape"));
+    s.script->Key("Escape");
+    s.Frame();
+    EXPECT_TRUE(s.input->KeyDown("Escape")); // canceled: no longer typing
 }
 
 TEST(ScreenKeyboard, ErasesWholeCharacters) {
