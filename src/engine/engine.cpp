@@ -1,8 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -21,6 +24,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
     Layers::Reload();
     TimeControl::Reset();
+    std::unique_ptr<InputSource> input = std::move(_options.input);
+    _input = std::make_unique<InputSystem>(input ? std::move(input) : std::make_unique<ScriptedInputSource>());
+    _audio = std::make_unique<AudioSystem>(
+        [](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _world = std::make_unique<World>();
 }
 
@@ -64,9 +71,11 @@ void Engine::RunFrame() {
     _world->Scenes().ProcessPending();
     _world->RunStarts();
     RunPhysicsSteps();
+    _input->NextFrame(Time::FRAME);
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
     _world->RunLateUpdates();
+    _audio->Update(Time::FRAME);
     beforeDraw.Raise();
     draw.Raise();
     _world->Routines().RunEndOfFrame();

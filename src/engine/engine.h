@@ -12,6 +12,7 @@
 /// a temporary data folder) and calls `RunFrame` itself; the game calls `Run`.
 
 #include "engine/core/event.h"
+#include "engine/input/input_source.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,11 +21,15 @@
 
 namespace engine {
 
+class AudioSystem;
+class InputSystem;
 class World;
 
 struct EngineOptions {
     /// Where the baked assets are; empty means `Resources::DefaultRoot()`.
     std::filesystem::path assets;
+    /// Where input comes from; none means a `ScriptedInputSource`, which tests and `drive` feed.
+    std::unique_ptr<InputSource> input = nullptr;
 };
 
 class Engine {
@@ -38,6 +43,8 @@ public:
     static Engine* CurrentOrNull();
 
     World& world() { return *_world; }
+    InputSystem& input() { return *_input; }
+    AudioSystem& audio() { return *_audio; }
 
     /// Runs one frame.
     void RunFrame();
@@ -63,6 +70,8 @@ private:
     void RunPhysicsSteps();
 
     EngineOptions _options;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s
