@@ -26,8 +26,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     TimeControl::Reset();
     std::unique_ptr<InputSource> input = std::move(_options.input);
     _input = std::make_unique<InputSystem>(input ? std::move(input) : std::make_unique<ScriptedInputSource>());
-    _audio = std::make_unique<AudioSystem>(
-        [](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
+    _audio =
+        std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _world = std::make_unique<World>();
 }
 
