@@ -33,8 +33,6 @@ InputSystem::Finger* InputSystem::FindFinger(int id) {
 }
 
 void InputSystem::NextFrame(double frameTime) {
-    _frameTime = frameTime;
-
     // What changed in the last frame is over; fingers that lifted are gone.
     std::erase_if(_fingers, [](const Finger& f) { return f.ended || f.canceled; });
     for (Finger& f : _fingers) {

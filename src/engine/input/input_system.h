@@ -29,6 +29,7 @@ class InputSystem {
 public:
     static constexpr int MOUSE_BUTTONS = 3; // primary, middle, secondary
 
+    /// `source` must not be null.
     explicit InputSystem(std::unique_ptr<InputSource> source);
     ~InputSystem();
 
@@ -98,7 +99,6 @@ private:
     std::unique_ptr<InputSource> _source;
     std::deque<InputEvent> _pending;
     std::vector<InputEvent> _polled;
-    double _frameTime = 0;
 
     std::vector<Finger> _fingers;
     std::vector<Touch> _touches;
