@@ -27,7 +27,8 @@ std::string LastElement(std::string_view path) {
 
 } // namespace
 
-AudioSystem::AudioSystem(ClipResolver resolver) : _resolver(std::move(resolver)) {
+AudioSystem::AudioSystem(ClipResolver resolver, bool useDevice) : _resolver(std::move(resolver)) {
+    if (!useDevice) return;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Info("Audio: no sound device; sounds keep time but are silent");

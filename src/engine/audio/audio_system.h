@@ -33,8 +33,8 @@ public:
     /// The file that holds a resource, or nothing when there is no such resource.
     using ClipResolver = std::function<std::optional<std::filesystem::path>(std::string_view resourcePath)>;
 
-    /// Opens the default sound device; without one it runs silent.
-    explicit AudioSystem(ClipResolver resolver = {});
+    /// Opens the default sound device (unless `useDevice` is false); without one it runs silent.
+    explicit AudioSystem(ClipResolver resolver = {}, bool useDevice = true);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

@@ -31,19 +31,21 @@ int FramesPlaying(AudioSystem& audio, const AudioPlayer& player, int limit = 100
 
 } // namespace
 
-TEST(AudioPlayer, PlaysAtOnceAndEndsOnTimeInGameTime) {
-    AudioSystem audio;
-    const struct {
-        float pitch;
-        int frames;
-    } cases[] = {{1, 30}, {2, 15}, {0.5f, 60}, {1.5f, 20}};
-    for (const auto& c : cases) {
-        AudioPlayer player(audio);
-        player.SetClip(Tone(0.5));
-        player.SetPitch(c.pitch);
-        player.Play();
-        EXPECT_TRUE(player.IsPlaying());
-        EXPECT_EQ(FramesPlaying(audio, player), c.frames) << "pitch " << c.pitch;
+TEST(AudioPlayer, PlaysAtOnceAndEndsOnTimeInGameTimeWithOrWithoutADevice) {
+    for (bool device : {true, false}) {
+        AudioSystem audio({}, device);
+        const struct {
+            float pitch;
+            int frames;
+        } cases[] = {{1, 30}, {2, 15}, {0.5f, 60}, {1.5f, 20}};
+        for (const auto& c : cases) {
+            AudioPlayer player(audio);
+            player.SetClip(Tone(0.5));
+            player.SetPitch(c.pitch);
+            player.Play();
+            EXPECT_TRUE(player.IsPlaying());
+            EXPECT_EQ(FramesPlaying(audio, player), c.frames) << "pitch " << c.pitch << " device " << device;
+        }
     }
 }
 
