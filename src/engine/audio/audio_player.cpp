@@ -117,6 +117,7 @@ bool AudioPlayer::IsPlaying() const { return !_paused && (_main || !_oneShots.em
 double AudioPlayer::Time() const { return _main ? _main->time : 0.0; }
 
 void AudioPlayer::Start(Voice& voice) {
+    _system.clipStarted.Raise(*voice.clip);
     const unsigned buffer = _system.BufferOf(voice.clip);
     if (!buffer) return;
     alGetError();

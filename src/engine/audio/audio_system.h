@@ -12,6 +12,7 @@
 /// Clips are found by resource path through a resolver that the engine connects to the index of
 /// known resources; a path is never joined onto a folder here.
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 #include <filesystem>
@@ -58,6 +59,9 @@ public:
 
     /// Players that sound now, one-shots at a point included.
     size_t PlayingCount() const;
+
+    /// Raised whenever a clip starts, on any player, for tools that list what was heard and when.
+    Event<const AudioClip&> clipStarted;
 
 private:
     friend class AudioPlayer;

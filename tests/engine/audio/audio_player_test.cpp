@@ -127,10 +127,18 @@ TEST(AudioPlayer, WithoutAClipNothingPlays) {
     EXPECT_EQ(audio.PlayingCount(), 0u);
 }
 
-TEST(AudioSystem, ClipAtAPointPlaysOnceOnItsOwn) {
+TEST(AudioSystem, ClipAtAPointPlaysOnceOnItsOwnAndEveryStartIsAnnounced) {
     AudioSystem audio;
+    std::vector<std::string> heard;
+    audio.clipStarted.Subscribe([&](const AudioClip& clip) { heard.push_back(clip.Name()); });
     audio.SetListener({0, 2.3, -985}, Quat(1, 0, 0, 0));
-    audio.PlayClipAtPoint(Tone(0.25), Vec3(0), 5);
+    audio.PlayClipAtPoint(Tone(0.25, "plop"), Vec3(0), 5);
+    AudioPlayer player(audio);
+    player.SetClip(Tone(0.1, "fuse"));
+    player.Play();
+    player.PlayOneShot(Tone(0.1, "suck"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"plop", "fuse", "suck"}));
+    player.Stop();
     EXPECT_EQ(audio.PlayingCount(), 1u);
     for (int i = 0; i < 15; ++i) audio.Update(FRAME);
     EXPECT_EQ(audio.PlayingCount(), 0u);
