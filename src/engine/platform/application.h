@@ -1,6 +1,6 @@
 #pragma once
-/// What the game asks of the system it runs on: to quit, to keep the screen awake, whether the internet
-/// can be reached, and a little about the device.
+/// What the game asks of the system it runs on: to keep the screen awake, whether the internet can be
+/// reached, and a little about the device. (Quitting is the engine's: `Engine::Quit`.)
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +10,6 @@ namespace engine {
 
 class Application {
 public:
-    /// Asks the engine to end after the current frame; preferences are written on the way out.
-    void Quit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
-
     /// Stops (or allows again) the screen saver and display sleep while the game runs.
     void KeepScreenAwake(bool awake);
     bool KeepsScreenAwake() const { return _keepAwake; }
@@ -30,7 +26,6 @@ public:
     static uint64_t SystemMemoryMegabytes();
 
 private:
-    bool _quitRequested = false;
     bool _keepAwake = false;
     std::optional<bool> _reachableOverride;
 };

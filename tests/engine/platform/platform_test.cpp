@@ -167,12 +167,8 @@ TEST(WebStore, OpensTheProductPage) {
     EXPECT_EQ(browser.opened, std::vector<std::string>{"https://store.test/details?id=com.example.game%26x%3D1"});
 }
 
-TEST(Application, QuitAndReachability) {
+TEST(Application, ScreenAndReachability) {
     Application app;
-    EXPECT_FALSE(app.QuitRequested());
-    app.Quit();
-    EXPECT_TRUE(app.QuitRequested());
-
     app.KeepScreenAwake(true); // with no window up, only remembered
     EXPECT_TRUE(app.KeepsScreenAwake());
 

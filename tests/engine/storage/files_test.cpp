@@ -1,6 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    testing::TempFolder temp;
-    std::filesystem::path root = temp.Path() / "data"; // not there until the first write
+    testing_support::TempAssets temp;
+    std::filesystem::path root = temp.Root() / "data"; // not there until the first write
     Files files{root};
 };
 
@@ -66,7 +66,7 @@ TEST_F(FilesTest, DeletesAndMoves) {
 
 TEST_F(FilesTest, NoNameReachesOutsideTheFolder) {
     std::filesystem::create_directories(root);
-    std::ofstream(temp.Path() / "outside.txt") << "keep";
+    std::ofstream(temp.Root() / "outside.txt") << "keep";
     ASSERT_TRUE(files.Write("sub/m.txt", "m"));
 
     using namespace std::string_view_literals;
@@ -97,9 +97,9 @@ TEST_F(FilesTest, NoNameReachesOutsideTheFolder) {
     }
     EXPECT_FALSE(files.DeleteFolder(".."));
     EXPECT_EQ(files.Read("sub/m.txt"), "m");
-    std::ifstream in(temp.Path() / "outside.txt");
+    std::ifstream in(temp.Root() / "outside.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 2); // data/ and outside.txt
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Root()), {}), 2); // data/ and outside.txt
 
     for (std::string_view name : {"1.txt", "12_4.txt", "Thumbnails/3.jpg", ".hidden", "a b.txt", "...x"})
         EXPECT_TRUE(Files::IsValidName(name)) << name;

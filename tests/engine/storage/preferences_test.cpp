@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/virtual_clock.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ protected:
         return names;
     }
 
-    testing::TempFolder temp;
-    Files files{temp.Path()};
+    testing_support::TempAssets temp;
+    Files files{temp.Root()};
     VirtualClock clock;
     std::vector<std::string> warnings;
 
@@ -104,13 +104,13 @@ TEST_F(PreferencesTest, FlushesByItselfShortlyAfterAChange) {
 
 TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
     Preferences prefs(files, clock);
-    std::filesystem::create_directory(temp.Path() / "preferences.json"); // nothing can be renamed over it
+    std::filesystem::create_directory(temp.Root() / "preferences.json"); // nothing can be renamed over it
     prefs.SetInt("crown", 1);
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(prefs.HasUnsavedChanges());
     EXPECT_FALSE(warnings.empty());
 
-    std::filesystem::remove(temp.Path() / "preferences.json");
+    std::filesystem::remove(temp.Root() / "preferences.json");
     clock.Advance(Preferences::FLUSH_DELAY);
     prefs.Poll();
     EXPECT_FALSE(prefs.HasUnsavedChanges());
@@ -122,8 +122,8 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndStartsEmpty) {
          {"", "{\"ints\": {\"a\": 1", "[1, 2]", "{\"ints\": 5}", "{\"ints\": {\"a\": \"one\"}}",
           "{\"ints\": {\"a\": 1e20}}", "{\"ints\": {\"a\": 99999999999}}", "{\"texts\": {\"a\": 1}}", "\xff\xfe"}) {
         SCOPED_TRACE(std::string(damaged));
-        testing::TempFolder folder;
-        Files own(folder.Path());
+        testing_support::TempAssets folder;
+        Files own(folder.Root());
         ASSERT_TRUE(own.Write("preferences.json", damaged));
         warnings.clear();
         {
