@@ -19,8 +19,7 @@ public:
 
     bool Open(std::string_view address) override;
 
-    /// Collects openers that have finished, so none lingers as a zombie. Call now and then (the engine
-    /// does it once a frame); `Open` does it too.
+    /// Collects openers that have finished, so none lingers as a zombie. `Open` does it first.
     void Reap();
     /// Openers started and not yet collected.
     size_t Running() const { return _children.size(); }
