@@ -37,7 +37,7 @@ components:
       clip: Sound/SFX/nowhere
 )");
     }
-    void SetUp() override { engine = std::make_unique<Engine>(EngineOptions{assets.Root()}); }
+    void SetUp() override { engine = std::make_unique<Engine>(assets.Options()); }
 
     int FramesPlaying(const AudioSource& source) {
         int frames = 0;

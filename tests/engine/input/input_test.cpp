@@ -30,7 +30,9 @@ TEST(Input, ComponentsSeeAScriptedClickInTheirUpdate) {
     testing_support::TempAssets assets;
     auto owned = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource& script = *owned;
-    Engine engine({assets.Root(), std::move(owned)});
+    EngineOptions options = assets.Options();
+    options.input = std::move(owned);
+    Engine engine(std::move(options));
 
     PressCounter& counter = SceneObject::Create("Counter").AddComponent<PressCounter>();
     script.PointerDown(640, 100);
