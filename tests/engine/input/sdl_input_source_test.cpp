@@ -155,3 +155,28 @@ TEST_F(SdlInput, ScreenMappingPlacesPointsAndOtherEventsPassOn) {
     EXPECT_EQ(input->Touches()[0].position, Vec2(64, 360));
     EXPECT_EQ(others, 1);
 }
+
+TEST_F(SdlInput, WithoutAMappingTheWholeWindowIsTheScreen) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 640, 360, SDL_WINDOW_HIDDEN);
+    ASSERT_TRUE(window) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.x = 160;
+    e.motion.y = 90;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.75f;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_EQ(input->MousePosition(), Vec2(320, 540));
+    ASSERT_EQ(input->Touches().size(), 1u);
+    EXPECT_EQ(input->Touches()[0].position, Vec2(320, 180));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
