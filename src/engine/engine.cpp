@@ -1,8 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_settings.h"
@@ -40,6 +43,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     _http = std::make_unique<HttpClient>();
     _browser = _options.browser ? _options.browser : std::make_shared<SystemBrowser>();
     _store = std::make_unique<WebStore>(*_browser, _settings->Value("STORE").value_or(""));
+    std::unique_ptr<InputSource> input = std::move(_options.input);
+    _input = std::make_unique<InputSystem>(input ? std::move(input) : std::make_unique<ScriptedInputSource>());
+    _audio =
+        std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _nextFrameAt = _clock->Seconds();
 
     _world = std::make_unique<World>();
@@ -86,10 +93,12 @@ void Engine::RunFrame() {
     _world->Scenes().ProcessPending();
     _world->RunStarts();
     RunPhysicsSteps();
+    _input->NextFrame(Time::FRAME);
     _http->Poll();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
     _world->RunLateUpdates();
+    _audio->Update(Time::FRAME);
     beforeDraw.Raise();
     draw.Raise();
     _world->Routines().RunEndOfFrame();

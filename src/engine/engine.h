@@ -15,6 +15,7 @@
 /// frames a second, the default `VirtualClock` jumps ahead at once.
 
 #include "engine/core/event.h"
+#include "engine/input/input_source.h"
 #include "engine/platform/environment.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@
 
 namespace engine {
 
+class AudioSystem;
+class InputSystem;
 class World;
 class Clock;
 class Browser;
@@ -45,6 +48,8 @@ struct EngineOptions {
     std::shared_ptr<Browser> browser = nullptr;
     /// Where the platform settings and the system language are read.
     Environment environment = Environment::System();
+    /// Where input comes from; none means a `ScriptedInputSource`, which tests and `drive` feed.
+    std::unique_ptr<InputSource> input = nullptr;
 };
 
 class Engine {
@@ -58,6 +63,8 @@ public:
     static Engine* CurrentOrNull();
 
     World& world() { return *_world; }
+    InputSystem& input() { return *_input; }
+    AudioSystem& audio() { return *_audio; }
 
     // ---- the platform services
     Clock& clock() { return *_clock; }
@@ -106,6 +113,8 @@ private:
     std::unique_ptr<HttpClient> _http;
     std::shared_ptr<Browser> _browser;
     std::unique_ptr<Store> _store;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<AudioSystem> _audio;
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
