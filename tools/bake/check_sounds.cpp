@@ -26,18 +26,18 @@ int CheckSounds(const std::filesystem::path& folder, std::ostream& report) {
         try {
             SoundLevel level = MeasureLevel(sound);
             problem = LevelProblem(level);
+            report << name << ": peak " << level.peakDb << " dBFS, loudness " << level.rmsDb << " dBFS";
             // Music is baked as Ogg and always loops; effects are WAV and play once.
-            if (problem.empty() && sound.extension() == ".ogg") {
+            if (sound.extension() == ".ogg") {
                 double seam = SeamJumpRatio(AudioClip::Read(sound));
-                if (seam > MAX_SEAM_JUMP_RATIO)
-                    problem = "clicks at the loop's seam (jump " + std::to_string(seam) + " times the usual)";
+                report << ", seam " << seam;
+                if (seam > MAX_SEAM_JUMP_RATIO && problem.empty()) problem = "clicks at the loop's seam";
             }
-            report << (problem.empty() ? "ok    " : "FAIL  ") << name << "  peak " << level.peakDb << " dBFS, rms "
-                   << level.rmsDb << " dBFS" << (problem.empty() ? "" : ": " + problem) << "\n";
         } catch (const BakeError& error) {
             problem = error.what();
-            report << "FAIL  " << name << ": " << problem << "\n";
+            report << name;
         }
+        report << (problem.empty() ? "" : ": FAILS, " + problem) << "\n";
         if (!problem.empty()) ++failures;
     }
     report << sounds.size() << " sounds, " << failures << " with problems\n";

@@ -11,12 +11,13 @@ namespace bake {
 /// would hear it. Playing the result over and over then sounds like the tune played on and on.
 void FoldIntoLoop(AudioClip& clip, size_t loopFrames);
 
-/// How much the step from the last sample back to the first stands out: the jump across the
-/// seam over the 99.9th percentile of the steps between neighbouring samples. A seamless loop
-/// stays near or below 1; a click measures several times that.
+/// How much the seam, from the last sample back to the first, stands out from the waveform
+/// around it: the sharpest bend of the waveform at the seam over its median bend in the 20 ms
+/// either side. Seamless loops measure up to a few (lossy coding blurs the seam a little); a
+/// loop cut off while notes still ring measures 20 and more.
 double SeamJumpRatio(const AudioClip& clip);
 
 /// A loop whose seam ratio is above this has a click.
-inline constexpr double MAX_SEAM_JUMP_RATIO = 2.0;
+inline constexpr double MAX_SEAM_JUMP_RATIO = 10.0;
 
 } // namespace bake

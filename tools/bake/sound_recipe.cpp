@@ -103,7 +103,9 @@ void ReadLayerLine(const RecipeLine& line, RecipeLayer& layer, double& lastBendE
         std::string wave = line.Choice(0, WAVES);
         std::string pitch = Number(line.NumberAt(1, MIN_HZ, MAX_HZ));
         // A glide is exponential: the pitch moves by the same musical interval each moment.
-        if (line.Count() == 3) pitch += "/" + Number(line.NumberAt(2, MIN_HZ, MAX_HZ));
+        // SoX's smooth form of it gives only a flat line for waves other than sine, so those
+        // take its stepped form.
+        if (line.Count() == 3) pitch += (wave == "sine" ? "/" : "-") + Number(line.NumberAt(2, MIN_HZ, MAX_HZ));
         layer.source = {wave, pitch};
     } else if (word == "noise") {
         line.ExpectWords(1, 1, "a colour: white, pink or brown");
