@@ -8,9 +8,9 @@
 #include "work_dir.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 namespace bake {
@@ -23,13 +23,18 @@ constexpr const char* MUSIC_QUALITY = "6";
 // The converter says "Warning in line-char 8-3 : ..." and carries on, writing a tune whose bars
 // or voices are out of step, which then loops out of time. Every such message fails the bake.
 void FailOnConverterComplaints(const std::string& output, const std::filesystem::path& in) {
-    static const std::regex COMPLAINT(R"((Error|Warning) in line-char (\d+)-\d+ : (.*))");
     std::string problems;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, COMPLAINT))
-            problems += in.string() + ":" + match[2].str() + ": " + match[3].str() + "\n";
+        for (const char* kind : {"Error in line-char ", "Warning in line-char "}) {
+            size_t at = line.find(kind);
+            if (at == std::string::npos) continue;
+            size_t number = at + std::strlen(kind);
+            size_t dash = line.find('-', number);
+            size_t colon = line.find(" : ", number);
+            if (dash == std::string::npos || colon == std::string::npos) continue;
+            problems += in.string() + ":" + line.substr(number, dash - number) + ": " + line.substr(colon + 3) + "\n";
+        }
     }
     if (!problems.empty()) {
         problems.pop_back();
