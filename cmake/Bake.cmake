@@ -106,7 +106,15 @@ foreach(font IN ITEMS
         COMMAND ${CMAKE_COMMAND} -E copy ${system_font} ${COGWRIGHTS_ASSET_DIR}/Fonts/${name})
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${_baked})
+# Once everything is baked, whatever no source makes any more (a renamed or deleted asset) is
+# removed, so that the game never finds a resource that a fresh clone would not have.
+list(JOIN _baked "\n" _manifest)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/assets-manifest.txt CONTENT "${_manifest}\n")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/assets-pruned.stamp
+    COMMAND cw-bake prune ${COGWRIGHTS_ASSET_DIR} ${CMAKE_BINARY_DIR}/assets-manifest.txt
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/assets-pruned.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/assets-manifest.txt ${_baked} VERBATIM)
+add_custom_target(assets ALL DEPENDS ${CMAKE_BINARY_DIR}/assets-pruned.stamp)
 
 # Run once the rest of the top-level list has made the game's targets: they and the tests need
 # the baked assets, and the tests cover the baking code.

@@ -48,9 +48,9 @@ void BakeEffect(const std::filesystem::path& in, const std::filesystem::path& ou
     mix.insert(mix.end(), {"reverse", "silence", "1", "0.001", SILENCE_THRESHOLD, "reverse"});
     RunChecked(mix);
 
-    std::filesystem::path partial = PartialPath(out);
-    LevelSound(mixed, partial, {"-b", "16", "-c", "1"});
-    Publish(partial, out);
+    PartialFile partial(out);
+    LevelSound(mixed, partial.Path(), {"-b", "16", "-c", "1"});
+    partial.Publish();
 }
 
 } // namespace bake

@@ -70,9 +70,9 @@ void BakeMusic(const std::filesystem::path& in, const std::filesystem::path& out
     std::filesystem::path loop = work / "loop.wav";
     clip.WriteFloatWav(loop);
 
-    std::filesystem::path partial = PartialPath(out);
-    LevelSound(loop, partial, {"-C", MUSIC_QUALITY});
-    Publish(partial, out);
+    PartialFile partial(out);
+    LevelSound(loop, partial.Path(), {"-C", MUSIC_QUALITY});
+    partial.Publish();
 }
 
 } // namespace bake

@@ -21,4 +21,9 @@ void BakeEffect(const std::filesystem::path& in, const std::filesystem::path& ou
 /// clicks at the seam of music loops. Returns how many files have a problem.
 int CheckSounds(const std::filesystem::path& folder, std::ostream& report);
 
+/// Removes every file under `folder` that `manifest` (one path a line) does not list, and the
+/// folders left empty: the results of assets that were renamed or deleted, which the game would
+/// otherwise still find. Returns how many files went.
+int PruneStale(const std::filesystem::path& folder, const std::filesystem::path& manifest);
+
 } // namespace bake

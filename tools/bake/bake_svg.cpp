@@ -7,10 +7,10 @@ namespace bake {
 
 void BakeSvg(const std::filesystem::path& in, const std::filesystem::path& out, double defaultPixelsPerUnit) {
     auto [width, height] = SvgArt::Read(in).Pixels(defaultPixelsPerUnit, in.string());
-    std::filesystem::path partial = PartialPath(out);
+    PartialFile partial(out);
     RunChecked({"rsvg-convert", "--width", std::to_string(width), "--height", std::to_string(height), "--format", "png",
-                "--output", partial.string(), in.string()});
-    Publish(partial, out);
+                "--output", partial.String(), in.string()});
+    partial.Publish();
 }
 
 } // namespace bake

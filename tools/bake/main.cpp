@@ -4,6 +4,7 @@
 //   cw-bake music IN.abc OUT.ogg SOUNDFONT.sf2
 //   cw-bake effect IN.sfx OUT.wav
 //   cw-bake check-sounds FOLDER
+//   cw-bake prune FOLDER MANIFEST
 //
 // The build runs one of these per asset; see cmake/Bake.cmake and docs/assets.md.
 
@@ -21,7 +22,8 @@ int Usage() {
     std::cerr << "usage: cw-bake svg IN.svg OUT.png PIXELS_PER_UNIT\n"
                  "       cw-bake music IN.abc OUT.ogg SOUNDFONT.sf2\n"
                  "       cw-bake effect IN.sfx OUT.wav\n"
-                 "       cw-bake check-sounds FOLDER\n";
+                 "       cw-bake check-sounds FOLDER\n"
+                 "       cw-bake prune FOLDER MANIFEST\n";
     return 2;
 }
 
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
             bake::BakeEffect(args[1], args[2]);
         } else if (command == "check-sounds" && args.size() == 2) {
             return bake::CheckSounds(args[1], std::cout) == 0 ? 0 : 1;
+        } else if (command == "prune" && args.size() == 3) {
+            if (int removed = bake::PruneStale(args[1], args[2]))
+                std::cout << "Removed " << removed << " baked files whose sources are gone\n";
         } else {
             return Usage();
         }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace bake {
 
@@ -21,14 +20,20 @@ WorkDir::~WorkDir() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-std::filesystem::path PartialPath(const std::filesystem::path& out) {
+PartialFile::PartialFile(const std::filesystem::path& out)
+    : _out(out), _partial(out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string())) {
     std::filesystem::create_directories(out.parent_path());
-    return out.parent_path() /
-           ("." + out.stem().string() + ".partial-" + std::to_string(getpid()) + out.extension().string());
 }
 
-void Publish(const std::filesystem::path& partial, const std::filesystem::path& out) {
-    std::filesystem::rename(partial, out);
+PartialFile::~PartialFile() {
+    if (_published) return;
+    std::error_code ignored;
+    std::filesystem::remove(_partial, ignored);
+}
+
+void PartialFile::Publish() {
+    std::filesystem::rename(_partial, _out);
+    _published = true;
 }
 
 } // namespace bake

@@ -19,10 +19,25 @@ private:
     std::filesystem::path _path;
 };
 
-/// Where to write a result before it is complete: beside `out`, hidden, same extension (the
-/// tools pick the format from it). Publish moves it into place in one step, so a bake that is
-/// stopped half-way never leaves a broken file that the build would take as up to date.
-std::filesystem::path PartialPath(const std::filesystem::path& out);
-void Publish(const std::filesystem::path& partial, const std::filesystem::path& out);
+/// A result being written: a hidden file beside `out` with the same extension (the tools pick the
+/// format from it). Publish moves it into place in one step; if the bake fails first, the partial
+/// file is removed. So a bake that is stopped half-way never leaves a broken file that the build
+/// would take as up to date, nor stray files among the assets.
+class PartialFile {
+public:
+    explicit PartialFile(const std::filesystem::path& out);
+    ~PartialFile();
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    const std::filesystem::path& Path() const { return _partial; }
+    std::string String() const { return _partial.string(); }
+    void Publish();
+
+private:
+    std::filesystem::path _out;
+    std::filesystem::path _partial;
+    bool _published = false;
+};
 
 } // namespace bake

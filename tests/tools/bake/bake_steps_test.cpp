@@ -103,5 +103,22 @@ TEST(BakeSteps, SoundCheckFindsClippingLoudnessAndClicks) {
     EXPECT_THAT(report.str(), HasSubstr("4 sounds, 3 with problems"));
 }
 
+TEST(BakeSteps, PruneRemovesWhatNoSourceMakes) {
+    WorkDir dir;
+    std::filesystem::path assets = dir / "assets";
+    for (const char* name :
+         {"Sound/SFX/click.wav", "Sound/SFX/old_click.wav", "Old/Gone/art.png", "GUI/.a.partial.png"}) {
+        std::filesystem::create_directories((assets / name).parent_path());
+        WriteText(assets / name, "x");
+    }
+    WriteText(dir / "manifest.txt", (assets / "Sound/SFX/click.wav").string() + "\n");
+
+    EXPECT_EQ(PruneStale(assets, dir / "manifest.txt"), 3);
+    EXPECT_TRUE(std::filesystem::exists(assets / "Sound/SFX/click.wav"));
+    EXPECT_FALSE(std::filesystem::exists(assets / "Sound/SFX/old_click.wav"));
+    EXPECT_FALSE(std::filesystem::exists(assets / "Old"));
+    EXPECT_FALSE(std::filesystem::exists(assets / "GUI"));
+}
+
 } // namespace
 } // namespace bake
