@@ -127,7 +127,7 @@ function(_cw_bake_attach)
     target_link_libraries(cogwrights-tests PRIVATE cw_bake)
     target_compile_definitions(cogwrights-tests PRIVATE COGWRIGHTS_ASSET_DIR="${COGWRIGHTS_ASSET_DIR}"
         COGWRIGHTS_SOUNDFONT="${COGWRIGHTS_SOUNDFONT}")
-    add_test(NAME assets.sounds COMMAND cw-bake check-sounds ${COGWRIGHTS_ASSET_DIR}/Sound)
+    add_test(NAME assets.sounds COMMAND cw-bake check-sounds ${COGWRIGHTS_ASSET_DIR})
     add_test(NAME window.xvfb COMMAND ${CMAKE_SOURCE_DIR}/tools/xvfb-run-test xdotool getdisplaygeometry)
     set_tests_properties(window.xvfb PROPERTIES LABELS window PASS_REGULAR_EXPRESSION "^1280 720")
 endfunction()

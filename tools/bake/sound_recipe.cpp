@@ -24,11 +24,15 @@ const std::map<std::string, std::string> NOISES = {
 const std::map<std::string, char> FADE_SHAPES = {
     {"linear", 't'}, {"sine", 'h'}, {"log", 'l'}, {"quarter", 'q'}, {"parabola", 'p'}};
 
+// Plain decimals, never exponents, which SoX does not take for times: 0.15, not 0.150000 or 1.5e-01.
 std::string Number(double value) {
-    std::ostringstream text;
-    text.precision(9);
-    text << value;
-    return text.str();
+    std::ostringstream out;
+    out.precision(6);
+    out << std::fixed << value;
+    std::string text = out.str();
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 // One line of a recipe split into words, with what is needed to complain about it.
