@@ -3,6 +3,7 @@
 #include "bake_error.h"
 #include "run_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -48,25 +49,35 @@ void LevelSound(const std::filesystem::path& in, const std::filesystem::path& ou
                 const std::vector<std::string>& outputOptions) {
     // Below this the sound is silence or a mistake, and levelling would only amplify noise.
     constexpr double SILENT_DB = -80;
+    // A limiter lets the sharpest transients through in part; each further pass catches more.
+    constexpr int MAX_LIMITER_PASSES = 3;
+    // The limiter aims this far under the ceiling (dB), so that what slips through still fits.
+    constexpr double LIMITER_MARGIN_DB = 0.5;
 
     SoundLevel level = MeasureLevel(in);
     if (level.rmsDb < SILENT_DB) throw BakeError(in.string() + ": the sound is silent");
 
-    double gain = TARGET_LOUDNESS_DB - level.rmsDb;
-    std::vector<std::string> args = {"sox", "-R", in.string()};
-    args.insert(args.end(), outputOptions.begin(), outputOptions.end());
-    args.push_back(out.string());
-    if (level.peakDb + gain <= PEAK_CEILING_DB) {
-        args.insert(args.end(), {"gain", Number(gain)});
-    } else {
-        // The peaks stand too far above the body of the sound: hold them down with a fast
-        // limiter (1 ms attack, 60 ms release, 5 ms look-ahead) that leaves quieter parts alone.
-        double threshold = PEAK_CEILING_DB - 0.5;
-        args.insert(args.end(), {"gain", Number(gain), "compand", "0.001,0.06",
-                                 "6:" + Number(threshold - 40) + "," + Number(threshold - 40) + "," +
-                                     Number(threshold) + "," + Number(threshold) + ",0," + Number(threshold),
-                                 "0", "-90", "0.005"});
+    // Where the peaks stand too far above the body of the sound to reach the target loudness
+    // under the ceiling, a fast limiter (1 ms attack, 60 ms release, 5 ms look-ahead) holds them
+    // down and leaves the quieter parts alone. Its in-between results go beside `in`.
+    std::filesystem::path current = in;
+    for (int pass = 0; pass < MAX_LIMITER_PASSES && level.peakDb + TARGET_LOUDNESS_DB - level.rmsDb > PEAK_CEILING_DB;
+         ++pass) {
+        std::filesystem::path limited = in.parent_path() / ("limited" + std::to_string(pass) + ".wav");
+        std::string knee = Number(PEAK_CEILING_DB - LIMITER_MARGIN_DB);
+        std::string below = Number(PEAK_CEILING_DB - LIMITER_MARGIN_DB - 40);
+        RunChecked({"sox", "-R", current.string(), "-e", "floating-point", "-b", "32", limited.string(), "gain",
+                    Number(TARGET_LOUDNESS_DB - level.rmsDb), "compand", "0.001,0.06",
+                    "6:" + below + "," + below + "," + knee + "," + knee + ",0," + knee, "0", "-90", "0.005"});
+        current = limited;
+        level = MeasureLevel(current);
     }
+
+    // The last step to the target never lifts a peak over the ceiling.
+    double gain = std::min(TARGET_LOUDNESS_DB - level.rmsDb, PEAK_CEILING_DB - level.peakDb);
+    std::vector<std::string> args = {"sox", "-R", current.string()};
+    args.insert(args.end(), outputOptions.begin(), outputOptions.end());
+    args.insert(args.end(), {out.string(), "gain", Number(gain)});
     RunChecked(args);
 }
 

@@ -29,7 +29,8 @@ struct SoundLevel {
 SoundLevel MeasureLevel(const std::filesystem::path& file);
 
 /// Writes `in` to `out` at the target loudness, with peaks held under the ceiling.
-/// `outputOptions` go before the output name (sample format, compression).
+/// `outputOptions` go before the output name (sample format, compression). `in` should lie in
+/// a work folder: in-between files are written beside it.
 void LevelSound(const std::filesystem::path& in, const std::filesystem::path& out,
                 const std::vector<std::string>& outputOptions);
 

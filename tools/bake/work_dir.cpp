@@ -22,7 +22,7 @@ WorkDir::~WorkDir() {
 
 PartialFile::PartialFile(const std::filesystem::path& out)
     : _out(out), _partial(out.parent_path() / ("." + out.stem().string() + ".partial" + out.extension().string())) {
-    std::filesystem::create_directories(out.parent_path());
+    if (!out.parent_path().empty()) std::filesystem::create_directories(out.parent_path());
 }
 
 PartialFile::~PartialFile() {

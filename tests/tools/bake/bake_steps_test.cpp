@@ -23,16 +23,17 @@ void WriteText(const std::filesystem::path& file, const std::string& text) { std
 
 TEST(BakeSteps, EffectIsLevelledAndTrimmed) {
     WorkDir dir;
-    // A loud, long-tailed ping: its peaks stand far above its body, so levelling must limit them.
-    WriteText(dir / "ping.sfx", "[ping]\ntone sine 1500\nlength 1.5\nenvelope 0 1.5 log\n"
-                                "[thump]\ntone sine 90 40\nlength 0.04\ngain 12\n");
-    BakeEffect(dir / "ping.sfx", dir / "ping.wav");
+    // A snap: a fading hiss under a loud 5 ms square thump. Its peaks stand far above its body,
+    // so reaching the loudness takes the limiter; the log fade is inaudible long before its end.
+    WriteText(dir / "snap.sfx", "[hiss]\nnoise white\nlength 0.6\nenvelope 0 0.6 log\n"
+                                "[thump]\ntone square 60\nlength 0.005\ngain 20\n");
+    BakeEffect(dir / "snap.sfx", dir / "snap.wav");
 
-    SoundLevel level = MeasureLevel(dir / "ping.wav");
+    SoundLevel level = MeasureLevel(dir / "snap.wav");
     EXPECT_EQ(LevelProblem(level), "");
-    EXPECT_LE(level.peakDb, PEAK_CEILING_DB + 0.1);
-    EXPECT_LT(level.seconds, 1.5); // the log fade is inaudible long before its end
-    AudioClip clip = AudioClip::Read(dir / "ping.wav");
+    EXPECT_LE(level.peakDb, PEAK_CEILING_DB + 0.05);
+    EXPECT_LT(level.seconds, 0.5);
+    AudioClip clip = AudioClip::Read(dir / "snap.wav");
     EXPECT_EQ(clip.channels, 1);
     EXPECT_EQ(clip.sampleRate, 44100);
 }
