@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/engine.h"
+#include "engine/platform/platform_settings.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/preferences.h"
 
 #include <array>
 
@@ -31,7 +34,15 @@ MenuStripConfig& MenuStripConfig::Instance() {
         else
             engine::Log::Error("The language configuration {} is missing; offering every language", ASSET);
         instance->Complete();
-        instance->ChooseStartingLanguage(std::nullopt, "English");
+
+        std::optional<std::string> stored;
+        std::string device = std::string(LanguageName(Language::English));
+        if (engine::Engine* engine = engine::Engine::CurrentOrNull()) {
+            const engine::Preferences& preferences = engine->preferences();
+            if (preferences.HasKey(LANGUAGE_PREFERENCES_KEY)) stored = preferences.GetString(LANGUAGE_PREFERENCES_KEY);
+            device = engine->settings().Language();
+        }
+        instance->ChooseStartingLanguage(stored, device);
     }
     return *instance;
 }
@@ -101,8 +112,9 @@ std::vector<Language> MenuStripConfig::GetLocalizations() const {
 }
 
 void MenuStripConfig::StoreChoice(Language language) {
-    // The preference store is written here once the engine has one.
-    (void)language;
+    // The store saves itself shortly after, and at the end.
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull())
+        engine->preferences().SetString(LANGUAGE_PREFERENCES_KEY, LanguageName(language));
 }
 
 } // namespace game

@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view LANGUAGE_PREFERENCES_KEY = "Config_CurrentLanguage";
     static constexpr std::string_view ASSET = "MenuStripConfig";
 
-    /// The configuration; the first use loads it and picks the starting language (no announcement).
+    /// The configuration. The first use loads it and picks the starting language from the current
+    /// engine's preference store and system language (English with no engine); nothing is announced.
     static MenuStripConfig& Instance();
     /// Forgets the configuration, so that the next `Instance` loads it and picks again; for tests and
     /// for a restart of the game inside one process.
