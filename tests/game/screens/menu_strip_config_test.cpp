@@ -8,6 +8,7 @@
 #include "game/screens/localizations.h"
 #include "game/screens/text_catalogue.h"
 #include "support/temp_assets.h"
+#include "texts_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace game {
+/// Failures name languages, not their numbers.
+inline void PrintTo(Language language, std::ostream* out) { *out << LanguageName(language); }
+} // namespace game
 
 namespace testing_support {
 
