@@ -19,6 +19,7 @@ constexpr int MAX_RASTER_SIZE = 512;
 constexpr int PAGE_SIZE = 1024;  // pixels across an atlas page
 constexpr int GLYPH_PADDING = 2; // pixels between glyphs, so smooth sampling never bleeds in a neighbour
 constexpr const char* FALLBACK_FAMILY = "NotoSansCJK";
+constexpr const char* DEFAULT_FAMILY = "Comfortaa";
 
 bool StartFonts() {
     static const bool started = [] {
@@ -65,7 +66,9 @@ std::shared_ptr<Font> Font::Load(std::string_view name) {
             continue;
         }
         auto face = std::make_unique<Face>();
-        face->file = file->string();
+        std::error_code error;
+        const std::filesystem::path real = std::filesystem::canonical(*file, error); // outlives a linked folder
+        face->file = (error ? *file : real).string();
         face->metrics = TTF_OpenFont(face->file.c_str(), METRIC_SIZE);
         if (!face->metrics) {
             Log::WarnOnce(fmt::format("Font '{}' does not open: {}", family, TTF_GetError()));
@@ -83,7 +86,8 @@ std::shared_ptr<Font> Font::Load(std::string_view name) {
 }
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = Load("Comfortaa");
+    static std::shared_ptr<Font> font;
+    if (!font) font = Load(DEFAULT_FAMILY); // tried again until the assets that hold it are mounted
     return font;
 }
 

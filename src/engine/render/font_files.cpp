@@ -1,21 +1,22 @@
 #include "engine/render/font_files.h"
 
+#include "engine/core/resources.h"
+
 #include <array>
 #include <utility>
 
 namespace engine {
 
 std::optional<std::filesystem::path> FindFontFile(std::string_view name) {
-    // A fixed table: a name never becomes part of a path.
-    static const std::array<std::pair<std::string_view, std::string_view>, 4> files = {{
-        {"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf"},
-        {"Comfortaa-Bold", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
-        {"Comfortaa-Light", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Light.ttf"},
-        {"NotoSansCJK", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"},
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> families = {{
+        {"Comfortaa", "Fonts/Comfortaa-Regular"},
+        {"Comfortaa-Bold", "Fonts/Comfortaa-Bold"},
+        {"NotoSansCJK", "Fonts/NotoSansCJK-Regular"},
+        {"NotoSansCJK-Bold", "Fonts/NotoSansCJK-Bold"},
     }};
-    for (const auto& [family, file] : files)
-        if (family == name && std::filesystem::exists(file)) return std::filesystem::path(file);
-    return std::nullopt;
+    for (const auto& [family, resource] : families)
+        if (family == name) return Resources::Find(resource, ResourceKind::Font);
+    return Resources::Find(name, ResourceKind::Font);
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-/// Where the font files are. The game's fonts come from the system's font packages.
+/// Where the font files are: the build copies the game's fonts into the assets under Fonts/.
 
 #include <filesystem>
 #include <optional>
@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The file of a font family by its name ("Comfortaa", "NotoSansCJK"); nothing for an unknown name.
+/// The file of a font by family name ("Comfortaa", "Comfortaa-Bold", "NotoSansCJK") or by resource
+/// name ("Fonts/Comfortaa-Regular"); nothing for an unknown one.
 std::optional<std::filesystem::path> FindFontFile(std::string_view name);
 
 } // namespace engine

@@ -18,11 +18,7 @@ void TextMesh::Describe(Fields& fields) {
 
 size_t TextMesh::Length() const { return utf8::Length(text); }
 
-Font* TextMesh::UsedFont() const {
-    if (font) return font.get();
-    static std::shared_ptr<Font> fallback = Font::Default();
-    return fallback.get();
-}
+Font* TextMesh::UsedFont() const { return font ? font.get() : Font::Default().get(); }
 
 const TextLayout& TextMesh::Layout() const {
     const Font* used = UsedFont();

@@ -36,6 +36,7 @@ class RenderWorld : public testing::Test {
 protected:
     void SetUp() override {
         assets.Write("Layers.yaml", "names: [Default, Parts, Gui]\n");
+        test::LinkFonts(assets.Root());
         assets.Write("Pics/Wide.png", SolidPng(100, 50, Color(1, 0, 0)));
         assets.Write("Pics/Blue.png", SolidPng(8, 8, Color(0, 0, 1)));
         assets.Write("Materials/Shiny.yaml", "shader: Unlit\ncolor: [1, 1, 0, 1]\ntextureScale: [2, 2]\n");

@@ -1,4 +1,5 @@
 #include "engine/render/dev_gui.h"
+#include "engine/render/render_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ Frame Show(DevGui& gui, const Vec2& pointer, bool down, float& value) {
 } // namespace
 
 TEST(DevGui, ButtonsFireOnReleaseOverThemAndSlidersFollowTheDrag) {
+    test::MountBuiltAssets();
     DevGui gui;
     float value = 5;
     EXPECT_FALSE(Show(gui, Row(1), true, value).pressed);

@@ -1,11 +1,13 @@
 #pragma once
 // One hidden window for every drawing test, with shaders read from the source tree.
 
+#include "engine/core/resources.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/shader.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,10 +31,21 @@ inline GraphicsDevice* SharedDevice() {
     return device;
 }
 
+/// Tests with no engine read the built assets (for the fonts).
+inline void MountBuiltAssets() { Resources::Mount(COGWRIGHTS_ASSET_DIR); }
+
+/// Puts the built fonts into a test's own assets folder, as links.
+inline void LinkFonts(const std::filesystem::path& assets) {
+    std::filesystem::create_directories(assets / "Fonts");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(COGWRIGHTS_ASSET_DIR) / "Fonts"))
+        std::filesystem::create_symlink(entry.path(), assets / "Fonts" / entry.path().filename());
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!SharedDevice()) GTEST_SKIP() << "no graphics device";
+        MountBuiltAssets();
     }
 };
 

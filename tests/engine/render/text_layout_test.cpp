@@ -1,4 +1,5 @@
 #include "engine/render/font.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,9 @@ using namespace engine;
 namespace {
 
 std::shared_ptr<Font> Comfortaa() {
+    test::MountBuiltAssets();
     auto font = Font::Load("Comfortaa");
-    if (!font) ADD_FAILURE() << "fonts-comfortaa is not installed";
+    if (!font) ADD_FAILURE() << "the built assets have no Comfortaa";
     return font;
 }
 
