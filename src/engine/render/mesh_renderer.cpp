@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_fields.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields("color", color);
+    fields("color", color)("mesh", mesh);
 }
 
 void MeshRenderer::Draw(DrawList& list) {

@@ -113,6 +113,10 @@ void FieldTraits<Sprite>::Load(const DataNode& node, Sprite& value) {
     }
 }
 
+void FieldTraits<std::shared_ptr<Mesh>>::Load(const DataNode& node, std::shared_ptr<Mesh>&) {
+    node.Fail("a mesh is built at run time and cannot be written in a data file");
+}
+
 void FieldTraits<Rect>::Load(const DataNode& node, Rect& value) {
     if (!node.IsSequence() || node.Size() != 4) node.Fail("expected [x, y, width, height]");
     value = {node[0].AsDouble(), node[1].AsDouble(), node[2].AsDouble(), node[3].AsDouble()};

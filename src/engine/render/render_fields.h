@@ -13,6 +13,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/font.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
@@ -43,6 +44,14 @@ struct FieldTraits<std::shared_ptr<Font>> {
 template <>
 struct FieldTraits<Sprite> {
     static void Load(const DataNode& node, Sprite& value);
+};
+/// Meshes are made at run time, not written in data files; a copied object gets its own copy.
+template <>
+struct FieldTraits<std::shared_ptr<Mesh>> {
+    static void Load(const DataNode& node, std::shared_ptr<Mesh>& value);
+    static void Copy(const std::shared_ptr<Mesh>& from, std::shared_ptr<Mesh>& to, const CloneMap&) {
+        to = from ? std::make_shared<Mesh>(*from) : nullptr;
+    }
 };
 /// Written [x, y, width, height].
 template <>

@@ -125,6 +125,15 @@ TEST_F(RenderWorld, SharedMaterialsChangeEveryoneAnInstanceOnlyItsOwner) {
     EXPECT_EQ(copied->sharedMaterial->color, Color(0, 1, 0));
     copied->material().color = Color(0, 0, 0);
     EXPECT_EQ(a.material().color, Color(0, 1, 0));
+
+    // So does a run-time mesh.
+    auto& strip = a.object().AddComponent<MeshRenderer>();
+    strip.mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    strip.mesh->triangles = {0, 1, 2};
+    auto* stripCopy = SceneObject::Clone(a.object()).GetComponent<MeshRenderer>();
+    ASSERT_EQ(stripCopy->mesh->vertices.size(), 3u);
+    stripCopy->mesh->vertices[1] = {5, 0, 0};
+    EXPECT_EQ(strip.mesh->vertices[1], Vec3(1, 0, 0));
 }
 
 TEST_F(RenderWorld, TemplatesNameSpritesMaterialsAndTextStyles) {
