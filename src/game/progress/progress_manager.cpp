@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
+#include "game/app/preferences_helper.h"
 #include "game/invention/storage_control.h"
 #include "game/progress/map_database.h"
 
@@ -27,6 +28,8 @@ constexpr std::string_view SHOW_MENU_HINT_PLAY_MODE = "ShowMenuHintPlayMode";
 constexpr std::string_view SHOW_CREATE_INVENTION_TUTORIAL = "ShowCreateInventionTutorial";
 constexpr std::string_view CROWN_INDEX = "LocalUserCrownIndex";
 constexpr std::string_view USER_REGISTERED = "LocalUserRegistered";
+constexpr std::string_view AVATAR_COLOR = "LocalUserAvatarColor";
+constexpr engine::Color DEFAULT_AVATAR_COLOR{0, 1, 1, 1};
 constexpr std::string_view USER_RATED = "AppIsUserRated";
 constexpr std::string_view USER_REWARDED_FOR_RATING = "AppIsUserRatedAndRewarded";
 constexpr std::string_view USER_LEFT_TO_RATE = "UserLeftAppToRate";
@@ -234,6 +237,15 @@ int ProgressManager::GetCurrentCrownIndex() { return Prefs().GetInt(CROWN_INDEX)
 void ProgressManager::ReportNewCrownIndex(int index) { Prefs().SetInt(CROWN_INDEX, index); }
 bool ProgressManager::LocalUserRegistered() { return IsSet(USER_REGISTERED); }
 void ProgressManager::OnRegisteredLocalUser() { MarkShown(USER_REGISTERED); }
+
+engine::Color ProgressManager::GetLocalUserAvatarColor() {
+    const auto stored = PreferencesHelper::LoadObject<SerializableColor>(AVATAR_COLOR);
+    return stored ? stored->ConvertToColor() : DEFAULT_AVATAR_COLOR;
+}
+
+void ProgressManager::SetLocalUserAvatarColor(const engine::Color& color) {
+    PreferencesHelper::SaveObject(SerializableColor(color), AVATAR_COLOR);
+}
 
 bool ProgressManager::AppIsUserRated() { return IsSet(USER_RATED); }
 void ProgressManager::ReportUserRatedApp() { MarkShown(USER_RATED); }

@@ -10,6 +10,7 @@
 /// Every operation on a chapter id that has no record (or before `Init`) answers as for a chapter with
 /// no progress and changes nothing.
 
+#include "engine/core/math.h"
 #include "game/progress/chapter_progress_data.h"
 
 #include <map>
@@ -91,6 +92,9 @@ public:
     static void ReportNewCrownIndex(int index);
     static bool LocalUserRegistered();
     static void OnRegisteredLocalUser();
+    /// The avatar's colour: (0, 1, 1, 1) until one is set, and when the stored one cannot be read.
+    static engine::Color GetLocalUserAvatarColor();
+    static void SetLocalUserAvatarColor(const engine::Color& color);
 
     static bool AppIsUserRated();
     static void ReportUserRatedApp();

@@ -299,5 +299,20 @@ TEST_F(ProgressManagerTest, FlagsReadTheirDefaultsUntilSet) {
     EXPECT_EQ(ProgressManager::BuildLevelName(4, 11), "Level04_11");
 }
 
+TEST_F(ProgressManagerTest, KeepsTheAvatarsColour) {
+    const auto expectColor = [](const engine::Color& color, float r, float g, float b, float a) {
+        EXPECT_EQ(color.r, r);
+        EXPECT_EQ(color.g, g);
+        EXPECT_EQ(color.b, b);
+        EXPECT_EQ(color.a, a);
+    };
+    expectColor(ProgressManager::GetLocalUserAvatarColor(), 0, 1, 1, 1);
+    ProgressManager::SetLocalUserAvatarColor({0.9f, 0.2f, 0.3f, 1});
+    Restart();
+    expectColor(ProgressManager::GetLocalUserAvatarColor(), 0.9f, 0.2f, 0.3f, 1);
+    prefs().SetString("LocalUserAvatarColor", "AAEAAAD/////");
+    expectColor(ProgressManager::GetLocalUserAvatarColor(), 0, 1, 1, 1);
+}
+
 } // namespace
 } // namespace game
