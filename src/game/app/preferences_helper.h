@@ -4,11 +4,11 @@
 ///     PreferencesHelper::SaveObject(SerializableColor(color), "LocalUserAvatarColor");
 ///     if (auto stored = PreferencesHelper::LoadObject<SerializableColor>("LocalUserAvatarColor")) ...
 ///
-/// The text is the Base64 of the record's binary serialization stream, the class library's remoting
-/// format (a header, the library, one class record with its members, the end), followed by zero bytes up
-/// to the size of the buffer it was written into: 256 bytes, doubled as often as the stream needs. A
-/// reader stops at the end record and ignores the zeros. The reader checks every length and type it
-/// reads and builds only the records it knows, so a damaged or foreign value is nothing, never a crash.
+/// The text is the Base64 of the record's binary serialization stream in the MS-NRBF format (a header,
+/// the library, one class record with its members, the end), followed by zero bytes up to the size of
+/// the buffer it was written into: 256 bytes, doubled as often as the stream needs. A reader stops at
+/// the end record and ignores the zeros. It checks every length and type it reads and builds only the
+/// records it knows, so a damaged or foreign value is nothing, never a crash.
 ///
 /// So far the store knows one record, `SerializableColor`.
 

@@ -1,5 +1,5 @@
-// Records in the preferences: the binary serialization stream, checked against streams that the class
-// library's own formatter wrote.
+// Records in the preferences: the MS-NRBF stream, checked against streams written by an independent
+// implementation of the format.
 #include "game/app/preferences_helper.h"
 
 #include "engine/core/base64.h"

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+
 namespace game {
 namespace {
 
@@ -114,6 +117,35 @@ TEST_F(MapDatabaseTest, AMissingCatalogueIsNoCatalogue) {
     assets.Write("MapDatabase.yaml", CATALOGUE);
     Restart();
     EXPECT_NE(MapDatabase::Instance(), nullptr);
+}
+
+// The catalogue the game ships: eight chapters of 15 levels, each with its hero and four star gifts.
+TEST_F(MapDatabaseTest, TheShippedCatalogueHoldsTheStory) {
+    std::ifstream shipped(COGWRIGHTS_SOURCE_DIR "/assets/MapDatabase.yaml");
+    ASSERT_TRUE(shipped);
+    assets.Write("MapDatabase.yaml", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    for (int chapter = 1; chapter <= 8; ++chapter) WriteLevels(chapter, 15);
+    Restart();
+
+    const char* heroes[] = {"HeroWind",          "HeroJump",   "HeroSuction",           "HeroFireUnshaded",
+                            "HeroLazerUnshaded", "HeroMagnet", "HeroFreezeIntroducing", "HeroTeleport"};
+    std::set<std::string> gifts;
+    ASSERT_EQ(catalogue().NrofMaps(), 8);
+    for (int id = 1; id <= 8; ++id) {
+        const MapData& map = catalogue().GetAllMapData()[size_t(id - 1)];
+        EXPECT_EQ(map.id, id);
+        EXPECT_EQ(map.name, fmt::format("Map{}", id));
+        EXPECT_EQ(map.levelCount, 15);
+        EXPECT_EQ(map.cogwright, heroes[id - 1]);
+        EXPECT_FALSE(map.chapterReward.empty());
+        EXPECT_EQ(map.giftsAtEvery10Stars.size(), 4u) << id;
+        EXPECT_LE(int(map.giftsAtEvery10Stars.size()) * 10, map.levelCount * 3) << "a gift beyond the stars";
+        ASSERT_GE(map.levelsContainingGift.size(), 3u);
+        for (int level : map.levelsContainingGift) EXPECT_TRUE(level >= 1 && level <= map.levelCount);
+        for (const std::string& gift : map.giftsAtEvery10Stars) EXPECT_TRUE(gifts.insert(gift).second) << gift;
+    }
+    EXPECT_EQ(catalogue().GetGiftGivenAtNrofStars(1, 10), "HeroRun");
+    EXPECT_EQ(gifts.size(), 32u);
 }
 
 TEST_F(MapDatabaseTest, SanityCheckNamesEachFault) {
