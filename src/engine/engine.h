@@ -27,6 +27,7 @@ namespace engine {
 
 class AudioSystem;
 class InputSystem;
+class RenderSystem;
 class World;
 class Clock;
 class Browser;
@@ -78,6 +79,7 @@ public:
     Browser& browser() { return *_browser; }
     /// The edition's store; its page address is the setting `COGWRIGHTS_STORE`.
     Store& store() { return *_store; }
+    RenderSystem& render() { return *_render; }
 
     /// Runs one frame.
     void RunFrame();
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<RenderSystem> _render;
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
