@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -21,6 +22,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
     Layers::Reload();
     TimeControl::Reset();
+    _animation = std::make_unique<AnimationSystem>();
     _world = std::make_unique<World>();
 }
 
@@ -66,6 +68,7 @@ void Engine::RunFrame() {
     RunPhysicsSteps();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
+    _animation->Update();
     _world->RunLateUpdates();
     beforeDraw.Raise();
     draw.Raise();

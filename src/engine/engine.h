@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class AnimationSystem;
 class World;
 
 struct EngineOptions {
@@ -38,6 +39,7 @@ public:
     static Engine* CurrentOrNull();
 
     World& world() { return *_world; }
+    AnimationSystem& animation() { return *_animation; }
 
     /// Runs one frame.
     void RunFrame();
@@ -63,6 +65,7 @@ private:
     void RunPhysicsSteps();
 
     EngineOptions _options;
+    std::unique_ptr<AnimationSystem> _animation; // made before the world and gone after it
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s
