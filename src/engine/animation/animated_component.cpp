@@ -4,6 +4,11 @@
 
 namespace engine {
 
+bool AnimatedComponent::StillRunning(Handle self) {
+    auto* component = static_cast<AnimatedComponent*>(Object::Find(self));
+    return component && component->IsActiveAndEnabled() && !component->object().IsDestroyed();
+}
+
 void AnimatedComponent::OnEnable() {
     if (AnimationSystem* system = AnimationSystem::CurrentOrNull()) system->Add(*this);
 }

@@ -12,6 +12,9 @@ public:
     virtual void Animate(double delta) = 0;
 
 protected:
+    /// Still enabled on a live, active object: for a caller whose own calls may have changed that.
+    static bool StillRunning(Handle self);
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
