@@ -18,7 +18,11 @@ namespace {
 class Fuse : public Component {
 public:
     int sparks = 0;
-    void Spark() { ++sparks; }
+    static inline int allSparks = 0; // outlives the fuses, for tests that destroy them
+    void Spark() {
+        ++sparks;
+        ++allSparks;
+    }
 };
 REGISTER_COMPONENT(Fuse);
 REGISTER_ANIMATION_EVENT(Fuse, Spark);
@@ -230,10 +234,10 @@ TEST_F(Animators, AStateClipEventMayDeactivateDestroyOrSwitchOffTheAnimator) {
         SceneObject* toy = Templates::Instantiate("Bomb");
         Ref<SceneObject> alive = toy;
         toy->AddComponent<Quitter>().act = act;
-        Fuse* fuse = toy->GetComponent<Fuse>();
+        Fuse::allSparks = 0;
         toy->GetComponent<Animator>()->SetBool("Lit", true);
         engine->RunSeconds(1.1);
-        EXPECT_EQ(fuse->sparks, 1) << name; // every receiver of the event still hears it
+        EXPECT_EQ(Fuse::allSparks, 1) << name;
         engine->RunSeconds(2);
         if (alive) SceneObject::Destroy(alive);
         engine->RunFrame();
