@@ -1,12 +1,24 @@
 #include "engine/engine.h"
 
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform_settings.h"
+#include "engine/platform/system_browser.h"
+#include "engine/platform/virtual_clock.h"
+#include "engine/platform/web_store.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -22,6 +34,22 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
     Layers::Reload();
     TimeControl::Reset();
+
+    _clock = _options.clock ? _options.clock : std::make_shared<VirtualClock>();
+    _settings = std::make_unique<PlatformSettings>(_options.environment);
+    _application = std::make_unique<Application>();
+    _files = std::make_unique<Files>(_options.dataFolder.empty() ? DataFolder::Default(_options.environment)
+                                                                 : _options.dataFolder);
+    _preferences = std::make_unique<Preferences>(*_files, *_clock);
+    _http = std::make_unique<HttpClient>();
+    _browser = _options.browser ? _options.browser : std::make_shared<SystemBrowser>();
+    _store = std::make_unique<WebStore>(*_browser, _settings->Value("STORE").value_or(""));
+    std::unique_ptr<InputSource> input = std::move(_options.input);
+    _input = std::make_unique<InputSystem>(input ? std::move(input) : std::make_unique<ScriptedInputSource>());
+    _audio =
+        std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
+    _nextFrameAt = _clock->Seconds();
+
     _animation = std::make_unique<AnimationSystem>();
     _world = std::make_unique<World>();
 }
@@ -62,18 +90,31 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame() {
     ++_frame;
     TimeControl::BeginFrame(double(_frame - 1) * Time::FRAME, _frame);
+    TimeControl::SetRealNow(_clock->Seconds());
 
     _world->Scenes().ProcessPending();
     _world->RunStarts();
     RunPhysicsSteps();
+    _input->NextFrame(Time::FRAME);
+    _http->Poll();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
     _animation->Update();
     _world->RunLateUpdates();
+    _audio->Update(Time::FRAME);
     beforeDraw.Raise();
     draw.Raise();
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();
+    _preferences->Poll();
+    WaitForNextFrame();
+}
+
+void Engine::WaitForNextFrame() {
+    // A frame that ran late is not made up for by rushing the next ones: the game slows down instead.
+    const double now = _clock->Seconds();
+    _nextFrameAt = now > _nextFrameAt + Time::FRAME ? now : _nextFrameAt + Time::FRAME;
+    _clock->WaitUntil(_nextFrameAt);
 }
 
 void Engine::RunSeconds(double seconds) {

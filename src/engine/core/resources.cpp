@@ -51,8 +51,13 @@ void Resources::Mount(const std::filesystem::path& root) {
     }
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (!it->is_regular_file()) continue;
         const std::filesystem::path& file = it->path();
+        if (file.filename().native().starts_with('.')) {
+            // Hidden files and folders (half-written bakes, editor droppings) are never resources.
+            if (it->is_directory()) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file()) continue;
         std::filesystem::path relative = file.lexically_relative(root);
         relative.replace_extension();
         const std::string name = relative.generic_string();

@@ -24,7 +24,7 @@ public:
 class Events : public testing::Test {
 protected:
     testing_support::TempAssets assets;
-    Engine engine{{assets.Root()}};
+    Engine engine{assets.Options()};
     Event<int> event;
     std::vector<int> heard;
 

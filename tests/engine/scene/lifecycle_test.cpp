@@ -50,7 +50,7 @@ protected:
     void TearDown() override { g_journal = nullptr; }
 
     testing_support::TempAssets assets;
-    Engine engine{{assets.Root()}};
+    Engine engine{assets.Options()};
     std::vector<std::string> journal;
 };
 
@@ -174,7 +174,7 @@ TEST_F(Lifecycle, NoObjectOutlivesItsEngine) {
     const size_t before = Object::LiveCount();
     {
         testing_support::TempAssets more;
-        Engine inner({more.Root()});
+        Engine inner(more.Options());
         SceneObject& a = SceneObject::Create("A");
         a.AddComponent<Recorder>();
         SceneObject::Create("B", &a.transform());

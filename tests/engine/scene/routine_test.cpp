@@ -17,7 +17,7 @@ class Owner : public Component {};
 class Routines : public testing::Test {
 protected:
     testing_support::TempAssets assets;
-    Engine engine{{assets.Root()}};
+    Engine engine{assets.Options()};
     SceneObject& object = SceneObject::Create("Owner");
     Owner& owner = object.AddComponent<Owner>();
     std::vector<std::string> log;

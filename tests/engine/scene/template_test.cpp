@@ -51,7 +51,7 @@ children:
         sink = Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
-        engine = std::make_unique<Engine>(EngineOptions{assets.Root()});
+        engine = std::make_unique<Engine>(assets.Options());
     }
     void TearDown() override {
         engine.reset();
@@ -114,7 +114,7 @@ TEST_F(Templates_, ABrokenTemplateNamesItsFileAndLine) {
     for (const Case& c : cases) {
         assets.Write("Parts/Bad.yaml", c.text);
         engine.reset();
-        engine = std::make_unique<Engine>(EngineOptions{assets.Root()});
+        engine = std::make_unique<Engine>(assets.Options());
         errors.clear();
         EXPECT_EQ(Templates::Instantiate("Parts/Bad"), nullptr) << c.text;
         ASSERT_FALSE(errors.empty()) << c.text;
@@ -127,7 +127,7 @@ TEST_F(Templates_, ScenesLoadDeferredKeepKeptObjectsAndAnnounceBeforeStarting) {
     assets.Write("Scenes/One.yaml", "objects:\n  - template: Parts/Cog\n  - name: Plain\n");
     assets.Write("Scenes/Two.yaml", "objects:\n  - name: Second\n");
     engine.reset();
-    engine = std::make_unique<Engine>(EngineOptions{assets.Root()});
+    engine = std::make_unique<Engine>(assets.Options());
 
     SceneObject& kept = SceneObject::Create("Kept");
     Scenes::Keep(kept);
@@ -161,7 +161,7 @@ TEST_F(Templates_, ScenesLoadDeferredKeepKeptObjectsAndAnnounceBeforeStarting) {
 TEST_F(Templates_, ABrokenSceneLeavesTheOldOneStanding) {
     assets.Write("Scenes/Broken.yaml", "objects:\n  - components: [Nope]\n");
     engine.reset();
-    engine = std::make_unique<Engine>(EngineOptions{assets.Root()});
+    engine = std::make_unique<Engine>(assets.Options());
     SceneObject::Create("Still");
     Scenes::Load("Broken");
     engine->RunFrame();

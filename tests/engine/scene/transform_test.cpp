@@ -19,7 +19,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, double tolerance = 1e-9) {
 class Transforms : public testing::Test {
 protected:
     testing_support::TempAssets assets;
-    Engine engine{{assets.Root()}};
+    Engine engine{assets.Options()};
 };
 
 TEST_F(Transforms, WorldPoseComposesDownTheTree) {
