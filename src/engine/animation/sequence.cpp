@@ -85,7 +85,10 @@ void Sequence::Apply(double eased) {
     const double time = eased * _length;
     const bool backward = IsBackward();
     // Forward from an earlier time within the loop calls what lies between; a restarted loop starts over.
-    if (!backward && time < _time) _time = -1;
+    if (!backward && time < _time) {
+        _time = -1;
+        for (Item& item : _items) item.ended = false;
+    }
     const double from = _time;
     _time = time;
 
@@ -99,11 +102,13 @@ void Sequence::Apply(double eased) {
         const double local = std::clamp(time - item.start, 0.0, tween.TotalDuration());
         // A tween that the timeline has not reached yet has not started and shows nothing.
         if (!tween._begun && time < item.start) return;
-        const bool ends = !backward && tween._position < tween.TotalDuration() && local >= tween.TotalDuration();
         tween.RenderAt(local);
-        if (ends && tween._onComplete) {
-            auto action = tween._onComplete; // kept: a looped sequence completes its tweens again
-            action();
+        if (!backward && !item.ended && local >= tween.TotalDuration()) {
+            item.ended = true;
+            if (tween._onComplete) {
+                auto action = tween._onComplete; // kept: a looped sequence completes its tweens again
+                action();
+            }
         }
     };
     // Later items win where two write the same value; backward, earlier ones do.

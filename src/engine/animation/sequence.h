@@ -40,6 +40,7 @@ private:
         double start = 0;
         std::unique_ptr<Tween> tween; // or
         std::function<void()> action; // a call at `start`
+        bool ended = false;           // the tween has completed in this loop
     };
 
     bool CanChange(const char* what) const;

@@ -9,9 +9,9 @@
 /// completion and is gone.
 ///
 /// Every tween has a target (the object it writes to) and may have an owner besides: it is killed, without
-/// its completion, as soon as either is destroyed. Keep a `Ref<Tween>` to reach a running tween later; it
-/// reads as none once the tween is over. Killing, destroying or deactivating anything from inside a
-/// completion is safe, the tween itself included.
+/// its completion, as soon as either is destroyed. Deactivating them does not stop it. Keep a `Ref<Tween>` to reach a
+/// running tween later; it reads as none once the tween is over. Killing, destroying or deactivating anything from
+/// inside a completion is safe, the tween itself included.
 
 #include "engine/animation/ease.h"
 #include "engine/core/object.h"
