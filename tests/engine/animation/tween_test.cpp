@@ -296,7 +296,7 @@ TEST_F(Tweening, DiesWithItsOwnerOrTargetWithoutCompleting) {
     EXPECT_EQ(Tweens::Count(), 0u);
 }
 
-TEST_F(Tweening, ACompletionMayDestroyDeactivateOrKillAnything) {
+TEST_F(Tweening, ACompletionMayDestroyDeactivateStopOrKillAnything) {
     SceneObject& a = SceneObject::Create("A");
     SceneObject& b = SceneObject::Create("B");
     Ref<Tween> sibling;
@@ -316,6 +316,16 @@ TEST_F(Tweening, ACompletionMayDestroyDeactivateOrKillAnything) {
         self->Kill(true);
         completed.push_back("self");
     });
+    Holder& ticking = SceneObject::Create("Ticking").AddComponent<Holder>();
+    int ticks = 0;
+    auto tick = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    };
+    ticking.StartRoutine("tick", tick());
+    Tweens::Value(object, 0, 1, 0.2, [](double) {}).OnComplete([&] { ticking.StopRoutine("tick"); });
     Ref<Tween> endless = &Tweens::RotateLocal(transform, {0, 0, 90}, 0.1).SetLoops(-1);
     Tweens::Value(object, 0, 1, 0.3, [](double) {}).OnComplete([&] {
         completed.push_back("last");
@@ -323,6 +333,7 @@ TEST_F(Tweening, ACompletionMayDestroyDeactivateOrKillAnything) {
     });
     engine.RunSeconds(0.5);
     EXPECT_EQ(completed, (std::vector<std::string>{"a", "self", "inactive b", "last"}));
+    EXPECT_EQ(ticks, 13); // once as it starts, then each frame up to the 12th, whose tween phase stops it
     EXPECT_FALSE(endless);
     EXPECT_EQ(Tweens::Count(), 0u);
 }
