@@ -20,7 +20,7 @@ public:
 
     static AnimationSystem* CurrentOrNull();
 
-    TweenSystem& Tweens() { return _tweens; }
+    TweenSystem& tweens() { return _tweens; }
 
     /// Runs one frame of tweens and animation.
     void Update();

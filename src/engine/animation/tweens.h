@@ -3,7 +3,7 @@
 ///
 ///     Tweens::Scale(button.transform(), Vec3(1.1, 1.1, 1), 0.1).SetEase(Ease::OutSine);
 ///     Tweens::PunchScale(star.transform(), {0.5, 0.5, 0}, 0.75);
-///     Tweens::To(*this, [this] { return _glow; }, [this](float v) { _glow = v; }, 1.0f, 0.3).SetOwner(this);
+///     Tweens::To(*this, [this] { return _glow; }, [this](float v) { _glow = v; }, 1.0f, 0.3);
 ///     Tweens::Value(*this, 0, 1, 2, [this](double t) { Blend(t); });
 ///
 /// A transform tween's target is the transform's object; any other tween's target is the object passed
