@@ -13,6 +13,7 @@
 #include "engine/platform/system_browser.h"
 #include "engine/platform/virtual_clock.h"
 #include "engine/platform/web_store.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -50,12 +51,14 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
         std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _nextFrameAt = _clock->Seconds();
 
+    _render = std::make_unique<RenderSystem>();
     _animation = std::make_unique<AnimationSystem>();
     _world = std::make_unique<World>();
 }
 
 Engine::~Engine() {
     _world.reset();
+    _render.reset();
     if (g_engine == this) g_engine = _previous;
 }
 
@@ -103,6 +106,7 @@ void Engine::RunFrame() {
     _world->RunLateUpdates();
     _audio->Update(Time::FRAME);
     beforeDraw.Raise();
+    _render->DrawPhase();
     draw.Raise();
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();

@@ -28,6 +28,7 @@ namespace engine {
 class AnimationSystem;
 class AudioSystem;
 class InputSystem;
+class RenderSystem;
 class World;
 class Clock;
 class Browser;
@@ -80,6 +81,7 @@ public:
     Browser& browser() { return *_browser; }
     /// The edition's store; its page address is the setting `COGWRIGHTS_STORE`.
     Store& store() { return *_store; }
+    RenderSystem& render() { return *_render; }
 
     /// Runs one frame.
     void RunFrame();
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<RenderSystem> _render;
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
     // Made before the world and gone after it: animated components leave it as they are destroyed.
     std::unique_ptr<AnimationSystem> _animation;

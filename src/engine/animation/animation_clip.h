@@ -10,7 +10,7 @@
 ///         property: localPosition   # localPosition, localEuler, localScale (each also .x, .y, .z) or active
 ///         keys: [[0, [0, 0, 0]], [1.5, [0, 1, 0]]]
 ///       - path: Fuse/Spark
-///         component: Sprite         # a component type: its `enabled`, or a field it describes
+///         component: SpriteRenderer # a component type: its `enabled`, or a field it describes
 ///         property: color.a         # a number, a flag, or one part of a vector or colour field
 ///         interpolation: smooth     # linear (the default for numbers), step (for flags) or smooth
 ///         keys: [[0, 1], [1.5, 0]]
