@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/engine.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/data_node.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -257,6 +258,25 @@ events:
     EXPECT_NE(warnings[1].find("only numbers, flags"), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[2].find("no Sprite"), std::string::npos) << warnings[2];
     EXPECT_NE(warnings[3].find("NobodyListens"), std::string::npos) << warnings[3];
+}
+
+TEST_F(Clips, KeyARenderersColourAndSwitchItThroughItsDescribedFields) {
+    assets.Write("Animation/FadeOut.clip.yaml", R"(curves:
+  - {path: Arm, component: SpriteRenderer, property: color.a, keys: [[0, 1], [0.5, 0]]}
+  - {path: Arm/Hand, component: SpriteRenderer, property: enabled, keys: [[0, true], [0.25, false]]}
+)");
+    Resources::Mount(assets.Root());
+    auto& body = arm->AddComponent<SpriteRenderer>();
+    auto& frame = hand->AddComponent<SpriteRenderer>();
+    body.color = Color::Hex(0x3b2a24);
+    player->clips.push_back(AnimationClip::Load("Animation/FadeOut.clip"));
+    player->Play("FadeOut");
+    engine->RunFrames(15);
+    EXPECT_FLOAT_EQ(body.color.a, 0.5f);
+    EXPECT_FALSE(frame.IsEnabled());
+    engine->RunFrames(15);
+    EXPECT_EQ(body.color, Color::Hex(0x3b2a24, 0));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST(ClipFiles, BrokenClipsNameTheirFileAndLine) {
