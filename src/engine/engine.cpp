@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -51,6 +52,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     _nextFrameAt = _clock->Seconds();
 
     _render = std::make_unique<RenderSystem>();
+    _animation = std::make_unique<AnimationSystem>();
     _world = std::make_unique<World>();
 }
 
@@ -100,6 +102,7 @@ void Engine::RunFrame() {
     _http->Poll();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
+    _animation->Update();
     _world->RunLateUpdates();
     _audio->Update(Time::FRAME);
     beforeDraw.Raise();
