@@ -157,6 +157,11 @@ TEST_F(Tweening, RotatesTheShortWayOrBeyondAFullTurn) {
     EXPECT_NEAR(std::cos(transform.Euler().z * math::DEG2RAD), 1, 1e-9);
 }
 
+/// Pretends that the display runs at 30 frames a second, whatever the clock measured.
+class SlowDisplay : public Component {
+    void Update() override { TimeControl::SetSmoothDelta(Time::FRAME * 2); }
+};
+
 TEST_F(Tweening, AnythingWithAGetterAndSetterValuesAndOtherClocks) {
     Color color = Color::Hex(0x3b2a24, 0.2f);
     float glow = 0;
@@ -168,7 +173,7 @@ TEST_F(Tweening, AnythingWithAGetterAndSetterValuesAndOtherClocks) {
         .SetTime(TweenTime::Smoothed)
         .SetEase(Ease::Linear);
     Tweens::Value(object, 10, 20, 0.05, [&](double v) { values.push_back(v); }).SetEase(Ease::Linear);
-    TimeControl::SetSmoothDelta(Time::FRAME * 2); // the display runs at 30 frames a second
+    object.AddComponent<SlowDisplay>();
     engine.RunFrames(15);
     EXPECT_FLOAT_EQ(glow, 2.0f);
     EXPECT_LT(color.a, 1.0f);
