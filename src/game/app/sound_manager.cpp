@@ -174,3 +174,9 @@ void SoundManager::StopMusic() {
 }
 
 } // namespace game
+
+namespace game {
+
+engine::AudioSource* SoundManager::MusicSource() const { return musicAudioSource.Get(); }
+
+} // namespace game

@@ -69,7 +69,7 @@ public:
     void SetMusicVolume(float volume) { _targetMusicVolume = volume; }
 
     const std::string& CurrentMusic() const { return currentMusic; }
-    engine::AudioSource* MusicSource() const { return musicAudioSource.Get(); }
+    engine::AudioSource* MusicSource() const;
     /// The sources that effects play on now, in the order they started.
     size_t PlayingCount() const { return dictionaryAudios.size(); }
 
