@@ -1,0 +1,87 @@
+#pragma once
+/// The sound device, the listener, the clips and every player.
+///
+///     auto clip = audio.Clip("Sound/SFX/button_click");   // null, with one warning, when there is none
+///     player.SetClip(clip);
+///     player.Play();
+///
+/// Sounds keep game time: `Update` moves every player on by the frame's time, and a clip ends when
+/// game time says so. With no sound device (tests run on a null driver, a server has no card) nothing
+/// is heard, but everything else behaves the same.
+///
+/// Clips are found by resource path through a resolver that the engine connects to the index of
+/// known resources; a path is never joined onto a folder here.
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+class AudioPlayer;
+
+class AudioSystem {
+public:
+    /// The file that holds a resource, or nothing when there is no such resource.
+    using ClipResolver = std::function<std::optional<std::filesystem::path>(std::string_view resourcePath)>;
+
+    /// Opens the default sound device (unless `useDevice` is false); without one it runs silent.
+    explicit AudioSystem(ClipResolver resolver = {}, bool useDevice = true);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    bool HasDevice() const { return _device != nullptr; }
+
+    void SetResolver(ClipResolver resolver);
+    /// The clip of a resource, decoded once and shared. A missing or unreadable one is null, and is
+    /// logged once.
+    std::shared_ptr<const AudioClip> Clip(std::string_view resourcePath);
+
+    /// Plays a clip once at a world point, heard from the listener. Not affected by any player.
+    void PlayClipAtPoint(std::shared_ptr<const AudioClip> clip, const Vec3& point, float volume = 1);
+
+    /// Where the game hears from, usually the camera.
+    void SetListener(const Vec3& position, const Quat& rotation);
+    Vec3 ListenerPosition() const { return _listenerPosition; }
+
+    /// Moves every sound on by `frameTime` seconds of game time. The engine calls it once a frame.
+    void Update(double frameTime);
+
+    /// Players that sound now, one-shots at a point included.
+    size_t PlayingCount() const;
+
+    /// Raised whenever a clip starts, on any player, for tools that list what was heard and when.
+    Event<const AudioClip&> clipStarted;
+
+private:
+    friend class AudioPlayer;
+
+    unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    void ReleaseBuffers(bool all);
+
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        unsigned id = 0;
+    };
+
+    ClipResolver _resolver;
+    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> _clips;
+    std::unordered_map<const AudioClip*, Buffer> _buffers;
+    std::vector<AudioPlayer*> _players;
+    std::vector<std::unique_ptr<AudioPlayer>> _pointSounds;
+    Vec3 _listenerPosition{0};
+    void* _device = nullptr; // the device and context, kept as the library's own types in the source file
+    void* _context = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/engine.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform_settings.h"
+#include "engine/platform/system_browser.h"
+#include "engine/platform/virtual_clock.h"
+#include "engine/platform/web_store.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+
+// Frames and steps in whole ticks of 1/3000 s, so that stepping never drifts.
+constexpr int64_t TICKS_PER_FRAME = 50; // 1/60 s
+constexpr int64_t TICKS_PER_STEP = 24;  // 0.008 s
+} // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(g_engine) {
+    g_engine = this;
+    Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
+    Layers::Reload();
+    TimeControl::Reset();
+
+    _clock = _options.clock ? _options.clock : std::make_shared<VirtualClock>();
+    _settings = std::make_unique<PlatformSettings>(_options.environment);
+    _application = std::make_unique<Application>();
+    _files = std::make_unique<Files>(_options.dataFolder.empty() ? DataFolder::Default(_options.environment)
+                                                                 : _options.dataFolder);
+    _preferences = std::make_unique<Preferences>(*_files, *_clock);
+    _http = std::make_unique<HttpClient>();
+    _browser = _options.browser ? _options.browser : std::make_shared<SystemBrowser>();
+    _store = std::make_unique<WebStore>(*_browser, _settings->Value("STORE").value_or(""));
+    std::unique_ptr<InputSource> input = std::move(_options.input);
+    _input = std::make_unique<InputSystem>(input ? std::move(input) : std::make_unique<ScriptedInputSource>());
+    _audio =
+        std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
+    _nextFrameAt = _clock->Seconds();
+
+    _world = std::make_unique<World>();
+}
+
+Engine::~Engine() {
+    _world.reset();
+    if (g_engine == this) g_engine = _previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_engine) {
+        Log::Error("No engine exists yet");
+        std::abort();
+    }
+    return *g_engine;
+}
+
+Engine* Engine::CurrentOrNull() { return g_engine; }
+
+void Engine::ResetStepClock() {
+    TimeControl::ResetStepClock();
+    _stepBank = 0;
+}
+
+void Engine::RunPhysicsSteps() {
+    _stepBank += TICKS_PER_FRAME;
+    while (_stepBank >= TICKS_PER_STEP) {
+        _stepBank -= TICKS_PER_STEP;
+        TimeControl::SetInStep(true);
+        _world->RunSteps();
+        TimeControl::CountStep();
+        _world->Routines().RunStepWaits();
+        TimeControl::SetInStep(false);
+    }
+    afterSteps.Raise();
+}
+
+void Engine::RunFrame() {
+    ++_frame;
+    TimeControl::BeginFrame(double(_frame - 1) * Time::FRAME, _frame);
+    TimeControl::SetRealNow(_clock->Seconds());
+
+    _world->Scenes().ProcessPending();
+    _world->RunStarts();
+    RunPhysicsSteps();
+    _input->NextFrame(Time::FRAME);
+    _http->Poll();
+    _world->RunUpdates();
+    _world->Routines().RunFrameWaits();
+    _world->RunLateUpdates();
+    _audio->Update(Time::FRAME);
+    beforeDraw.Raise();
+    draw.Raise();
+    _world->Routines().RunEndOfFrame();
+    _world->FlushDestroyed();
+    _preferences->Poll();
+    WaitForNextFrame();
+}
+
+void Engine::WaitForNextFrame() {
+    // A frame that ran late is not made up for by rushing the next ones: the game slows down instead.
+    const double now = _clock->Seconds();
+    _nextFrameAt = now > _nextFrameAt + Time::FRAME ? now : _nextFrameAt + Time::FRAME;
+    _clock->WaitUntil(_nextFrameAt);
+}
+
+void Engine::RunSeconds(double seconds) {
+    const auto frames = static_cast<int64_t>(std::llround(seconds / Time::FRAME));
+    for (int64_t i = 0; i < frames && !_quitRequested; ++i) RunFrame();
+}
+
+} // namespace engine

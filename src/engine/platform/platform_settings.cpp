@@ -1,0 +1,18 @@
+#include "engine/platform/platform_settings.h"
+
+namespace engine {
+
+PlatformSettings::PlatformSettings(const Environment& environment) : _environment(environment) {
+    _edition = Value("EDITION").value_or(std::string(DEFAULT_EDITION));
+    _server = Value("SERVER").value_or("");
+    _key = Value("KEY").value_or("");
+    _development = Value("DEV") == "1";
+}
+
+std::optional<std::string> PlatformSettings::Value(std::string_view name) const {
+    std::string variable(PREFIX);
+    variable += name;
+    return _environment.Get(variable);
+}
+
+} // namespace engine

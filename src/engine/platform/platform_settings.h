@@ -1,0 +1,49 @@
+#pragma once
+/// The settings that the platform hands the game through its environment. The game takes no arguments
+/// and has no configuration file; these are read once, when the engine starts.
+///
+/// | variable              | meaning                                                        |
+/// |-----------------------|----------------------------------------------------------------|
+/// | `COGWRIGHTS_EDITION`  | which edition this is; `none` when unset                       |
+/// | `COGWRIGHTS_SERVER`   | the address of the game server's discovery script              |
+/// | `COGWRIGHTS_KEY`      | the key shared with the game server, for signing requests      |
+/// | `COGWRIGHTS_DEV=1`    | counts as the development environment                          |
+/// | `COGWRIGHTS_<NAME>`   | any further address or secret, read with `Value("<NAME>")`     |
+///
+/// Secrets live only here and in memory: never log them, show them or store them.
+
+#include "engine/platform/environment.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class PlatformSettings {
+public:
+    static constexpr std::string_view PREFIX = "COGWRIGHTS_";
+    static constexpr std::string_view DEFAULT_EDITION = "none";
+
+    explicit PlatformSettings(const Environment& environment = Environment::System());
+
+    const std::string& Edition() const { return _edition; }
+    /// The discovery address, or empty when none is set (then the game stays offline).
+    const std::string& ServerAddress() const { return _server; }
+    /// The shared request key, or empty when none is set.
+    const std::string& Key() const { return _key; }
+    bool IsDevelopment() const { return _development; }
+
+    /// The setting `COGWRIGHTS_<name>`, for example `Value("STORE")`; nothing when it is unset or empty.
+    /// `name` is written in upper case with underscores, as the variable is.
+    std::optional<std::string> Value(std::string_view name) const;
+
+private:
+    Environment _environment;
+    std::string _edition;
+    std::string _server;
+    std::string _key;
+    bool _development = false;
+};
+
+} // namespace engine

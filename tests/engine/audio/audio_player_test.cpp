@@ -1,0 +1,179 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_player.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+
+#include "engine/audio/audio_test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace engine;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+std::shared_ptr<const AudioClip> Tone(double seconds, const char* name = "tone") {
+    return AudioClip::FromSamples(name, 8000, 1, std::vector<int16_t>(size_t(seconds * 8000), 100));
+}
+
+/// Frames until the player falls silent, at most `limit`.
+int FramesPlaying(AudioSystem& audio, const AudioPlayer& player, int limit = 1000) {
+    int frames = 0;
+    while (player.IsPlaying() && frames < limit) {
+        audio.Update(FRAME);
+        ++frames;
+    }
+    return frames;
+}
+
+} // namespace
+
+TEST(AudioPlayer, PlaysAtOnceAndEndsOnTimeInGameTimeWithOrWithoutADevice) {
+    for (bool device : {true, false}) {
+        AudioSystem audio({}, device);
+        const struct {
+            float pitch;
+            int frames;
+        } cases[] = {{1, 30}, {2, 15}, {0.5f, 60}, {1.5f, 20}};
+        for (const auto& c : cases) {
+            AudioPlayer player(audio);
+            player.SetClip(Tone(0.5));
+            player.SetPitch(c.pitch);
+            player.Play();
+            EXPECT_TRUE(player.IsPlaying());
+            EXPECT_EQ(FramesPlaying(audio, player), c.frames) << "pitch " << c.pitch << " device " << device;
+        }
+    }
+}
+
+TEST(AudioPlayer, PitchChangedMidwayChangesWhenItEnds) {
+    AudioSystem audio;
+    AudioPlayer player(audio);
+    player.SetClip(Tone(1));
+    player.Play();
+    for (int i = 0; i < 30; ++i) audio.Update(FRAME);
+    EXPECT_NEAR(player.Time(), 0.5, 1e-9);
+    player.SetPitch(2); // the other half second of clip now takes a quarter second
+    EXPECT_EQ(FramesPlaying(audio, player), 15);
+}
+
+TEST(AudioPlayer, LoopsPausesAndStops) {
+    AudioSystem audio;
+    AudioPlayer player(audio);
+    player.SetClip(Tone(0.1));
+    player.SetLoop(true);
+    player.Play();
+    for (int i = 0; i < 100; ++i) audio.Update(FRAME);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_LT(player.Time(), 0.1);
+
+    player.Pause();
+    const double held = player.Time();
+    EXPECT_FALSE(player.IsPlaying());
+    audio.Update(FRAME);
+    EXPECT_EQ(player.Time(), held);
+    player.UnPause();
+    EXPECT_TRUE(player.IsPlaying());
+
+    player.SetLoop(false); // runs out at the end of this pass
+    EXPECT_LE(FramesPlaying(audio, player), 7);
+    EXPECT_FALSE(player.IsPlaying());
+
+    player.Play();
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.Time(), 0);
+}
+
+TEST(AudioPlayer, OneShotsOverlapOnOneSource) {
+    AudioSystem audio;
+    AudioPlayer player(audio);
+    player.PlayOneShot(Tone(0.5));
+    for (int i = 0; i < 15; ++i) audio.Update(FRAME);
+    player.PlayOneShot(Tone(0.5)); // the first is half done
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(FramesPlaying(audio, player), 30); // the second ends 30 frames after it started
+
+    player.PlayOneShot(Tone(0.5));
+    player.SetClip(Tone(0.2));
+    player.Play();
+    player.Stop(); // stops one-shots as well
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST(AudioPlayer, VolumeAndPitchAreClamped) {
+    AudioSystem audio;
+    AudioPlayer player(audio);
+    const struct { float set, volume; } volumes[] = {{5 * 0.3f, 1}, {-1, 0}, {0.25f, 0.25f}, {NAN, 0}};
+    for (const auto& v : volumes) {
+        player.SetVolume(v.set);
+        EXPECT_EQ(player.Volume(), v.volume) << v.set;
+    }
+    player.SetPitch(-2);
+    EXPECT_EQ(player.Pitch(), 0);
+}
+
+TEST(AudioPlayer, WithoutAClipNothingPlays) {
+    AudioSystem audio;
+    AudioPlayer player(audio);
+    player.Play();
+    EXPECT_FALSE(player.IsPlaying());
+    player.PlayOneShot(nullptr);
+    EXPECT_FALSE(player.IsPlaying());
+    audio.PlayClipAtPoint(nullptr, Vec3(0));
+    EXPECT_EQ(audio.PlayingCount(), 0u);
+}
+
+TEST(AudioSystem, ClipAtAPointPlaysOnceOnItsOwnAndEveryStartIsAnnounced) {
+    AudioSystem audio;
+    std::vector<std::string> heard;
+    audio.clipStarted.Subscribe([&](const AudioClip& clip) { heard.push_back(clip.Name()); });
+    audio.SetListener({0, 2.3, -985}, Quat(1, 0, 0, 0));
+    audio.PlayClipAtPoint(Tone(0.25, "plop"), Vec3(0), 5);
+    AudioPlayer player(audio);
+    player.SetClip(Tone(0.1, "fuse"));
+    player.Play();
+    player.PlayOneShot(Tone(0.1, "suck"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"plop", "fuse", "suck"}));
+    player.Stop();
+    EXPECT_EQ(audio.PlayingCount(), 1u);
+    for (int i = 0; i < 15; ++i) audio.Update(FRAME);
+    EXPECT_EQ(audio.PlayingCount(), 0u);
+}
+
+TEST(AudioSystem, FindsClipsByResourcePathOnceAndWarnsOnceForMissingOnes) {
+    testfiles::TempFolder folder;
+    ASSERT_TRUE(testfiles::WriteTone(folder.path / "a1b2.wav", 0.25, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::map<std::string, std::filesystem::path, std::less<>> index{
+        {"Sound/SFX/button_click", folder.path / "a1b2.wav"}};
+    int lookups = 0;
+    AudioSystem audio([&](std::string_view path) -> std::optional<std::filesystem::path> {
+        ++lookups;
+        auto it = index.find(path);
+        if (it == index.end()) return std::nullopt;
+        return it->second;
+    });
+
+    std::vector<std::string> warnings;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Warning) warnings.emplace_back(text);
+    });
+    auto clip = audio.Clip("Sound/SFX/button_click");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "button_click"); // sounds are matched by name, whatever the file is called
+    EXPECT_EQ(audio.Clip("Sound/SFX/button_click"), clip);
+    EXPECT_FALSE(audio.Clip("Sound/SFX/not_there"));
+    EXPECT_FALSE(audio.Clip("Sound/SFX/not_there"));
+    Log::SetSink(previous);
+    EXPECT_EQ(lookups, 2);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Sound/SFX/not_there"), std::string::npos);
+
+    AudioPlayer player(audio);
+    player.SetClip(clip);
+    player.Play();
+    EXPECT_EQ(FramesPlaying(audio, player), 15);
+}

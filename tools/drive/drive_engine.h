@@ -1,0 +1,25 @@
+#pragma once
+// The real game without a window: a virtual clock, a scripted pointer, the player's data folder rule.
+
+#include "engine/engine.h"
+
+#include <memory>
+
+namespace engine {
+class ScriptedInputSource;
+}
+
+namespace drive {
+
+class DriveEngine {
+public:
+    DriveEngine();
+    engine::Engine& Engine() { return *_engine; }
+    engine::ScriptedInputSource& Pointer() { return *_input; }
+
+private:
+    engine::ScriptedInputSource* _input = nullptr; // owned by the engine
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+} // namespace drive

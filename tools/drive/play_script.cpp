@@ -1,0 +1,151 @@
+#include "play_script.h"
+
+#include "drive_engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace drive {
+namespace {
+
+using engine::Log;
+
+/// The words of a line; a quoted word may hold spaces.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> std::ws && !in.eof()) {
+        if (in.peek() == '"') {
+            in.get();
+            std::getline(in, word, '"');
+        } else {
+            in >> word;
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool Number(const std::string& text, double& value) {
+    try {
+        size_t used = 0;
+        value = std::stod(text, &used);
+        return used == text.size() && std::isfinite(value);
+    } catch (const std::exception&) { return false; }
+}
+
+class Player {
+public:
+    Player(DriveEngine& drive, std::ostream& out) : _drive(drive), _out(out) {}
+
+    bool Run(const std::vector<std::string>& w) {
+        const std::string& command = w[0];
+        if (command == "wait") return Wait(w);
+        if (command == "click") return Click(w);
+        if (command == "drag") return Drag(w);
+        if (command == "key") return Key(w);
+        if (command == "type") return Type(w);
+        if (command == "state") return State();
+        return Fail("unknown command '" + command + "'");
+    }
+
+private:
+    bool Fail(const std::string& message) {
+        Log::Error("drive play: {}", message);
+        return false;
+    }
+    bool Args(const std::vector<std::string>& w, size_t count, std::vector<double>& values) {
+        if (w.size() != count + 1) return Fail(w[0] + " takes " + std::to_string(count) + " numbers");
+        values.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            if (!Number(w[i + 1], values[i])) return Fail("'" + w[i + 1] + "' is not a number");
+        return true;
+    }
+    engine::Engine& Engine() { return _drive.Engine(); }
+
+    bool Wait(const std::vector<std::string>& w) {
+        std::vector<double> v;
+        if (!Args(w, 1, v)) return false;
+        if (v[0] < 0) return Fail("wait takes a time of 0 or more");
+        Engine().RunSeconds(v[0]);
+        return true;
+    }
+    bool Click(const std::vector<std::string>& w) {
+        std::vector<double> v;
+        if (!Args(w, 2, v)) return false;
+        _drive.Pointer().PointerDown(v[0], v[1]);
+        _drive.Pointer().PointerUp(v[0], v[1]);
+        Engine().RunFrames(2); // the press and the release arrive in two frames
+        return true;
+    }
+    bool Drag(const std::vector<std::string>& w) {
+        std::vector<double> v;
+        if (!Args(w, 5, v)) return false;
+        const int frames = std::max(1, int(std::lround(v[4] / engine::Time::FRAME)));
+        _drive.Pointer().PointerDown(v[0], v[1]);
+        Engine().RunFrame();
+        for (int i = 1; i <= frames; ++i) {
+            const double t = double(i) / frames;
+            _drive.Pointer().PointerMove(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+            Engine().RunFrame();
+        }
+        _drive.Pointer().PointerUp(v[2], v[3]);
+        Engine().RunFrame();
+        return true;
+    }
+    bool Key(const std::vector<std::string>& w) {
+        if (w.size() != 2) return Fail("key takes one key name");
+        _drive.Pointer().Key(w[1]);
+        Engine().RunFrames(2);
+        return true;
+    }
+    bool Type(const std::vector<std::string>& w) {
+        if (w.size() < 2) return Fail("type takes a text");
+        std::string text = w[1];
+        for (size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+        _drive.Pointer().Type(text);
+        Engine().RunFrame();
+        return true;
+    }
+    bool State() {
+        nlohmann::json state;
+        state["scene"] = Engine().world().Scenes().ActiveName();
+        _out << state.dump() << '\n';
+        return true;
+    }
+
+    DriveEngine& _drive;
+    std::ostream& _out;
+};
+
+} // namespace
+
+bool RunPlayScript(DriveEngine& drive, std::istream& script, std::ostream& out) {
+    Player player(drive, out);
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const std::vector<std::string> words = Words(line);
+        if (words.empty() || words[0].starts_with('#')) continue;
+        if (!player.Run(words)) {
+            Log::Error("drive play: stopped at line {}: {}", number, line);
+            return false;
+        }
+        if (drive.Engine().QuitRequested()) break;
+    }
+    return true;
+}
+
+} // namespace drive
