@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_settings.h"
 #include "engine/platform/system_browser.h"
@@ -49,6 +50,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
         std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _nextFrameAt = _clock->Seconds();
 
+    _physics = std::make_unique<PhysicsSystem>();
     _world = std::make_unique<World>();
 }
 
@@ -70,6 +72,7 @@ Engine* Engine::CurrentOrNull() { return g_engine; }
 void Engine::ResetStepClock() {
     TimeControl::ResetStepClock();
     _stepBank = 0;
+    _physics->Rebuild();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -78,6 +81,7 @@ void Engine::RunPhysicsSteps() {
         _stepBank -= TICKS_PER_STEP;
         TimeControl::SetInStep(true);
         _world->RunSteps();
+        _physics->Step();
         TimeControl::CountStep();
         _world->Routines().RunStepWaits();
         TimeControl::SetInStep(false);

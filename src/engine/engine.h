@@ -36,6 +36,7 @@ class Preferences;
 class HttpClient;
 class PlatformSettings;
 class Application;
+class PhysicsSystem;
 
 struct EngineOptions {
     /// Where the baked assets are; empty means `Resources::DefaultRoot()`.
@@ -65,6 +66,7 @@ public:
     World& world() { return *_world; }
     InputSystem& input() { return *_input; }
     AudioSystem& audio() { return *_audio; }
+    PhysicsSystem& physics() { return *_physics; }
 
     // ---- the platform services
     Clock& clock() { return *_clock; }
@@ -87,7 +89,8 @@ public:
     /// Runs frames until `seconds` of game time have passed.
     void RunSeconds(double seconds);
 
-    /// Resets the physics step clock, so that a run starts from the same step every time.
+    /// Resets the physics step clock and rebuilds the physics world in scene order, so that a run starts
+    /// from the same state every time.
     void ResetStepClock();
 
     /// Asks the game to end after this frame.
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<AudioSystem> _audio;
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
+    std::unique_ptr<PhysicsSystem> _physics; // outlives the world, whose destroy hooks reach it
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s

@@ -167,7 +167,7 @@ struct SpringSettings {
 };
 
 /// One point of touch between two bodies.
-struct ContactPoint {
+struct BodyContactPoint {
     ColliderId thisCollider;  // on the event's `body`
     ColliderId otherCollider; // on the event's `other`
     Vec3 point{0};            // world, midway between the two surfaces
@@ -179,17 +179,17 @@ enum class ContactPhase { Began, Stayed, Ended };
 
 /// Two bodies touching, as seen after a step. `Stayed` comes every step while they touch, even when both
 /// rest or sleep; `Ended` lists the points they had last.
-struct ContactEvent {
+struct BodyContactEvent {
     ContactPhase phase = ContactPhase::Began;
     BodyId body;
     BodyId other;
     Vec3 relativeVelocity{0}; // body's velocity minus other's, before the step
-    std::vector<ContactPoint> points;
+    std::vector<BodyContactPoint> points;
 };
 
 /// One collider inside a trigger. There is at most one event per trigger and collider each step; two
 /// triggers overlapping make one event for each of them.
-struct TriggerEvent {
+struct TriggerOverlapEvent {
     ContactPhase phase = ContactPhase::Began;
     ColliderId trigger;
     ColliderId other;

@@ -177,10 +177,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<uint64_t, uint64_t>> ignored; // sorted collider keys, smaller first
     bool anyDirty = false;
 
-    std::vector<ContactEvent> contactEvents;
-    std::vector<TriggerEvent> triggerEvents;
+    std::vector<BodyContactEvent> contactEvents;
+    std::vector<TriggerOverlapEvent> triggerEvents;
     using PairKey = std::pair<uint64_t, uint64_t>;
-    std::map<PairKey, ContactEvent> touching; // by body serials, smaller first
+    std::map<PairKey, BodyContactEvent> touching; // by body serials, smaller first
     std::map<PairKey, std::pair<ColliderId, ColliderId>> inside; // by trigger serial, other serial
 
     static inline thread_local Impl* stepping = nullptr;
@@ -808,7 +808,7 @@ struct PhysicsWorld::Impl {
     void GatherEvents() {
         contactEvents.clear();
         triggerEvents.clear();
-        std::map<PairKey, ContactEvent> now;
+        std::map<PairKey, BodyContactEvent> now;
         std::map<PairKey, std::pair<ColliderId, ColliderId>> nowInside;
         const int count = dispatcher->getNumManifolds();
         for (int i = 0; i < count; ++i) {
@@ -841,7 +841,7 @@ struct PhysicsWorld::Impl {
             const Body& b0 = bodies[o0->getUserIndex() - 1];
             const Body& b1 = bodies[o1->getUserIndex() - 1];
             const bool swap = b0.serial > b1.serial;
-            ContactEvent* event = nullptr;
+            BodyContactEvent* event = nullptr;
             for (int p = 0; p < m->getNumContacts(); ++p) {
                 const btManifoldPoint& point = m->getContactPoint(p);
                 if (point.getDistance() > TOUCH_SEPARATION && point.getAppliedImpulse() <= 0) continue;
@@ -852,7 +852,7 @@ struct PhysicsWorld::Impl {
                     event->other = swap ? IdOf(b0) : IdOf(b1);
                     event->relativeVelocity = Get(event->body)->velocityBefore - Get(event->other)->velocityBefore;
                 }
-                ContactPoint cp;
+                BodyContactPoint cp;
                 const ColliderId c0 = ColliderAt(b0, point.m_index0);
                 const ColliderId c1 = ColliderAt(b1, point.m_index1);
                 cp.thisCollider = swap ? c1 : c0;
@@ -870,7 +870,7 @@ struct PhysicsWorld::Impl {
         }
         for (auto& [key, event] : touching) {
             if (now.count(key) || !Get(event.body) || !Get(event.other)) continue;
-            ContactEvent ended = event;
+            BodyContactEvent ended = event;
             ended.phase = ContactPhase::Ended;
             contactEvents.push_back(std::move(ended));
         }
@@ -1209,8 +1209,8 @@ bool PhysicsWorld::IsIgnoringCollision(ColliderId a, ColliderId b) const {
     return std::binary_search(_impl->ignored.begin(), _impl->ignored.end(), key);
 }
 
-const std::vector<ContactEvent>& PhysicsWorld::ContactEvents() const { return _impl->contactEvents; }
-const std::vector<TriggerEvent>& PhysicsWorld::TriggerEvents() const { return _impl->triggerEvents; }
+const std::vector<BodyContactEvent>& PhysicsWorld::ContactEvents() const { return _impl->contactEvents; }
+const std::vector<TriggerOverlapEvent>& PhysicsWorld::TriggerEvents() const { return _impl->triggerEvents; }
 
 // ----- Bodies
 

@@ -56,8 +56,8 @@ public:
     bool IsIgnoringCollision(ColliderId a, ColliderId b) const;
 
     /// Contact and trigger events of the last step, in a fixed order.
-    const std::vector<ContactEvent>& ContactEvents() const;
-    const std::vector<TriggerEvent>& TriggerEvents() const;
+    const std::vector<BodyContactEvent>& ContactEvents() const;
+    const std::vector<TriggerOverlapEvent>& TriggerEvents() const;
 
     // --- Bodies
 
