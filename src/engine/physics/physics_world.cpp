@@ -180,7 +180,6 @@ struct PhysicsWorld::Impl {
     std::vector<BodyContactEvent> contactEvents;
     std::vector<TriggerOverlapEvent> triggerEvents;
     using PairKey = std::pair<uint64_t, uint64_t>;
-    std::map<PairKey, BodyContactEvent> touching; // by body serials, smaller first
     std::map<PairKey, std::pair<ColliderId, ColliderId>> inside; // by trigger serial, other serial
 
     static inline thread_local Impl* stepping = nullptr;
@@ -805,11 +804,19 @@ struct PhysicsWorld::Impl {
         GatherEvents();
     }
 
+    // Contacts of this step and the last, sorted by body pair; their storage is reused from step to step.
+    std::vector<std::pair<PairKey, int>> manifoldsByPair;
+    std::vector<BodyContactEvent> live, lastLive;
+    std::vector<PairKey> liveKeys, lastKeys;
+    size_t liveCount = 0;
+
+    static bool Touching(const btManifoldPoint& point) {
+        return point.getDistance() <= TOUCH_SEPARATION || point.getAppliedImpulse() > 0;
+    }
+
     void GatherEvents() {
-        contactEvents.clear();
-        triggerEvents.clear();
-        std::map<PairKey, BodyContactEvent> now;
         std::map<PairKey, std::pair<ColliderId, ColliderId>> nowInside;
+        manifoldsByPair.clear();
         const int count = dispatcher->getNumManifolds();
         for (int i = 0; i < count; ++i) {
             const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -817,41 +824,43 @@ struct PhysicsWorld::Impl {
             const btCollisionObject* o1 = m->getBody1();
             const int k0 = o0->getUserIndex2(), k1 = o1->getUserIndex2();
             if (k0 == KIND_TRIGGER || k1 == KIND_TRIGGER) {
-                bool overlap = false;
-                int index0 = -1, index1 = -1;
-                for (int p = 0; p < m->getNumContacts() && !overlap; ++p) {
-                    const btManifoldPoint& point = m->getContactPoint(p);
-                    if (point.getDistance() <= TOUCH_SEPARATION) {
-                        overlap = true;
-                        index0 = point.m_index0;
-                        index1 = point.m_index1;
-                    }
-                }
-                if (!overlap) continue;
-                const ColliderId c0 = k0 == KIND_TRIGGER ? ColliderId{uint32_t(o0->getUserIndex()), colliders[o0->getUserIndex() - 1].generation}
-                                                         : ColliderAt(bodies[o0->getUserIndex() - 1], index0);
-                const ColliderId c1 = k1 == KIND_TRIGGER ? ColliderId{uint32_t(o1->getUserIndex()), colliders[o1->getUserIndex() - 1].generation}
-                                                         : ColliderAt(bodies[o1->getUserIndex() - 1], index1);
-                if (!c0 || !c1) continue;
-                if (k0 == KIND_TRIGGER) nowInside[{Get(c0)->serial, Get(c1)->serial}] = {c0, c1};
-                if (k1 == KIND_TRIGGER) nowInside[{Get(c1)->serial, Get(c0)->serial}] = {c1, c0};
+                GatherTrigger(*m, nowInside);
                 continue;
             }
             if (k0 != KIND_BODY || k1 != KIND_BODY) continue;
-            const Body& b0 = bodies[o0->getUserIndex() - 1];
-            const Body& b1 = bodies[o1->getUserIndex() - 1];
+            bool any = false;
+            for (int p = 0; p < m->getNumContacts() && !any; ++p) any = Touching(m->getContactPoint(p));
+            if (!any) continue;
+            const uint64_t s0 = bodies[o0->getUserIndex() - 1].serial, s1 = bodies[o1->getUserIndex() - 1].serial;
+            manifoldsByPair.push_back({s0 < s1 ? PairKey{s0, s1} : PairKey{s1, s0}, i});
+        }
+        std::sort(manifoldsByPair.begin(), manifoldsByPair.end());
+
+        std::swap(live, lastLive);
+        std::swap(liveKeys, lastKeys);
+        liveKeys.clear();
+        size_t used = 0;
+        for (size_t i = 0; i < manifoldsByPair.size(); ++i) {
+            const PairKey key = manifoldsByPair[i].first;
+            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(manifoldsByPair[i].second);
+            const Body& b0 = bodies[m->getBody0()->getUserIndex() - 1];
+            const Body& b1 = bodies[m->getBody1()->getUserIndex() - 1];
             const bool swap = b0.serial > b1.serial;
-            BodyContactEvent* event = nullptr;
+            if (liveKeys.empty() || liveKeys.back() != key) {
+                if (used == live.size()) live.emplace_back();
+                BodyContactEvent& event = live[used++];
+                liveKeys.push_back(key);
+                event.points.clear();
+                event.body = swap ? IdOf(b1) : IdOf(b0);
+                event.other = swap ? IdOf(b0) : IdOf(b1);
+                event.relativeVelocity = Get(event.body)->velocityBefore - Get(event.other)->velocityBefore;
+                event.phase = std::binary_search(lastKeys.begin(), lastKeys.end(), key) ? ContactPhase::Stayed
+                                                                                         : ContactPhase::Began;
+            }
+            BodyContactEvent& event = live[used - 1];
             for (int p = 0; p < m->getNumContacts(); ++p) {
                 const btManifoldPoint& point = m->getContactPoint(p);
-                if (point.getDistance() > TOUCH_SEPARATION && point.getAppliedImpulse() <= 0) continue;
-                if (!event) {
-                    const PairKey key = swap ? PairKey{b1.serial, b0.serial} : PairKey{b0.serial, b1.serial};
-                    event = &now[key];
-                    event->body = swap ? IdOf(b1) : IdOf(b0);
-                    event->other = swap ? IdOf(b0) : IdOf(b1);
-                    event->relativeVelocity = Get(event->body)->velocityBefore - Get(event->other)->velocityBefore;
-                }
+                if (!Touching(point)) continue;
                 BodyContactPoint cp;
                 const ColliderId c0 = ColliderAt(b0, point.m_index0);
                 const ColliderId c1 = ColliderAt(b1, point.m_index1);
@@ -861,21 +870,31 @@ struct PhysicsWorld::Impl {
                 // The library's normal points from body 1 toward body 0.
                 cp.normal = FromBt(swap ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
                 cp.separation = point.getDistance();
-                event->points.push_back(cp);
+                event.points.push_back(cp);
             }
         }
-        for (auto& [key, event] : now) {
-            event.phase = touching.count(key) ? ContactPhase::Stayed : ContactPhase::Began;
-            contactEvents.push_back(event);
-        }
-        for (auto& [key, event] : touching) {
-            if (now.count(key) || !Get(event.body) || !Get(event.other)) continue;
-            BodyContactEvent ended = event;
-            ended.phase = ContactPhase::Ended;
-            contactEvents.push_back(std::move(ended));
-        }
-        touching = std::move(now);
+        liveCount = used;
 
+        size_t out = 0;
+        const auto emit = [&](const BodyContactEvent& event, ContactPhase phase) {
+            if (out == contactEvents.size()) contactEvents.emplace_back();
+            BodyContactEvent& e = contactEvents[out++];
+            e.phase = phase;
+            e.body = event.body;
+            e.other = event.other;
+            e.relativeVelocity = event.relativeVelocity;
+            e.points.assign(event.points.begin(), event.points.end());
+        };
+        for (size_t i = 0; i < used; ++i) emit(live[i], live[i].phase);
+        for (size_t i = 0; i < lastKeys.size(); ++i) {
+            const BodyContactEvent& event = lastLive[i];
+            if (std::binary_search(liveKeys.begin(), liveKeys.end(), lastKeys[i])) continue;
+            if (!Get(event.body) || !Get(event.other)) continue;
+            emit(event, ContactPhase::Ended);
+        }
+        contactEvents.resize(out);
+
+        triggerEvents.clear();
         for (auto& [key, pair] : nowInside)
             triggerEvents.push_back({inside.count(key) ? ContactPhase::Stayed : ContactPhase::Began, pair.first, pair.second});
         for (auto& [key, pair] : inside) {
@@ -883,6 +902,30 @@ struct PhysicsWorld::Impl {
             triggerEvents.push_back({ContactPhase::Ended, pair.first, pair.second});
         }
         inside = std::move(nowInside);
+    }
+
+    void GatherTrigger(const btPersistentManifold& m, std::map<PairKey, std::pair<ColliderId, ColliderId>>& nowInside) {
+        const btCollisionObject* o0 = m.getBody0();
+        const btCollisionObject* o1 = m.getBody1();
+        const int k0 = o0->getUserIndex2(), k1 = o1->getUserIndex2();
+        int index0 = -1, index1 = -1;
+        bool overlap = false;
+        for (int p = 0; p < m.getNumContacts() && !overlap; ++p) {
+            const btManifoldPoint& point = m.getContactPoint(p);
+            if (point.getDistance() <= TOUCH_SEPARATION) {
+                overlap = true;
+                index0 = point.m_index0;
+                index1 = point.m_index1;
+            }
+        }
+        if (!overlap) return;
+        const auto side = [&](const btCollisionObject* o, int kind, int index) {
+            return kind == KIND_TRIGGER ? IdOf(colliders[o->getUserIndex() - 1]) : ColliderAt(bodies[o->getUserIndex() - 1], index);
+        };
+        const ColliderId c0 = side(o0, k0, index0), c1 = side(o1, k1, index1);
+        if (!c0 || !c1) return;
+        if (k0 == KIND_TRIGGER) nowInside[{Get(c0)->serial, Get(c1)->serial}] = {c0, c1};
+        if (k1 == KIND_TRIGGER) nowInside[{Get(c1)->serial, Get(c0)->serial}] = {c1, c0};
     }
 
     void Reset() {
@@ -907,7 +950,9 @@ struct PhysicsWorld::Impl {
         for (Joint* j : jointOrder) AddJointToLibrary(*j);
         anyDirty = false;
         steps = 0;
-        touching.clear();
+        liveKeys.clear();
+        lastKeys.clear();
+        liveCount = 0;
         inside.clear();
         contactEvents.clear();
         triggerEvents.clear();
