@@ -130,11 +130,11 @@ struct BodySettings {
 /// A collider's place on its body: position and rotation relative to the body's origin, then a scale in
 /// the collider's own frame. A negative scale mirrors; a zero or tiny one is allowed.
 struct ColliderSettings {
-    Shape shape;
+    Shape shape{};
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
-    PhysicsMaterial material;
+    PhysicsMaterial material{};
     int layer = 0;                    // 0..31
     bool isTrigger = false;
     bool enabled = true;
@@ -144,8 +144,8 @@ struct ColliderSettings {
 /// A hinge turns `body` about one axis through `anchor` (in the body's frame) relative to `connected`, or
 /// to the world when `connected` is none.
 struct HingeSettings {
-    BodyId body;
-    BodyId connected;
+    BodyId body{};
+    BodyId connected{};
     Vec3 anchor{0};
     Vec3 axis{0, 0, 1};
     bool enableCollision = false;     // may the two bodies touch each other
@@ -156,8 +156,8 @@ struct HingeSettings {
 /// newtons per unit and `damper` newton-seconds per unit. It is solved with the contacts, so it stays calm
 /// on light bodies.
 struct SpringSettings {
-    BodyId body;
-    BodyId connected;
+    BodyId body{};
+    BodyId connected{};
     Vec3 anchor{0};
     Vec3 connectedAnchor{0};
     double spring = 10;
@@ -181,7 +181,7 @@ enum class ContactPhase { Began, Stayed, Ended };
 /// rest or sleep; `Ended` lists the points they had last.
 struct BodyContactEvent {
     ContactPhase phase = ContactPhase::Began;
-    BodyId body;
+    BodyId body{};
     BodyId other;
     Vec3 relativeVelocity{0}; // body's velocity minus other's, before the step
     std::vector<BodyContactPoint> points;
@@ -207,7 +207,7 @@ struct QueryFilter {
 /// What a ray or sweep met. A sweep that starts already touching reports distance 0.
 struct QueryHit {
     ColliderId collider;
-    BodyId body;
+    BodyId body{};
     Vec3 point{0};
     Vec3 normal{0};
     double distance = 0;

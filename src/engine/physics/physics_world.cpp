@@ -563,8 +563,8 @@ struct PhysicsWorld::Impl {
         return b ? b->principal : btTransform::getIdentity();
     }
 
-    // The library's hinge angle turns the other way round from ours.
-    static constexpr double HINGE_SIGN = -1;
+    // Ours is the library's hinge angle times this (measured: both grow with a turn about +axis).
+    static constexpr double HINGE_SIGN = 1;
 
     void AddJointToLibrary(Joint& j) {
         if (j.constraint) return;
