@@ -2,7 +2,6 @@
 
 #include "engine/core/resources.h"
 
-#include <map>
 #include <string>
 
 namespace engine {
@@ -39,16 +38,11 @@ void FieldTraits<PhysicsMaterial>::Load(const DataNode& node, PhysicsMaterial& v
         value = ReadMaterial(node);
         return;
     }
-    // Assets are parsed once.
-    static std::map<std::string, PhysicsMaterial> loaded;
+    // Read when a template is parsed, which happens once per template.
     const std::string name = node.AsString();
-    if (auto it = loaded.find(name); it != loaded.end()) {
-        value = it->second;
-        return;
-    }
     if (!Resources::Exists(name, ResourceKind::Data)) node.Fail("no physics material '" + name + "'");
     try {
-        value = loaded[name] = ReadMaterial(DataNode::Load(name));
+        value = ReadMaterial(DataNode::Load(name));
     } catch (const DataError& e) {
         node.Fail(std::string("in physics material '") + name + "': " + e.what());
     }
