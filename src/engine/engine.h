@@ -118,7 +118,7 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<AudioSystem> _audio;
-    double _nextFrameAt = 0; // clock seconds at which the next frame is due
+    double _nextFrameAt = 0;                 // clock seconds at which the next frame is due
     std::unique_ptr<PhysicsSystem> _physics; // outlives the world, whose destroy hooks reach it
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;

@@ -16,9 +16,7 @@ public:
         Collider::Describe(fields);
         fields("center", center)("size", size);
     }
-    Shape MakeShape() const override {
-        return Shape::Box(size, center);
-    }
+    Shape MakeShape() const override { return Shape::Box(size, center); }
 };
 
 } // namespace engine

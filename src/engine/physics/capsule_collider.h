@@ -18,9 +18,7 @@ public:
         Collider::Describe(fields);
         fields("center", center)("radius", radius)("height", height)("direction", direction);
     }
-    Shape MakeShape() const override {
-        return Shape::Capsule(radius, height, direction, center);
-    }
+    Shape MakeShape() const override { return Shape::Capsule(radius, height, direction, center); }
 };
 
 } // namespace engine

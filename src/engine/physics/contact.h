@@ -12,11 +12,11 @@ class Rigidbody;
 class SceneObject;
 
 struct ContactPoint {
-    Collider* thisCollider = nullptr;  // on the object that hears of the contact
+    Collider* thisCollider = nullptr; // on the object that hears of the contact
     Collider* otherCollider = nullptr;
-    Vec3 point{0};                     // world
-    Vec3 normal{0, 1, 0};              // world, unit, from the other collider toward this one
-    double separation = 0;             // negative while the two overlap
+    Vec3 point{0};         // world
+    Vec3 normal{0, 1, 0};  // world, unit, from the other collider toward this one
+    double separation = 0; // negative while the two overlap
 };
 
 struct Contact {
@@ -25,7 +25,7 @@ struct Contact {
     Rigidbody* rigidbody = nullptr;    // this side's body, or null for a collider without one
     Rigidbody* otherRigidbody = nullptr;
     SceneObject* otherObject = nullptr; // the other body's object (or the other collider's, without a body)
-    Vec3 relativeVelocity{0};          // this side's velocity minus the other's, before the step
+    Vec3 relativeVelocity{0};           // this side's velocity minus the other's, before the step
     std::vector<ContactPoint> points;
 
     /// How hard the two met, in units/s.

@@ -16,9 +16,7 @@ Vec3 SafeNormalize(const Vec3& v, const Vec3& fallback) {
     return length > 0 ? v / length : fallback;
 }
 
-Cast Inside(const Vec3& origin, const Vec3& dir, const Vec3& surfacePoint) {
-    return {0, -dir, surfacePoint, true};
-}
+Cast Inside(const Vec3& origin, const Vec3& dir, const Vec3& surfacePoint) { return {0, -dir, surfacePoint, true}; }
 
 // Nearest t >= 0 where the ray enters a sphere, for an origin outside it.
 std::optional<double> EnterSphere(const Vec3& origin, const Vec3& dir, const Vec3& center, double radius) {
@@ -167,8 +165,7 @@ std::optional<Cast> RayCapsule(const Vec3& origin, const Vec3& dir, const Capsul
     return Cast{*t, SafeNormalize(point - axis, -dir), point, false};
 }
 
-std::optional<Cast> RayTriangle(const Vec3& origin, const Vec3& dir, const Vec3& p0, const Vec3& p1,
-                                const Vec3& p2) {
+std::optional<Cast> RayTriangle(const Vec3& origin, const Vec3& dir, const Vec3& p0, const Vec3& p1, const Vec3& p2) {
     const Vec3 e1 = p1 - p0, e2 = p2 - p0;
     const Vec3 p = glm::cross(dir, e2);
     const double det = glm::dot(e1, p);
@@ -235,8 +232,8 @@ std::optional<Cast> SphereCapsule(const Vec3& origin, const Vec3& dir, double ra
     return Cast{*t, normal, axis + normal * capsule.radius, false};
 }
 
-std::optional<Cast> SphereTriangle(const Vec3& origin, const Vec3& dir, double radius, const Vec3& p0,
-                                   const Vec3& p1, const Vec3& p2) {
+std::optional<Cast> SphereTriangle(const Vec3& origin, const Vec3& dir, double radius, const Vec3& p0, const Vec3& p1,
+                                   const Vec3& p2) {
     const Vec3 nearest = ClosestOnTriangle(origin, p0, p1, p2);
     if (glm::distance(origin, nearest) <= radius) return Inside(origin, dir, nearest);
     // The triangle grown by the sphere is bounded by its two faces pushed out and a capsule on each edge.

@@ -24,8 +24,8 @@ struct Capsule {
 
 struct Cast {
     double distance = 0;
-    Vec3 normal{0};     // outward from the shape at the hit
-    Vec3 point{0};      // on the shape's surface
+    Vec3 normal{0}; // outward from the shape at the hit
+    Vec3 point{0};  // on the shape's surface
     bool startInside = false;
 };
 
@@ -41,8 +41,8 @@ std::optional<Cast> SphereBox(const Vec3& origin, const Vec3& dir, double radius
 std::optional<Cast> SphereSphere(const Vec3& origin, const Vec3& dir, double radius, const Vec3& center,
                                  double otherRadius);
 std::optional<Cast> SphereCapsule(const Vec3& origin, const Vec3& dir, double radius, const Capsule& capsule);
-std::optional<Cast> SphereTriangle(const Vec3& origin, const Vec3& dir, double radius, const Vec3& p0,
-                                   const Vec3& p1, const Vec3& p2);
+std::optional<Cast> SphereTriangle(const Vec3& origin, const Vec3& dir, double radius, const Vec3& p0, const Vec3& p1,
+                                   const Vec3& p2);
 
 Vec3 ClosestOnBox(const Vec3& point, const Box& box);
 Vec3 ClosestOnSegment(const Vec3& point, const Vec3& a, const Vec3& b);

@@ -5,8 +5,7 @@
 namespace engine {
 
 HingeSpringConstraint::HingeSpringConstraint(btHingeConstraint& hinge, btScalar sign)
-    : btTypedConstraint(D6_CONSTRAINT_TYPE, hinge.getRigidBodyA(), hinge.getRigidBodyB()), _hinge(hinge),
-      _sign(sign) {}
+    : btTypedConstraint(D6_CONSTRAINT_TYPE, hinge.getRigidBodyA(), hinge.getRigidBodyB()), _hinge(hinge), _sign(sign) {}
 
 void HingeSpringConstraint::getInfo1(btConstraintInfo1* info) {
     info->m_numConstraintRows = (_stiffness > 0 || _damping > 0) ? 1 : 0;

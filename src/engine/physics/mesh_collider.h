@@ -1,5 +1,6 @@
 #pragma once
-/// A triangle mesh, three indices a triangle. On a moving body it collides as its convex hull; queries always see the triangles.
+/// A triangle mesh, three indices a triangle. On a moving body it collides as its convex hull; queries always see the
+/// triangles.
 
 #include "engine/physics/collider.h"
 

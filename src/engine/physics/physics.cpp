@@ -52,8 +52,8 @@ std::optional<RaycastHit> Physics::SphereCast(const Ray& ray, double radius, dou
                                               bool includeTriggers) {
     return First(Cast(ray, radius, maxDistance, layerMask, includeTriggers, true));
 }
-std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, double radius, double maxDistance,
-                                               uint32_t layerMask, bool includeTriggers) {
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, double radius, double maxDistance, uint32_t layerMask,
+                                               bool includeTriggers) {
     return Cast(ray, radius, maxDistance, layerMask, includeTriggers, false);
 }
 

@@ -22,11 +22,16 @@ PhysicsMaterial ReadMaterial(const DataNode& map) {
     PhysicsMaterial material;
     for (const std::string& key : map.Keys()) {
         const DataNode value = map[key];
-        if (key == "friction") material.friction = value.AsFloat();
-        else if (key == "bounciness") material.bounciness = value.AsFloat();
-        else if (key == "frictionCombine") material.frictionCombine = ReadCombine(value);
-        else if (key == "bounceCombine") material.bounceCombine = ReadCombine(value);
-        else value.Fail("unknown physics material field '" + key + "'");
+        if (key == "friction")
+            material.friction = value.AsFloat();
+        else if (key == "bounciness")
+            material.bounciness = value.AsFloat();
+        else if (key == "frictionCombine")
+            material.frictionCombine = ReadCombine(value);
+        else if (key == "bounceCombine")
+            material.bounceCombine = ReadCombine(value);
+        else
+            value.Fail("unknown physics material field '" + key + "'");
     }
     return material;
 }
@@ -43,9 +48,7 @@ void FieldTraits<PhysicsMaterial>::Load(const DataNode& node, PhysicsMaterial& v
     if (!Resources::Exists(name, ResourceKind::Data)) node.Fail("no physics material '" + name + "'");
     try {
         value = ReadMaterial(DataNode::Load(name));
-    } catch (const DataError& e) {
-        node.Fail(std::string("in physics material '") + name + "': " + e.what());
-    }
+    } catch (const DataError& e) { node.Fail(std::string("in physics material '") + name + "': " + e.what()); }
 }
 
 } // namespace engine

@@ -124,9 +124,7 @@ void PhysicsSystem::LoadLayerTable() {
             }
             _apart.emplace_back(layers[0], layers[1]);
         }
-    } catch (const DataError& e) {
-        Log::Error("{}", e.what());
-    }
+    } catch (const DataError& e) { Log::Error("{}", e.what()); }
     ApplyLayerTable();
 }
 
@@ -213,7 +211,8 @@ void PhysicsSystem::Resolve() {
             c->_body = owner->_id;
         } else {
             const Transform& t = c->transform();
-            c->_body = _world->CreateBody({.type = BodyType::Static, .position = t.Position(), .rotation = t.Rotation()});
+            c->_body =
+                _world->CreateBody({.type = BodyType::Static, .position = t.Position(), .rotation = t.Rotation()});
         }
         c->_id = _world->CreateCollider(c->_body, {.shape = c->MakeShape(),
                                                    .material = c->material,
@@ -349,9 +348,15 @@ void PhysicsSystem::Report() {
             SceneObject& hearer = contact.rigidbody ? contact.rigidbody->object() : contact.collider->object();
             Tell(hearer, [&](Component& c) {
                 switch (event.phase) {
-                case ContactPhase::Began: c.OnContactBegan(contact); break;
-                case ContactPhase::Stayed: c.OnContactStayed(contact); break;
-                case ContactPhase::Ended: c.OnContactEnded(contact); break;
+                case ContactPhase::Began:
+                    c.OnContactBegan(contact);
+                    break;
+                case ContactPhase::Stayed:
+                    c.OnContactStayed(contact);
+                    break;
+                case ContactPhase::Ended:
+                    c.OnContactEnded(contact);
+                    break;
                 }
             });
         }
@@ -363,9 +368,15 @@ void PhysicsSystem::Report() {
         Tell(trigger->object(), [&](Component& c) {
             if (!other) return;
             switch (event.phase) {
-            case ContactPhase::Began: c.OnTriggerEntered(*other); break;
-            case ContactPhase::Stayed: c.OnTriggerStayed(*other); break;
-            case ContactPhase::Ended: c.OnTriggerExited(*other); break;
+            case ContactPhase::Began:
+                c.OnTriggerEntered(*other);
+                break;
+            case ContactPhase::Stayed:
+                c.OnTriggerStayed(*other);
+                break;
+            case ContactPhase::Ended:
+                c.OnTriggerExited(*other);
+                break;
             }
         });
     }

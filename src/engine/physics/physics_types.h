@@ -58,8 +58,8 @@ enum class Combine { Average, Minimum, Multiply, Maximum };
 
 /// Surface of a collider.
 struct PhysicsMaterial {
-    float friction = 0.6f;  // Coulomb coefficient; the world's default
-    float bounciness = 0;   // 0 keeps no speed, 1 keeps all of it
+    float friction = 0.6f; // Coulomb coefficient; the world's default
+    float bounciness = 0;  // 0 keeps no speed, 1 keeps all of it
     Combine frictionCombine = Combine::Average;
     Combine bounceCombine = Combine::Average;
     friend bool operator==(const PhysicsMaterial&, const PhysicsMaterial&) = default;
@@ -70,14 +70,14 @@ enum class ShapeKind { Box, Sphere, Capsule, Mesh };
 /// A shape in its collider's own frame, before the collider's scale.
 struct Shape {
     ShapeKind kind = ShapeKind::Box;
-    Vec3 center{0};        // offset in the collider's frame
-    Vec3 size{1};          // box: full edge lengths; any may be 0
-    double radius = 0.5;   // sphere and capsule
-    double height = 2;     // capsule: end to end, caps included
-    int direction = 1;     // capsule: its long axis, 0 x, 1 y, 2 z
-    std::vector<Vec3> vertices;   // mesh
+    Vec3 center{0};                // offset in the collider's frame
+    Vec3 size{1};                  // box: full edge lengths; any may be 0
+    double radius = 0.5;           // sphere and capsule
+    double height = 2;             // capsule: end to end, caps included
+    int direction = 1;             // capsule: its long axis, 0 x, 1 y, 2 z
+    std::vector<Vec3> vertices;    // mesh
     std::vector<uint32_t> indices; // mesh: three per triangle
-    bool convex = false;   // mesh: collide as its convex hull (a moving body's mesh always does)
+    bool convex = false;           // mesh: collide as its convex hull (a moving body's mesh always does)
 
     static Shape Box(const Vec3& size, const Vec3& center = Vec3(0)) {
         Shape s;
@@ -117,13 +117,13 @@ struct BodySettings {
     BodyType type = BodyType::Dynamic;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
-    double mass = 1;                  // kg; kept and readable on kinematic bodies too
-    double drag = 0;                  // 1/s: linear speed lost per second, as a fraction
-    double angularDrag = 0.05;        // 1/s: the same for spin
-    double maxAngularVelocity = 7;    // rad/s: spin beyond this is cut back every step
-    double sleepThreshold = 0.005;    // (units/s)^2: kinetic energy per kg below which a body may sleep
+    double mass = 1;               // kg; kept and readable on kinematic bodies too
+    double drag = 0;               // 1/s: linear speed lost per second, as a fraction
+    double angularDrag = 0.05;     // 1/s: the same for spin
+    double maxAngularVelocity = 7; // rad/s: spin beyond this is cut back every step
+    double sleepThreshold = 0.005; // (units/s)^2: kinetic energy per kg below which a body may sleep
     bool useGravity = true;
-    uint8_t constraints = 0;          // `Constraint` bits
+    uint8_t constraints = 0; // `Constraint` bits
     uint64_t userData = 0;
 };
 
@@ -135,7 +135,7 @@ struct ColliderSettings {
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
     PhysicsMaterial material{};
-    int layer = 0;                    // 0..31
+    int layer = 0; // 0..31
     bool isTrigger = false;
     bool enabled = true;
     uint64_t userData = 0;
@@ -148,7 +148,7 @@ struct HingeSettings {
     BodyId connected{};
     Vec3 anchor{0};
     Vec3 axis{0, 0, 1};
-    bool enableCollision = false;     // may the two bodies touch each other
+    bool enableCollision = false; // may the two bodies touch each other
 };
 
 /// A slack spring between `anchor` on `body` and `connectedAnchor` on `connected` (or a world point when

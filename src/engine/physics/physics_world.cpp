@@ -60,10 +60,14 @@ uint64_t Key(Id id) {
 
 double CombineValues(double a, double b, Combine ca, Combine cb) {
     switch (std::max(ca, cb)) {
-    case Combine::Average: return (a + b) * 0.5;
-    case Combine::Minimum: return std::min(a, b);
-    case Combine::Multiply: return a * b;
-    case Combine::Maximum: return std::max(a, b);
+    case Combine::Average:
+        return (a + b) * 0.5;
+    case Combine::Minimum:
+        return std::min(a, b);
+    case Combine::Multiply:
+        return a * b;
+    case Combine::Maximum:
+        return std::max(a, b);
     }
     return a;
 }
@@ -133,8 +137,7 @@ struct PhysicsWorld::Impl {
 
     class World : public btDiscreteDynamicsWorld {
     public:
-        World(Impl& impl, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s,
-              btCollisionConfiguration* c)
+        World(Impl& impl, btDispatcher* d, btBroadphaseInterface* b, btConstraintSolver* s, btCollisionConfiguration* c)
             : btDiscreteDynamicsWorld(d, b, s, c), _impl(impl) {}
         void solveConstraints(btContactSolverInfo& info) override {
             _impl.PrepareContacts();
@@ -190,9 +193,7 @@ struct PhysicsWorld::Impl {
         CreateLibraryWorld();
     }
 
-    ~Impl() {
-        DestroyLibraryWorld();
-    }
+    ~Impl() { DestroyLibraryWorld(); }
 
     // ----- Lookup
 
@@ -258,16 +259,22 @@ struct PhysicsWorld::Impl {
         const Vec3 center = shape.center * scale;
         c.frame = ToBt(c.s.position, c.s.rotation) * btTransform(btQuaternion::getIdentity(), ToBt(center));
         switch (shape.kind) {
-        case ShapeKind::Box: c.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(shape.size) * absScale * 0.5)); break;
+        case ShapeKind::Box:
+            c.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(shape.size) * absScale * 0.5));
+            break;
         case ShapeKind::Sphere:
-            c.shape = std::make_unique<btSphereShape>(std::abs(shape.radius) * std::max({absScale.x, absScale.y, absScale.z}));
+            c.shape = std::make_unique<btSphereShape>(std::abs(shape.radius) *
+                                                      std::max({absScale.x, absScale.y, absScale.z}));
             break;
         case ShapeKind::Capsule: {
             double radius, half;
             CapsuleSize(c, radius, half);
-            if (shape.direction == 0) c.shape = std::make_unique<btCapsuleShapeX>(radius, 2 * half);
-            else if (shape.direction == 2) c.shape = std::make_unique<btCapsuleShapeZ>(radius, 2 * half);
-            else c.shape = std::make_unique<btCapsuleShape>(radius, 2 * half);
+            if (shape.direction == 0)
+                c.shape = std::make_unique<btCapsuleShapeX>(radius, 2 * half);
+            else if (shape.direction == 2)
+                c.shape = std::make_unique<btCapsuleShapeZ>(radius, 2 * half);
+            else
+                c.shape = std::make_unique<btCapsuleShape>(radius, 2 * half);
             break;
         }
         case ShapeKind::Mesh: {
@@ -380,7 +387,8 @@ struct PhysicsWorld::Impl {
         rb.setUserIndex(int(id.index));
         rb.setUserIndex2(KIND_BODY);
         rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+        int flags =
+            rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (b.s.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
         if (b.s.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         if (b.solids.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -614,8 +622,10 @@ struct PhysicsWorld::Impl {
 
     void ApplyHingeSpring(Joint& j) {
         if (!j.hingeSpring) return;
-        if (j.useSpring) j.hingeSpring->Set(j.spring, j.damper, j.target * math::DEG2RAD);
-        else j.hingeSpring->Set(0, 0, 0);
+        if (j.useSpring)
+            j.hingeSpring->Set(j.spring, j.damper, j.target * math::DEG2RAD);
+        else
+            j.hingeSpring->Set(0, 0, 0);
     }
 
     void WakeJoint(Joint& j) {
@@ -690,8 +700,7 @@ struct PhysicsWorld::Impl {
     /// Forgets every cached pair of a library object, so that the filter is asked again.
     void Refilter(btCollisionObject* object) {
         if (object && object->getBroadphaseHandle())
-            broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(),
-                                                                        dispatcher.get());
+            broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object->getBroadphaseHandle(), dispatcher.get());
     }
     void Refilter(Body& b) {
         if (b.rigid) Refilter(b.rigid.get());
@@ -727,8 +736,10 @@ struct PhysicsWorld::Impl {
                 point.m_combinedRollingFriction = 0;
                 point.m_combinedSpinningFriction = 0;
                 if (point.m_combinedRestitution > 0) {
-                    const btVector3 v0 = r0->getVelocityInLocalPoint(point.getPositionWorldOnA() - r0->getCenterOfMassPosition());
-                    const btVector3 v1 = r1->getVelocityInLocalPoint(point.getPositionWorldOnB() - r1->getCenterOfMassPosition());
+                    const btVector3 v0 =
+                        r0->getVelocityInLocalPoint(point.getPositionWorldOnA() - r0->getCenterOfMassPosition());
+                    const btVector3 v1 =
+                        r1->getVelocityInLocalPoint(point.getPositionWorldOnB() - r1->getCenterOfMassPosition());
                     const double approach = -(v0 - v1).dot(point.m_normalWorldOnB);
                     if (approach > BOUNCE_MEND_SPEED) point.m_distance1 = 0;
                 }
@@ -855,7 +866,7 @@ struct PhysicsWorld::Impl {
                 event.other = swap ? IdOf(b0) : IdOf(b1);
                 event.relativeVelocity = Get(event.body)->velocityBefore - Get(event.other)->velocityBefore;
                 event.phase = std::binary_search(lastKeys.begin(), lastKeys.end(), key) ? ContactPhase::Stayed
-                                                                                         : ContactPhase::Began;
+                                                                                        : ContactPhase::Began;
             }
             BodyContactEvent& event = live[used - 1];
             for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -896,7 +907,8 @@ struct PhysicsWorld::Impl {
 
         triggerEvents.clear();
         for (auto& [key, pair] : nowInside)
-            triggerEvents.push_back({inside.count(key) ? ContactPhase::Stayed : ContactPhase::Began, pair.first, pair.second});
+            triggerEvents.push_back(
+                {inside.count(key) ? ContactPhase::Stayed : ContactPhase::Began, pair.first, pair.second});
         for (auto& [key, pair] : inside) {
             if (nowInside.count(key) || !Get(pair.first) || !Get(pair.second)) continue;
             triggerEvents.push_back({ContactPhase::Ended, pair.first, pair.second});
@@ -920,7 +932,8 @@ struct PhysicsWorld::Impl {
         }
         if (!overlap) return;
         const auto side = [&](const btCollisionObject* o, int kind, int index) {
-            return kind == KIND_TRIGGER ? IdOf(colliders[o->getUserIndex() - 1]) : ColliderAt(bodies[o->getUserIndex() - 1], index);
+            return kind == KIND_TRIGGER ? IdOf(colliders[o->getUserIndex() - 1])
+                                        : ColliderAt(bodies[o->getUserIndex() - 1], index);
         };
         const ColliderId c0 = side(o0, k0, index0), c1 = side(o1, k1, index1);
         if (!c0 || !c1) return;
@@ -946,7 +959,8 @@ struct PhysicsWorld::Impl {
         std::vector<Joint*> jointOrder;
         for (Joint& j : joints)
             if (j.alive) jointOrder.push_back(&j);
-        std::sort(jointOrder.begin(), jointOrder.end(), [](const Joint* a, const Joint* b) { return a->serial < b->serial; });
+        std::sort(jointOrder.begin(), jointOrder.end(),
+                  [](const Joint* a, const Joint* b) { return a->serial < b->serial; });
         for (Joint* j : jointOrder) AddJointToLibrary(*j);
         anyDirty = false;
         steps = 0;
@@ -997,7 +1011,8 @@ struct PhysicsWorld::Impl {
             w.capsule = {center - along, center + along, radius};
             break;
         }
-        case ShapeKind::Mesh: break;
+        case ShapeKind::Mesh:
+            break;
         }
         return w;
     }
@@ -1020,13 +1035,16 @@ struct PhysicsWorld::Impl {
             bounds = {w.box.center - extent, w.box.center + extent};
             break;
         }
-        case ShapeKind::Sphere: bounds = {w.center - Vec3(w.radius), w.center + Vec3(w.radius)}; break;
+        case ShapeKind::Sphere:
+            bounds = {w.center - Vec3(w.radius), w.center + Vec3(w.radius)};
+            break;
         case ShapeKind::Capsule:
             bounds = {glm::min(w.capsule.a, w.capsule.b) - Vec3(w.capsule.radius),
                       glm::max(w.capsule.a, w.capsule.b) + Vec3(w.capsule.radius)};
             break;
         case ShapeKind::Mesh:
-            for (size_t i = 0; i < w.collider->s.shape.vertices.size(); ++i) bounds.Encapsulate(MeshVertex(w, uint32_t(i)));
+            for (size_t i = 0; i < w.collider->s.shape.vertices.size(); ++i)
+                bounds.Encapsulate(MeshVertex(w, uint32_t(i)));
             break;
         }
         return bounds;
@@ -1048,15 +1066,18 @@ struct PhysicsWorld::Impl {
         const Vec3& o = ray.origin;
         const Vec3& d = ray.direction;
         switch (w.kind) {
-        case ShapeKind::Box: return radius > 0 ? exact::SphereBox(o, d, radius, w.box) : exact::RayBox(o, d, w.box);
+        case ShapeKind::Box:
+            return radius > 0 ? exact::SphereBox(o, d, radius, w.box) : exact::RayBox(o, d, w.box);
         case ShapeKind::Sphere:
-            return radius > 0 ? exact::SphereSphere(o, d, radius, w.center, w.radius) : exact::RaySphere(o, d, w.center, w.radius);
+            return radius > 0 ? exact::SphereSphere(o, d, radius, w.center, w.radius)
+                              : exact::RaySphere(o, d, w.center, w.radius);
         case ShapeKind::Capsule:
             return radius > 0 ? exact::SphereCapsule(o, d, radius, w.capsule) : exact::RayCapsule(o, d, w.capsule);
         case ShapeKind::Mesh: {
             std::optional<exact::Cast> best;
             ForEachTriangle(w, [&](const Vec3& a, const Vec3& b, const Vec3& c) {
-                auto hit = radius > 0 ? exact::SphereTriangle(o, d, radius, a, b, c) : exact::RayTriangle(o, d, a, b, c);
+                auto hit =
+                    radius > 0 ? exact::SphereTriangle(o, d, radius, a, b, c) : exact::RayTriangle(o, d, a, b, c);
                 if (hit && (!best || hit->distance < best->distance)) best = hit;
             });
             return best;
@@ -1081,7 +1102,8 @@ struct PhysicsWorld::Impl {
             if (cast->startInside && !sphere && !filter.hitStartInside) continue;
             hits.push_back({IdOf(c), c.body, cast->point, cast->normal, cast->distance});
         }
-        std::stable_sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
         if (nearestOnly && hits.size() > 1) hits.resize(1);
         return hits;
     }
@@ -1115,7 +1137,8 @@ struct PhysicsWorld::Impl {
         case ShapeKind::Mesh:
             if (c.s.shape.convex || Get(c.body)->s.type != BodyType::Static || c.s.shape.indices.size() < 3) {
                 auto hull = std::make_unique<btConvexHullShape>();
-                for (size_t i = 0; i < c.s.shape.vertices.size(); ++i) hull->addPoint(ToBt(MeshVertex(w, uint32_t(i))), false);
+                for (size_t i = 0; i < c.s.shape.vertices.size(); ++i)
+                    hull->addPoint(ToBt(MeshVertex(w, uint32_t(i))), false);
                 hull->recalcLocalAabb();
                 hull->setMargin(0);
                 out.push_back({std::move(hull), btTransform::getIdentity()});
@@ -1195,7 +1218,8 @@ struct PhysicsWorld::Impl {
             }
             if (best) hits.push_back(*best);
         }
-        std::stable_sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const QueryHit& a, const QueryHit& b) { return a.distance < b.distance; });
         return hits;
     }
 };
@@ -1243,8 +1267,10 @@ void PhysicsWorld::IgnoreCollision(ColliderId a, ColliderId b, bool ignore) {
     auto it = std::lower_bound(list.begin(), list.end(), key);
     const bool present = it != list.end() && *it == key;
     if (ignore == present) return;
-    if (ignore) list.insert(it, key);
-    else list.erase(it);
+    if (ignore)
+        list.insert(it, key);
+    else
+        list.erase(it);
     for (BodyId id : {ca->body, cb->body})
         if (auto* body = _impl->Get(id)) _impl->Refilter(*body);
 }
@@ -1368,17 +1394,19 @@ Vec3 PhysicsWorld::PointVelocity(BodyId body, const Vec3& point) const {
     return FromBt(b->rigid->getVelocityInLocalPoint(ToBt(point) - b->rigid->getCenterOfMassPosition()));
 }
 
-#define BODY_FIELD(Getter, Setter, field, type, rebuild)                                                          \
-    type PhysicsWorld::Getter(BodyId body) const {                                                                \
-        auto* b = _impl->Get(body);                                                                               \
-        return b ? b->s.field : type{};                                                                           \
-    }                                                                                                             \
-    void PhysicsWorld::Setter(BodyId body, type value) {                                                          \
-        auto* b = _impl->Get(body);                                                                               \
-        if (!b) return;                                                                                           \
-        b->s.field = value;                                                                                       \
-        if (rebuild) _impl->MarkDirty(*b);                                                                        \
-        else _impl->ApplySettings(*b);                                                                            \
+#define BODY_FIELD(Getter, Setter, field, type, rebuild)                                                               \
+    type PhysicsWorld::Getter(BodyId body) const {                                                                     \
+        auto* b = _impl->Get(body);                                                                                    \
+        return b ? b->s.field : type{};                                                                                \
+    }                                                                                                                  \
+    void PhysicsWorld::Setter(BodyId body, type value) {                                                               \
+        auto* b = _impl->Get(body);                                                                                    \
+        if (!b) return;                                                                                                \
+        b->s.field = value;                                                                                            \
+        if (rebuild)                                                                                                   \
+            _impl->MarkDirty(*b);                                                                                      \
+        else                                                                                                           \
+            _impl->ApplySettings(*b);                                                                                  \
     }
 BODY_FIELD(Mass, SetMass, mass, double, true)
 BODY_FIELD(Drag, SetDrag, drag, double, false)
@@ -1432,10 +1460,18 @@ void PhysicsWorld::AddForce(BodyId body, const Vec3& force, ForceMode mode) {
     auto* b = _impl->Get(body);
     if (!b || b->s.type != BodyType::Dynamic) return;
     switch (mode) {
-    case ForceMode::Force: b->force += force; break;
-    case ForceMode::Acceleration: b->force += force * b->s.mass; break;
-    case ForceMode::Impulse: b->impulse += force; break;
-    case ForceMode::VelocityChange: b->impulse += force * b->s.mass; break;
+    case ForceMode::Force:
+        b->force += force;
+        break;
+    case ForceMode::Acceleration:
+        b->force += force * b->s.mass;
+        break;
+    case ForceMode::Impulse:
+        b->impulse += force;
+        break;
+    case ForceMode::VelocityChange:
+        b->impulse += force * b->s.mass;
+        break;
     }
     b->pending = true;
 }
@@ -1446,20 +1482,36 @@ void PhysicsWorld::AddForceAtPosition(BodyId body, const Vec3& force, const Vec3
     const Vec3 arm = point - WorldCenterOfMass(body);
     const Vec3 torque = glm::cross(arm, force);
     switch (mode) {
-    case ForceMode::Force: b->torque += torque; break;
-    case ForceMode::Acceleration: b->torque += torque * b->s.mass; break;
-    case ForceMode::Impulse: b->angularImpulse += torque; break;
-    case ForceMode::VelocityChange: b->angularImpulse += torque * b->s.mass; break;
+    case ForceMode::Force:
+        b->torque += torque;
+        break;
+    case ForceMode::Acceleration:
+        b->torque += torque * b->s.mass;
+        break;
+    case ForceMode::Impulse:
+        b->angularImpulse += torque;
+        break;
+    case ForceMode::VelocityChange:
+        b->angularImpulse += torque * b->s.mass;
+        break;
     }
 }
 void PhysicsWorld::AddTorque(BodyId body, const Vec3& torque, ForceMode mode) {
     auto* b = _impl->Get(body);
     if (!b || b->s.type != BodyType::Dynamic) return;
     switch (mode) {
-    case ForceMode::Force: b->torque += torque; break;
-    case ForceMode::Acceleration: b->angularAcceleration += torque; break;
-    case ForceMode::Impulse: b->angularImpulse += torque; break;
-    case ForceMode::VelocityChange: b->angularVelocityChange += torque; break;
+    case ForceMode::Force:
+        b->torque += torque;
+        break;
+    case ForceMode::Acceleration:
+        b->angularAcceleration += torque;
+        break;
+    case ForceMode::Impulse:
+        b->angularImpulse += torque;
+        break;
+    case ForceMode::VelocityChange:
+        b->angularVelocityChange += torque;
+        break;
     }
     b->pending = true;
 }
@@ -1740,8 +1792,10 @@ double PhysicsWorld::HingeVelocity(JointId id) const {
     auto* j = _impl->Get(id);
     if (!j || j->kind != Impl::JointKind::Hinge || !j->constraint) return 0;
     auto* hinge = static_cast<btHingeConstraint*>(j->constraint.get());
-    const btVector3 axis = hinge->getRigidBodyA().getCenterOfMassTransform().getBasis() * hinge->getAFrame().getBasis().getColumn(2);
-    const btVector3 relative = hinge->getRigidBodyA().getAngularVelocity() - hinge->getRigidBodyB().getAngularVelocity();
+    const btVector3 axis =
+        hinge->getRigidBodyA().getCenterOfMassTransform().getBasis() * hinge->getAFrame().getBasis().getColumn(2);
+    const btVector3 relative =
+        hinge->getRigidBodyA().getAngularVelocity() - hinge->getRigidBodyB().getAngularVelocity();
     return relative.dot(axis) * math::RAD2DEG;
 }
 void PhysicsWorld::SetHingeLimits(JointId id, bool use, double minDegrees, double maxDegrees) {

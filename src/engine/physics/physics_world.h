@@ -128,8 +128,7 @@ public:
     bool IsValid(ColliderId collider) const;
     BodyId BodyOf(ColliderId collider) const;
     /// Moves a collider to another body, keeping its settings; its place is then relative to the new body.
-    void MoveCollider(ColliderId collider, BodyId body, const Vec3& position, const Quat& rotation,
-                      const Vec3& scale);
+    void MoveCollider(ColliderId collider, BodyId body, const Vec3& position, const Quat& rotation, const Vec3& scale);
 
     void SetColliderPlace(ColliderId collider, const Vec3& position, const Quat& rotation, const Vec3& scale);
     void SetShape(ColliderId collider, const Shape& shape);

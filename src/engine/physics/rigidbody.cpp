@@ -1,9 +1,9 @@
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/physics_world.h"
 
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ REGISTER_COMPONENT(Rigidbody);
 void Rigidbody::Describe(Fields& fields) {
     fields("mass", mass)("drag", drag)("angularDrag", angularDrag)("maxAngularVelocity", maxAngularVelocity)(
         "sleepThreshold", sleepThreshold)("useGravity", useGravity)("isKinematic", isKinematic)("constraints",
-                                                                                                 constraints);
+                                                                                                constraints);
 }
 
 PhysicsWorld* Rigidbody::Live() const {

@@ -24,14 +24,14 @@ struct RaycastHit;
 
 class Rigidbody : public Component {
 public:
-    double mass = 1;                // kg; kinematic bodies keep it readable
-    double drag = 0;                // 1/s
-    double angularDrag = 0.05;      // 1/s
-    double maxAngularVelocity = 7;  // rad/s; spin is cut back to this every step
-    double sleepThreshold = 0.005;  // kinetic energy per kg, (units/s)^2, below which it may sleep
+    double mass = 1;               // kg; kinematic bodies keep it readable
+    double drag = 0;               // 1/s
+    double angularDrag = 0.05;     // 1/s
+    double maxAngularVelocity = 7; // rad/s; spin is cut back to this every step
+    double sleepThreshold = 0.005; // kinetic energy per kg, (units/s)^2, below which it may sleep
     bool useGravity = true;
     bool isKinematic = false;
-    int constraints = 0;            // `Constraint` bits
+    int constraints = 0; // `Constraint` bits
 
     void Describe(Fields& fields) override;
 

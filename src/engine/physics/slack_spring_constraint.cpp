@@ -45,8 +45,9 @@ void SlackSpringConstraint::getInfo2(btConstraintInfo2* info) {
         info->m_J2angularAxis[i] = angularB[i];
     }
     const btScalar timeStep = 1 / info->fps;
-    const SoftRow row = SoftRow::Make(length - _maxDistance, RowVelocity(m_rbA, m_rbB, n, angularA, angularB, timeStep),
-                                      _stiffness, _damping, timeStep, RowInverseMass(m_rbA, m_rbB, n, angularA, angularB));
+    const SoftRow row =
+        SoftRow::Make(length - _maxDistance, RowVelocity(m_rbA, m_rbB, n, angularA, angularB, timeStep), _stiffness,
+                      _damping, timeStep, RowInverseMass(m_rbA, m_rbB, n, angularA, angularB));
     info->m_constraintError[0] = row.target;
     // It pulls the anchors together and never pushes them apart.
     info->m_lowerLimit[0] = row.lower;

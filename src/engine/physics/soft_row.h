@@ -13,7 +13,7 @@
 namespace engine {
 
 struct SoftRow {
-    btScalar target = 0; // velocity the row asks for
+    btScalar target = 0;           // velocity the row asks for
     btScalar lower = 0, upper = 0; // impulse bounds
 
     /// `error` is how far the row is from rest (C), `velocity` the row's rate of change at the end of the step
@@ -53,8 +53,7 @@ inline btScalar RowVelocity(const btRigidBody& a, const btRigidBody& b, const bt
         return body.getAngularVelocity() +
                body.getInvInertiaTensorWorld() * body.getTotalTorque() * timeStep * body.getAngularFactor();
     };
-    return -linear.dot(linearOf(a)) + linear.dot(linearOf(b)) + angularA.dot(angularOf(a)) +
-           angularB.dot(angularOf(b));
+    return -linear.dot(linearOf(a)) + linear.dot(linearOf(b)) + angularA.dot(angularOf(a)) + angularB.dot(angularOf(b));
 }
 
 } // namespace engine

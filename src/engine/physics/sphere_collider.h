@@ -16,9 +16,7 @@ public:
         Collider::Describe(fields);
         fields("center", center)("radius", radius);
     }
-    Shape MakeShape() const override {
-        return Shape::Sphere(radius, center);
-    }
+    Shape MakeShape() const override { return Shape::Sphere(radius, center); }
 };
 
 } // namespace engine

@@ -68,7 +68,8 @@ children:
     components:
       - BoxCollider: {material: {friction: 0.05, frictionCombine: Minimum}}
 )");
-    assets.Write("Parts/Broken.yaml", "name: Broken\ncomponents:\n  - BoxCollider: {material: {friction: 1, grip: 2}}\n");
+    assets.Write("Parts/Broken.yaml",
+                 "name: Broken\ncomponents:\n  - BoxCollider: {material: {friction: 1, grip: 2}}\n");
     Boot();
     SceneObject* ball = Templates::Instantiate("Parts/Ball");
     ASSERT_NE(ball, nullptr) << (errors.empty() ? "" : errors.front());

@@ -73,7 +73,7 @@ TEST_F(PhysicsComponents, AFallingBallLandsAndItsObjectHearsTheContact) {
     EXPECT_EQ(first.collider, ball.GetComponent<SphereCollider>());
     EXPECT_EQ(first.rigidbody, ball.GetComponent<Rigidbody>());
     EXPECT_EQ(first.otherRigidbody, nullptr);
-    EXPECT_GT(first.Speed(), 5);              // it was falling at about 6 units/s
+    EXPECT_GT(first.Speed(), 5);                    // it was falling at about 6 units/s
     EXPECT_GT(first.points.front().normal.y, 0.99); // from the ground toward the ball
 
     // Lifted away by its transform: the contact ends, still naming its points.

@@ -45,8 +45,7 @@ TEST(PhysicsQueries, RaysHitZeroDeepAndTinyBoxesExactly) {
 TEST(PhysicsQueries, NearestFirstWithFiltersAndLiveMoves) {
     PhysicsWorld world;
     const ColliderId near = StaticCollider(world, {0, 0, 1}, {.shape = Shape::Box({1, 1, 0}), .layer = 2});
-    const ColliderId trigger =
-        StaticCollider(world, {0, 0, 0}, {.shape = Shape::Sphere(0.5), .isTrigger = true});
+    const ColliderId trigger = StaticCollider(world, {0, 0, 0}, {.shape = Shape::Sphere(0.5), .isTrigger = true});
     const ColliderId far = StaticCollider(world, {0, 0, 5}, {.shape = Shape::Capsule(0.5, 2, 0)});
 
     std::vector<ColliderId> order;

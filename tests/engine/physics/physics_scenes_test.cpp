@@ -8,7 +8,6 @@
 using namespace engine;
 using namespace engine::testing;
 
-
 TEST(PhysicsScenes, TowerOfTenBoxesStandsForThirtySeconds) {
     // Kept in the picture's plane, as the game's parts are.
     PhysicsWorld world;
@@ -111,8 +110,8 @@ TEST(PhysicsScenes, RopeSpringHoldsLightAndHeavyLoadsWithoutJitter) {
         const BodyId hook = AddBox(world, {0, 5, 0}, {0.2, 0.2, 0.2}, BodyType::Static);
         const BodyId load = AddBall(world, {0.3, 5 - LENGTH, 0}, 0.2);
         world.SetMass(load, mass);
-        world.CreateSpring({.body = hook, .connected = load, .spring = STRENGTH, .damper = DAMPER,
-                            .maxDistance = LENGTH});
+        world.CreateSpring(
+            {.body = hook, .connected = load, .spring = STRENGTH, .damper = DAMPER, .maxDistance = LENGTH});
         Simulate(world, 4);
         double low = 1e9, high = -1e9, fastest = 0;
         for (int step = 0; step < 125; ++step) {

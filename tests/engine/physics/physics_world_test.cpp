@@ -96,8 +96,8 @@ TEST(PhysicsTriggers, OnABodyItAddsNoMassAndNeverReportsItsOwnBody) {
     world.SetGravity({0, 0, 0});
     const BodyId body = AddBox(world, {0, 0, 0}, {1, 1, 1});
     const Vec3 before = world.CenterOfMass(body);
-    const ColliderId sense = world.CreateCollider(
-        body, {.shape = Shape::Sphere(5), .position = {3, 0, 0}, .isTrigger = true});
+    const ColliderId sense =
+        world.CreateCollider(body, {.shape = Shape::Sphere(5), .position = {3, 0, 0}, .isTrigger = true});
     EXPECT_EQ(world.CenterOfMass(body), before);
     const BodyId visitor = AddBall(world, {4, 0, 0}, 0.5);
     Simulate(world, 0.1);
@@ -210,15 +210,19 @@ TEST(PhysicsBodies, LayerTableAndIgnoredPairsLetBodiesPassAndSwitchLive) {
         const BodyId ball = world.CreateBody({.position = {0, 1, 0}});
         const ColliderId skin = world.CreateCollider(ball, {.shape = Shape::Sphere(0.5), .layer = 5});
         const BodyId other = AddBall(world, {3, 1, 0}, 0.5); // layer 0
-        if (byLayer) world.SetLayerCollision(5, 3, false);
-        else world.IgnoreCollision(floor, skin);
+        if (byLayer)
+            world.SetLayerCollision(5, 3, false);
+        else
+            world.IgnoreCollision(floor, skin);
         EXPECT_EQ(world.LayersCollide(3, 5), !byLayer);
         Simulate(world, 1);
         EXPECT_LT(world.Position(ball).y, -1) << (byLayer ? "layers" : "ignored pair");
         EXPECT_GT(world.Position(other).y, 0) << "others still land";
 
-        if (byLayer) world.SetLayerCollision(5, 3, true);
-        else world.IgnoreCollision(floor, skin, false);
+        if (byLayer)
+            world.SetLayerCollision(5, 3, true);
+        else
+            world.IgnoreCollision(floor, skin, false);
         world.SetPose(ball, {0, 1, 0}, Quat(1, 0, 0, 0));
         world.SetLinearVelocity(ball, {0, 0, 0});
         Simulate(world, 1);
@@ -228,7 +232,7 @@ TEST(PhysicsBodies, LayerTableAndIgnoredPairsLetBodiesPassAndSwitchLive) {
 
 TEST(PhysicsJoints, HingeToTheWorldTurnsWithinLimitsInEitherOrderAndLocksAtZero) {
     struct Case {
-        double a, b;     // limits as written
+        double a, b;      // limits as written
         double low, high; // where the arm must stay
     };
     const Case cases[] = {{-30, 30, -31, 31}, {0, -115, -116, 1}, {0, 0, -1, 1}};
