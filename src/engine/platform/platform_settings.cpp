@@ -1,5 +1,7 @@
 #include "engine/platform/platform_settings.h"
 
+#include "engine/platform/system_language.h"
+
 namespace engine {
 
 PlatformSettings::PlatformSettings(const Environment& environment) : _environment(environment) {
@@ -14,5 +16,7 @@ std::optional<std::string> PlatformSettings::Value(std::string_view name) const 
     variable += name;
     return _environment.Get(variable);
 }
+
+std::string PlatformSettings::Language() const { return SystemLanguage(_environment); }
 
 } // namespace engine

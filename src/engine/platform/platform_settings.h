@@ -38,6 +38,9 @@ public:
     /// `name` is written in upper case with underscores, as the variable is.
     std::optional<std::string> Value(std::string_view name) const;
 
+    /// The player's language as the same environment's locale gives it (see `SystemLanguage`).
+    std::string Language() const;
+
 private:
     Environment _environment;
     std::string _edition;

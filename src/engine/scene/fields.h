@@ -160,6 +160,16 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+/// Flags are a list of booleans; `std::vector<bool>` packs its items, so it has its own loader.
+template <>
+struct FieldTraits<std::vector<bool>> {
+    static void Load(const DataNode& n, std::vector<bool>& v) {
+        if (!n.IsSequence() && !n.IsNull()) n.Fail("expected a list");
+        v.assign(n.Size(), false);
+        for (size_t i = 0; i < v.size(); ++i) v[i] = n[i].AsBool();
+    }
+};
+
 } // namespace engine
 
 namespace engine {

@@ -114,7 +114,9 @@ TEST_F(HttpClientTest, BadAddressesFailInALaterFrame) {
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailure) {
+    // One at a time: two transfers in flight may finish in either order.
     http.Get(Address("/missing"), nullptr, Into(replies));
+    Settle();
     http.Get(Address("/to-file"), nullptr, Into(replies)); // a redirect leaves the web
     Settle();
     ASSERT_EQ(replies.size(), 2u);

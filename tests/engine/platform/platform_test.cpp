@@ -54,6 +54,7 @@ TEST(PlatformSettings, ReadsTheEnvironment) {
     EXPECT_FALSE(set.Value("EMPTY"));
 
     EXPECT_FALSE(PlatformSettings(Environment::Fixed({{"COGWRIGHTS_DEV", "0"}})).IsDevelopment());
+    EXPECT_EQ(PlatformSettings(Environment::Fixed({{"LANG", "ko_KR.UTF-8"}})).Language(), "Korean");
 }
 
 TEST(SystemLanguage, FromTheLocale) {

@@ -1,0 +1,32 @@
+#include "game/screens/language.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+// In the order of the values, so that a value is its own index.
+constexpr std::array<std::string_view, 43> NAMES = {
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown",
+};
+
+} // namespace
+
+std::string_view LanguageName(Language language) {
+    const auto index = static_cast<size_t>(language);
+    return index < NAMES.size() ? NAMES[index] : NAMES.back();
+}
+
+std::optional<Language> LanguageFromName(std::string_view name) {
+    for (size_t i = 0; i < NAMES.size(); ++i)
+        if (NAMES[i] == name) return static_cast<Language>(i);
+    return std::nullopt;
+}
+
+} // namespace game
