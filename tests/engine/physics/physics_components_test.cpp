@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
@@ -184,4 +185,30 @@ TEST_F(PhysicsComponents, ASpringJointHoldsItsLoadAndARebuiltRunRepeatsBitForBit
     engine.RunSeconds(3);
     const Vec3 again = load.transform().Position();
     EXPECT_EQ(std::memcmp(&end, &again, sizeof(Vec3)), 0);
+}
+
+TEST_F(PhysicsComponents, AHingeJointToTheWorldStopsAtItsLimitAndItsSpringBringsItBack) {
+    SceneObject& arm = SceneObject::Create("Arm");
+    arm.transform().SetPosition({1, 0, 0});
+    Rigidbody& body = arm.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    arm.AddComponent<BoxCollider>().size = {2, 0.2, 0.2};
+    HingeJoint& hinge = arm.AddComponent<HingeJoint>();
+    hinge.anchor = {-1, 0, 0};
+    hinge.useLimits = true;
+    hinge.minLimit = 10;
+    hinge.maxLimit = -10;
+    engine.RunFrames(1);
+    body.SetAngularVelocity({0, 0, 5});
+    double highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrames(1);
+        highest = std::max(highest, hinge.Angle());
+    }
+    EXPECT_NEAR(highest, 10, 1.5) << "held by the upper limit";
+    hinge.SetSpring(true, 20, 10, 0); // switched on mid-run
+    engine.RunSeconds(3);
+    EXPECT_NEAR(hinge.Angle(), 0, 0.5) << "the spring brings it back";
+    // The pin stays where the anchor was.
+    EXPECT_NEAR(glm::length(arm.transform().TransformPoint({-1, 0, 0})), 0, 0.01);
 }

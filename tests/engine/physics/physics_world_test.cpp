@@ -293,3 +293,36 @@ TEST(PhysicsJoints, SlackSpringPullsOnlyBeyondItsLengthAndNotAtStrengthZero) {
     Simulate(world, 1);
     EXPECT_LT(world.Position(load).y, 0);
 }
+
+TEST(PhysicsJoints, TiedBodiesTouchUnlessTheJointSaysNot) {
+    for (const bool collide : {true, false}) {
+        PhysicsWorld world;
+        world.SetGravity({0, 0, 0});
+        const BodyId a = AddBall(world, {-1, 0, 0}, 0.5);
+        const BodyId b = AddBall(world, {1, 0, 0}, 0.5);
+        world.CreateSpring(
+            {.body = a, .connected = b, .spring = 100, .damper = 1, .maxDistance = 5, .enableCollision = collide});
+        world.SetLinearVelocity(a, {2, 0, 0});
+        Simulate(world, 1.5);
+        // Touching, the first ball stops at the second; passing through, it overtakes it.
+        EXPECT_EQ(world.Position(a).x < world.Position(b).x, collide) << collide;
+    }
+}
+
+TEST(PhysicsJoints, AHingeBetweenTwoBodiesReadsTheTurnOfOneAgainstTheOther) {
+    PhysicsWorld world;
+    world.SetGravity({0, 0, 0});
+    const BodyId frame = AddBox(world, {0, 0, 0}, {1, 1, 1});
+    const BodyId door = AddBox(world, {1.5, 0, 0}, {2, 1, 0.1});
+    const JointId hinge =
+        world.CreateHinge({.body = door, .connected = frame, .anchor = {-1, 0, 0}, .axis = {0, 1, 0}});
+    // Both turn together: no angle between them.
+    world.SetAngularVelocity(frame, {0, 1, 0});
+    world.SetAngularVelocity(door, {0, 1, 0});
+    Simulate(world, 0.3);
+    EXPECT_NEAR(world.HingeAngle(hinge), 0, 1);
+    world.SetHingeLimits(hinge, true, 0, 0);
+    world.SetAngularVelocity(door, {0, 3, 0});
+    Simulate(world, 0.5);
+    EXPECT_NEAR(world.HingeAngle(hinge), 0, 2) << "locked";
+}
