@@ -89,6 +89,18 @@ bool SameShape(const Shape& a, const Shape& b) {
            a.indices == b.indices;
 }
 
+/// Whether anything on the object can hear a report: the physics components themselves never listen, and
+/// a resting pile of bodies with nothing else on them must cost next to nothing.
+bool Listens(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        const Component* component = c.get();
+        if (!dynamic_cast<const Rigidbody*>(component) && !dynamic_cast<const Collider*>(component) &&
+            !dynamic_cast<const Joint*>(component))
+            return true;
+    }
+    return false;
+}
+
 template <typename Hook>
 void Tell(SceneObject& object, Hook&& hook) {
     std::vector<Ref<Component>> listeners;
@@ -327,8 +339,14 @@ void PhysicsSystem::Report() {
         if (event.points.empty()) continue;
         for (int side = 0; side < 2; ++side) {
             const bool flip = side == 1;
+            Rigidbody* own = BodyOf(flip ? event.other : event.body);
+            if (own && !Listens(own->object())) continue;
+            if (!own) {
+                const Collider* first = ColliderOf(flip ? event.points[0].otherCollider : event.points[0].thisCollider);
+                if (!first || !Listens(first->object())) continue;
+            }
             Contact contact;
-            contact.rigidbody = BodyOf(flip ? event.other : event.body);
+            contact.rigidbody = own;
             contact.otherRigidbody = BodyOf(flip ? event.body : event.other);
             contact.relativeVelocity = flip ? -event.relativeVelocity : event.relativeVelocity;
             for (const BodyContactPoint& p : event.points) {
@@ -364,7 +382,7 @@ void PhysicsSystem::Report() {
     for (const TriggerOverlapEvent& event : triggers) {
         Collider* trigger = ColliderOf(event.trigger);
         const Ref<Collider> other = ColliderOf(event.other);
-        if (!trigger || !other) continue;
+        if (!trigger || !other || !Listens(trigger->object())) continue;
         Tell(trigger->object(), [&](Component& c) {
             if (!other) return;
             switch (event.phase) {
