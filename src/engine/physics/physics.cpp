@@ -58,10 +58,7 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, double radius, do
 }
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    auto* system = PhysicsSystem::Current();
-    if (!system) return;
-    system->Sync();
-    system->world().IgnoreCollision(a.Id(), b.Id(), ignore);
+    if (auto* system = PhysicsSystem::Current()) system->IgnoreCollision(a, b, ignore);
 }
 
 bool Physics::LayersCollide(int a, int b) {

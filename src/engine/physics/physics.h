@@ -41,7 +41,7 @@ public:
     static std::vector<RaycastHit> SphereCastAll(const Ray& ray, double radius, double maxDistance,
                                                  uint32_t layerMask = ALL_LAYERS, bool includeTriggers = true);
 
-    /// Switches contacts between two colliders off or on, at once.
+    /// Switches contacts between two colliders off or on, at once; it lasts while both exist, across runs.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     /// Whether two layers meet, as the layer table says.
     static bool LayersCollide(int a, int b);

@@ -144,6 +144,17 @@ void PhysicsSystem::ApplyLayerTable() {
     for (auto [a, b] : _apart) _world->SetLayerCollision(a, b, false);
 }
 
+void PhysicsSystem::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    std::erase_if(_ignored, [&](const auto& pair) {
+        const Collider* x = pair.first.Get();
+        const Collider* y = pair.second.Get();
+        return !x || !y || (x == &a && y == &b) || (x == &b && y == &a);
+    });
+    if (ignore) _ignored.emplace_back(&a, &b);
+    Sync();
+    _world->IgnoreCollision(a._id, b._id, ignore);
+}
+
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const { return Unpack<Collider>(_world->UserData(id)); }
 Rigidbody* PhysicsSystem::BodyOf(BodyId id) const { return Unpack<Rigidbody>(_world->UserData(id)); }
 
@@ -212,9 +223,11 @@ void PhysicsSystem::Resolve() {
         b->_version = t.Version();
     }
 
+    bool remade = false;
     for (Collider* c : colliders) {
         Rigidbody* owner = OwnerOf(*c);
         if (_world->IsValid(c->_id) && owner == c->_owner) continue;
+        remade = true;
         if (_world->IsValid(c->_id)) _world->DestroyCollider(c->_id);
         if (c->_ownBody && _world->IsValid(c->_body)) _world->DestroyBody(c->_body);
         c->_owner = owner;
@@ -232,6 +245,11 @@ void PhysicsSystem::Resolve() {
                                                    .isTrigger = c->isTrigger,
                                                    .userData = Pack(*c)});
         c->_version = 0; // placed below
+    }
+
+    if (remade) {
+        std::erase_if(_ignored, [](const auto& pair) { return !pair.first || !pair.second; });
+        for (const auto& [a, b] : _ignored) _world->IgnoreCollision(a->_id, b->_id, true);
     }
 
     for (Joint* j : joints) {

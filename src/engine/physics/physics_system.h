@@ -52,6 +52,8 @@ public:
     void Forget(Collider& collider);
     void Forget(Rigidbody& body);
     void Forget(Joint& joint);
+    /// Contacts between two colliders off or on; kept while both live, across rebuilds.
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore);
     Collider* ColliderOf(ColliderId id) const;
     Rigidbody* BodyOf(BodyId id) const;
 
@@ -70,6 +72,7 @@ private:
     std::vector<Ref<Collider>> _colliders;
     std::vector<Ref<Joint>> _joints;
     std::vector<std::pair<int, int>> _apart; // layer pairs that never meet
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> _ignored;
 };
 
 } // namespace engine

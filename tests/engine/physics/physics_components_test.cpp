@@ -212,3 +212,18 @@ TEST_F(PhysicsComponents, AHingeJointToTheWorldStopsAtItsLimitAndItsSpringBrings
     // The pin stays where the anchor was.
     EXPECT_NEAR(glm::length(arm.transform().TransformPoint({-1, 0, 0})), 0, 0.01);
 }
+
+TEST_F(PhysicsComponents, AnIgnoredPairStaysIgnoredWhenARunRebuildsTheWorld) {
+    SceneObject& ground = Ground();
+    SceneObject& ball = Ball("Ball", {0, 1, 0});
+    Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>());
+    engine.ResetStepClock();
+    engine.RunSeconds(1);
+    EXPECT_LT(ball.transform().Position().y, -1);
+
+    Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>(), false);
+    ball.transform().SetPosition({0, 1, 0});
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    engine.RunSeconds(1);
+    EXPECT_NEAR(ball.transform().Position().y, 0.5, 0.02);
+}
