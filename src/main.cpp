@@ -1,7 +1,5 @@
-// The game's entry point: boots the engine on the real platform and runs until the player quits.
-#include "engine/core/log.h"
+// The game's entry point: boots the engine in a real window and runs until the player quits.
+#include "engine/desktop.h"
+#include "game/app/game_start.h"
 
-int main() {
-    engine::Log::Info("Cogwrights");
-    return 0;
-}
+int main() { return engine::RunDesktop(game::StartGame); }

@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -13,6 +16,7 @@
 #include "engine/platform/system_browser.h"
 #include "engine/platform/virtual_clock.h"
 #include "engine/platform/web_store.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -50,12 +54,15 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
         std::make_unique<AudioSystem>([](std::string_view name) { return Resources::Find(name, ResourceKind::Audio); });
     _nextFrameAt = _clock->Seconds();
 
+    _render = std::make_unique<RenderSystem>();
+    _animation = std::make_unique<AnimationSystem>();
     _physics = std::make_unique<PhysicsSystem>();
     _world = std::make_unique<World>();
 }
 
 Engine::~Engine() {
     _world.reset();
+    _render.reset();
     if (g_engine == this) g_engine = _previous;
 }
 
@@ -92,7 +99,14 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame() {
     ++_frame;
     TimeControl::BeginFrame(double(_frame - 1) * Time::FRAME, _frame);
-    TimeControl::SetRealNow(_clock->Seconds());
+    const double realNow = _clock->Seconds();
+    if (_frame > 1) {
+        // Smoothed display time, for effects that follow what the eye sees rather than game time.
+        constexpr double SMOOTHING = 0.1; // share of the newest frame
+        const double measured = std::clamp(realNow - Time::RealNow(), 1.0 / 240.0, 0.25);
+        TimeControl::SetSmoothDelta(Time::SmoothDelta() + (measured - Time::SmoothDelta()) * SMOOTHING);
+    }
+    TimeControl::SetRealNow(realNow);
 
     _world->Scenes().ProcessPending();
     _world->RunStarts();
@@ -101,9 +115,11 @@ void Engine::RunFrame() {
     _http->Poll();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
+    _animation->Update();
     _world->RunLateUpdates();
     _audio->Update(Time::FRAME);
     beforeDraw.Raise();
+    _render->DrawPhase();
     draw.Raise();
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();

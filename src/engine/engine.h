@@ -25,8 +25,10 @@
 
 namespace engine {
 
+class AnimationSystem;
 class AudioSystem;
 class InputSystem;
+class RenderSystem;
 class World;
 class Clock;
 class Browser;
@@ -66,6 +68,7 @@ public:
     World& world() { return *_world; }
     InputSystem& input() { return *_input; }
     AudioSystem& audio() { return *_audio; }
+    AnimationSystem& animation() { return *_animation; }
     PhysicsSystem& physics() { return *_physics; }
 
     // ---- the platform services
@@ -80,6 +83,7 @@ public:
     Browser& browser() { return *_browser; }
     /// The edition's store; its page address is the setting `COGWRIGHTS_STORE`.
     Store& store() { return *_store; }
+    RenderSystem& render() { return *_render; }
 
     /// Runs one frame.
     void RunFrame();
@@ -118,8 +122,12 @@ private:
     std::unique_ptr<Store> _store;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<AudioSystem> _audio;
-    double _nextFrameAt = 0;                 // clock seconds at which the next frame is due
-    std::unique_ptr<PhysicsSystem> _physics; // outlives the world, whose destroy hooks reach it
+    std::unique_ptr<RenderSystem> _render;
+    double _nextFrameAt = 0; // clock seconds at which the next frame is due
+    // Made before the world and gone after it: animated components leave it as they are destroyed.
+    std::unique_ptr<AnimationSystem> _animation;
+    // The same for bodies, colliders and joints.
+    std::unique_ptr<PhysicsSystem> _physics;
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s

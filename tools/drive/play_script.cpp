@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 
@@ -57,6 +58,7 @@ public:
         if (command == "key") return Key(w);
         if (command == "type") return Type(w);
         if (command == "state") return State();
+        if (command == "shot") return Shot(w);
         return Fail("unknown command '" + command + "'");
     }
 
@@ -123,6 +125,11 @@ private:
         state["scene"] = Engine().world().Scenes().ActiveName();
         _out << state.dump() << '\n';
         return true;
+    }
+
+    bool Shot(const std::vector<std::string>& w) {
+        if (w.size() != 2 || !w[1].ends_with(".png")) return Fail("shot takes one FILE.png");
+        return engine::Screenshot::Save(w[1]) || Fail("could not write " + w[1]);
     }
 
     DriveEngine& _drive;

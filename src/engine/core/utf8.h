@@ -1,0 +1,21 @@
+#pragma once
+/// UTF-8 text measured and cut in characters (code points), never in bytes: a Korean syllable is three
+/// bytes but one character, and a cut must never split one.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+/// Decodes the code point at `offset` and moves `offset` past it. A malformed byte reads as U+FFFD and
+/// moves on by one, so a loop over any input always ends.
+char32_t Next(std::string_view text, size_t& offset);
+/// Number of code points.
+size_t Length(std::string_view text);
+/// Up to `count` code points from the code point at index `start`.
+std::string Substring(std::string_view text, size_t start, size_t count = std::string_view::npos);
+/// Appends a code point as UTF-8.
+void Append(std::string& out, char32_t codepoint);
+
+} // namespace engine::utf8

@@ -1,0 +1,244 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/core/log.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace engine {
+
+namespace {
+
+uint8_t ToByte(float channel) { return uint8_t(math::Clamp01(channel) * 255.0f + 0.5f); }
+
+void SetBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (mode == BlendMode::Additive)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // colours are premultiplied
+}
+
+} // namespace
+
+DrawList::DrawList() = default;
+
+DrawList::~DrawList() {
+    if (_generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current() && _vao) {
+        glDeleteVertexArrays(1, &_vao);
+        glDeleteBuffers(1, &_vbo);
+        glDeleteBuffers(1, &_ibo);
+    }
+}
+
+void DrawList::Begin(const CameraView& view, const Lighting& lighting, const Texture* target, double pixelsPerPoint) {
+    _view = view;
+    _lighting = lighting;
+    _target = target;
+    _pixelsPerPoint = target ? 1.0 : pixelsPerPoint;
+    _shapes.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+double DrawList::PixelsPerWorldUnit(double depth) const { return _pixelsPerPoint / _view.WorldUnitsPerPoint(depth); }
+
+void DrawList::BeginShape(const Material& material, int sortingOrder, const Vec3& pivot, const Texture* texture,
+                          const std::string& shader) {
+    _uvOffset = material.textureOffset;
+    _uvScale = material.textureScale;
+    _overlayScale = material.overlayScale;
+    _tint = material.color;
+    const Texture* main = texture ? texture : material.mainTexture.get();
+    _shapes.push_back({sortingOrder, _view.Depth(pivot), _shapes.size(), shader.empty() ? material.shader : shader,
+                       main ? main : Texture::White().get(),
+                       material.overlayTexture ? material.overlayTexture.get() : Texture::White().get(),
+                       uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0});
+}
+
+uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& color) {
+    Shape& shape = _shapes.back();
+    const Vec3 relative = world - _view.position;
+    const Vec2 texture = uv * _uvScale + _uvOffset;
+    const Vec2 overlay = Vec2(world) * _overlayScale;
+    const Color c = color * _tint;
+    _vertices.push_back({{float(relative.x), float(relative.y), float(relative.z)},
+                         {float(texture.x), float(texture.y)},
+                         {float(overlay.x), float(overlay.y)},
+                         {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
+    return shape.vertexCount++;
+}
+
+void DrawList::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    Shape& shape = _shapes.back();
+    if (a >= shape.vertexCount || b >= shape.vertexCount || c >= shape.vertexCount) return;
+    for (uint32_t i : {a, b, c}) _indices.push_back(shape.firstVertex + i);
+    shape.indexCount += 3;
+}
+
+void DrawList::AddQuad(const Vec3 corners[4], const glm::dvec4& uvRect, const Color& color) {
+    const uint32_t a = AddVertex(corners[0], {uvRect.x, uvRect.y}, color);
+    const uint32_t b = AddVertex(corners[1], {uvRect.z, uvRect.y}, color);
+    const uint32_t c = AddVertex(corners[2], {uvRect.z, uvRect.w}, color);
+    const uint32_t d = AddVertex(corners[3], {uvRect.x, uvRect.w}, color);
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+std::vector<size_t> DrawList::DrawingOrder() const {
+    std::vector<size_t> order(_shapes.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Shape& x = _shapes[a];
+        const Shape& y = _shapes[b];
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        return x.depth > y.depth; // far first
+    });
+    return order;
+}
+
+void DrawList::BindTarget() {
+    Rect area = _view.pixelRect;
+    if (_target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _target->Framebuffer());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const GraphicsDevice* device = GraphicsDevice::Current();
+        const Rect screen = device->ScreenArea();
+        const double scale = screen.width / device->LogicalSize().x;
+        area = {screen.x + area.x * scale, screen.y + area.y * scale, area.width * scale, area.height * scale};
+    }
+    const GLint x = GLint(std::lround(area.x)), y = GLint(std::lround(area.y));
+    const GLsizei w = GLsizei(std::lround(area.width)), h = GLsizei(std::lround(area.height));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+}
+
+void DrawList::Clear(const Color& color) {
+    if (!GraphicsDevice::Current()) return;
+    BindTarget();
+    // Cleared to premultiplied colour, as everything drawn on top blends that way.
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void DrawList::Draw() {
+    _lastDrawCalls = 0;
+    if (!GraphicsDevice::Current()) {
+        Log::WarnOnce("Drawing with no graphics device");
+        return;
+    }
+    if (_generation != GraphicsDevice::ContextGeneration()) {
+        _vao = _vbo = _ibo = 0;
+        _generation = GraphicsDevice::ContextGeneration();
+    }
+    if (!_vao) {
+        glGenVertexArrays(1, &_vao);
+        glGenBuffers(1, &_vbo);
+        glGenBuffers(1, &_ibo);
+        glBindVertexArray(_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+        const auto stride = GLsizei(sizeof(Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, overlayUv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, color)));
+    }
+    BindTarget();
+    if (_shapes.empty()) return;
+
+    // Lay the indices out in drawing order so that each run of alike shapes is one range.
+    const std::vector<size_t> order = DrawingOrder();
+    std::vector<uint32_t> sorted;
+    sorted.reserve(_indices.size());
+    struct Batch {
+        const Shape* first;
+        uint32_t start, count;
+    };
+    std::vector<Batch> batches;
+    for (size_t index : order) {
+        const Shape& shape = _shapes[index];
+        if (!shape.indexCount) continue;
+        const bool same = !batches.empty() && batches.back().first->shader == shape.shader &&
+                          batches.back().first->texture == shape.texture &&
+                          batches.back().first->overlay == shape.overlay;
+        if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0});
+        sorted.insert(sorted.end(), _indices.begin() + shape.firstIndex,
+                      _indices.begin() + shape.firstIndex + shape.indexCount);
+        batches.back().count += shape.indexCount;
+    }
+
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sorted.size() * sizeof(uint32_t)), sorted.data(), GL_STREAM_DRAW);
+
+    const glm::mat4 viewProjection = glm::mat4(_view.Projection() * _view.Rotation());
+    float lightPositions[Lighting::MAX_LIGHTS * 3] = {};
+    float lightColors[Lighting::MAX_LIGHTS * 3] = {};
+    float lightRanges[Lighting::MAX_LIGHTS] = {};
+    const int lightCount = int(std::min(_lighting.lights.size(), Lighting::MAX_LIGHTS));
+    for (int i = 0; i < lightCount; ++i) {
+        const PointLight& light = _lighting.lights[i];
+        const Vec3 relative = light.position - _view.position;
+        for (int k = 0; k < 3; ++k) lightPositions[i * 3 + k] = float(relative[k]);
+        lightColors[i * 3 + 0] = light.color.r * light.intensity;
+        lightColors[i * 3 + 1] = light.color.g * light.intensity;
+        lightColors[i * 3 + 2] = light.color.b * light.intensity;
+        lightRanges[i] = std::max(light.range, 1e-4f);
+    }
+
+    const Shader* bound = nullptr;
+    for (const Batch& batch : batches) {
+        const unsigned variant = (batch.first->overlay != Texture::White().get() ? unsigned(Shader::OVERLAY) : 0u) |
+                                 (lightCount ? unsigned(Shader::POINT_LIGHTS) : 0u);
+        const std::shared_ptr<Shader> shader = Shader::Find(batch.first->shader, variant);
+        if (!shader) continue;
+        if (shader.get() != bound) {
+            bound = shader.get();
+            glUseProgram(shader->Program());
+            SetBlend(shader->Blend());
+            glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+            glUniform1i(shader->Uniform("uMainTex"), 0);
+            glUniform1i(shader->Uniform("uOverlayTex"), 1);
+            const Color& ambient = _lighting.ambient;
+            glUniform3f(shader->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+            glUniform1i(shader->Uniform("uLightCount"), lightCount);
+            if (lightCount) {
+                glUniform3fv(shader->Uniform("uLightPosition"), lightCount, lightPositions);
+                glUniform3fv(shader->Uniform("uLightColor"), lightCount, lightColors);
+                glUniform1fv(shader->Uniform("uLightRange"), lightCount, lightRanges);
+            }
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, batch.first->overlay->Handle());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch.first->texture->Handle());
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(batch.start) * sizeof(uint32_t)));
+        ++_lastDrawCalls;
+    }
+    glBindVertexArray(0);
+    _shapes.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+} // namespace engine

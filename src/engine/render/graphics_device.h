@@ -1,0 +1,71 @@
+#pragma once
+/// The window and its OpenGL ES 3 context.
+///
+/// The game is laid out on a logical screen of 1280 x 720 points. The window may have any size: the
+/// logical screen is letterboxed into it and drawn at the window's real pixel density. With
+/// `SDL_VIDEODRIVER=offscreen` (Mesa) there is no display at all and the same code draws into memory.
+/// Screen points count from the bottom left, as cameras and rays use them.
+
+#include "engine/core/math.h"
+#include "engine/render/image.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct DisplaySettings {
+    std::string title = "Cogwrights";
+    int logicalWidth = 1280; // points
+    int logicalHeight = 720;
+    bool visible = true; // a hidden window still draws (drive, tests)
+};
+
+class GraphicsDevice {
+public:
+    /// Opens a window and context; null, with an error logged, when the platform has neither.
+    static std::unique_ptr<GraphicsDevice> Open(const DisplaySettings& settings = {});
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    /// The device whose context is current, or null. Textures and shaders live in its context.
+    static GraphicsDevice* Current();
+    /// Changes each time a context is made, so that objects made in an older one are not freed in a new one.
+    static uint64_t ContextGeneration();
+
+    Vec2 LogicalSize() const { return {_settings.logicalWidth, _settings.logicalHeight}; }
+    /// The whole window in real pixels.
+    glm::ivec2 DrawableSize() const;
+    /// Where the logical screen lies in the window, in real pixels from the bottom left.
+    Rect ScreenArea() const { return Letterbox(DrawableSize(), LogicalSize()); }
+    /// The largest area of the logical screen's shape that fits centred in a drawable, in whole pixels.
+    static Rect Letterbox(const glm::ivec2& drawable, const Vec2& logical);
+    /// Real pixels per logical point (above 1 on dense screens and large windows).
+    double PixelsPerPoint() const { return ScreenArea().width / _settings.logicalWidth; }
+    /// A window position (window coordinates from the top left, as events give them) as a screen point.
+    Vec2 WindowToScreen(const Vec2& windowPoint) const;
+    /// A screen point as a window position from the top left.
+    Vec2 ScreenToWindow(const Vec2& screenPoint) const;
+
+    /// Clears the window to black (the letterbox bars) and makes the screen the target.
+    void BeginFrame();
+    void Present();
+    /// Waits until everything asked of the graphics card is done (for timing).
+    void Finish();
+    /// The logical screen as last drawn, at real pixel size.
+    Image ReadScreen() const;
+
+    SDL_Window* Window() const { return _window; }
+
+private:
+    GraphicsDevice() = default;
+
+    DisplaySettings _settings;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+} // namespace engine

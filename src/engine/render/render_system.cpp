@@ -1,0 +1,107 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+namespace engine {
+
+RenderSystem::RenderSystem() = default;
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? &engine->render() : nullptr;
+}
+
+bool RenderSystem::OpenWindow(const DisplaySettings& settings) {
+    if (_device) return true;
+    if (GraphicsDevice* open = GraphicsDevice::Current()) {
+        _device = open;
+        return true;
+    }
+    _ownDevice = GraphicsDevice::Open(settings);
+    _device = _ownDevice.get();
+    return _device != nullptr;
+}
+
+void RenderSystem::Add(Camera& camera) {
+    if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
+}
+void RenderSystem::Remove(Camera& camera) { std::erase(_cameras, &camera); }
+
+void RenderSystem::Add(Renderer& renderer) {
+    // Kept in creation order, which is the last tie-break of drawing order.
+    auto at = std::lower_bound(_renderers.begin(), _renderers.end(), &renderer,
+                               [](const Renderer* a, const Renderer* b) { return a->Order() < b->Order(); });
+    if (at == _renderers.end() || *at != &renderer) _renderers.insert(at, &renderer);
+}
+void RenderSystem::Remove(Renderer& renderer) { std::erase(_renderers, &renderer); }
+
+void RenderSystem::Add(Light& light) {
+    if (std::find(_lights.begin(), _lights.end(), &light) == _lights.end()) _lights.push_back(&light);
+}
+void RenderSystem::Remove(Light& light) { std::erase(_lights, &light); }
+
+std::vector<Camera*> RenderSystem::Cameras() const {
+    std::vector<Camera*> cameras = _cameras;
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->EnableOrder() < b->EnableOrder();
+    });
+    return cameras;
+}
+
+void RenderSystem::DrawPhase() {
+    if (_device != GraphicsDevice::Current()) _device = nullptr; // a borrowed device was closed
+    if (!drawEveryFrame || !_device) return;
+    DrawFrame();
+    _device->Present();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    Lighting lighting;
+    lighting.ambient = _ambient;
+    for (const Light* light : _lights) {
+        if (lighting.lights.size() == Lighting::MAX_LIGHTS) break;
+        lighting.lights.push_back(light->AsPointLight());
+    }
+    const Texture* target = camera.targetTexture.get();
+    _list.Begin(camera.View(), lighting, target, _device->PixelsPerPoint());
+    if (camera.clear == CameraClear::SolidColor) _list.Clear(camera.backgroundColor);
+    // A renderer may add or remove others while it draws (a text making its glyphs never does, but
+    // game code in a draw hook could): walk a copy.
+    const std::vector<Renderer*> renderers = _renderers;
+    for (Renderer* renderer : renderers) {
+        if (!(camera.cullingMask & Layers::MaskOf(renderer->object().Layer()))) continue;
+        renderer->Draw(_list);
+    }
+    _list.Draw();
+}
+
+void RenderSystem::DrawFrame() {
+    if (!_device) return;
+    _device->BeginFrame();
+    for (Camera* camera : Cameras()) DrawCamera(*camera);
+    drawOverlay.Raise();
+}
+
+Image RenderSystem::Capture() {
+    if (_device != GraphicsDevice::Current()) _device = nullptr;
+    if (!_device) {
+        DisplaySettings hidden;
+        hidden.visible = false;
+        if (!OpenWindow(hidden)) return {};
+    }
+    DrawFrame();
+    return _device->ReadScreen();
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+/// Draws the world: every enabled camera, in order of depth, sees the renderers on the layers it culls
+/// for, lit by the scene's ambient light and its point lights.
+///
+/// The engine owns one. It opens no window by itself: the game opens one at start, while tests and
+/// drive run without one and draw only when a picture is asked for. Cameras, renderers and lights add
+/// themselves while enabled, so a frame walks only what can be seen.
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/image.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class Renderer;
+
+class RenderSystem {
+public:
+    RenderSystem();
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// The current engine's, or null when no engine runs.
+    static RenderSystem* Current();
+
+    /// Opens the window (or, with `SDL_VIDEODRIVER=offscreen`, a context with no display). False when
+    /// there is none to be had. When a device is open already (a tool that runs several engines in
+    /// turn), this engine draws with that one.
+    bool OpenWindow(const DisplaySettings& settings = {});
+    GraphicsDevice* Device() const { return _device; }
+    /// The logical screen in points, with or without a window.
+    static Vec2 ScreenSize() { return {1280, 720}; }
+
+    /// Lit shaders start from this colour; white by default.
+    const Color& AmbientLight() const { return _ambient; }
+    void SetAmbientLight(const Color& color) { _ambient = color; }
+
+    /// Whether the engine's draw phase draws and presents (true for the game; drive turns it off).
+    bool drawEveryFrame = true;
+    /// The engine's draw phase.
+    void DrawPhase();
+    /// Draws the world as it is now, without presenting it.
+    void DrawFrame();
+    /// Draws the world as it is now and reads it back; opens a hidden context first if there is none.
+    Image Capture();
+    /// Raised after the cameras have drawn and before the frame is shown: developer widgets draw here.
+    Event<> drawOverlay;
+
+    /// Cameras in the order they draw (by depth, then by when they were enabled).
+    std::vector<Camera*> Cameras() const;
+
+    // ---- for the components
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void Add(Light& light);
+    void Remove(Light& light);
+
+private:
+    void DrawCamera(Camera& camera);
+
+    std::unique_ptr<GraphicsDevice> _ownDevice;
+    GraphicsDevice* _device = nullptr;
+    Color _ambient = Color::White();
+    std::vector<Camera*> _cameras;
+    std::vector<Renderer*> _renderers; // creation order
+    std::vector<Light*> _lights;
+    DrawList _list;
+};
+
+} // namespace engine

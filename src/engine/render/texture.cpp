@@ -1,0 +1,178 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics_device.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+void Premultiply(Image& image) {
+    auto& p = image.Pixels();
+    for (size_t i = 0; i < p.size(); i += 4) {
+        const unsigned a = p[i + 3];
+        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t((p[i + c] * a + 127) / 255);
+    }
+}
+
+void Unpremultiply(Image& image) {
+    auto& p = image.Pixels();
+    for (size_t i = 0; i < p.size(); i += 4) {
+        const unsigned a = p[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t(std::min(255u, (p[i + c] * 255 + a / 2) / a));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& settings, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_name = std::move(name);
+    texture->_settings = settings;
+    texture->SetPixels(std::move(image));
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string name, const TextureSettings& settings) {
+    std::optional<Image> image = Image::Decode(bytes);
+    if (!image) {
+        Log::WarnOnce(fmt::format("Picture '{}' could not be decoded; drawing a placeholder", name));
+        image = Image::Placeholder();
+    }
+    return FromImage(std::move(*image), settings, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view name, const TextureSettings& settings) {
+    // One per name and assets folder, so that a remounted folder is read afresh.
+    static std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
+    const std::string key = Resources::Root().string() + '\n' + std::string(name);
+    if (auto it = loaded.find(key); it != loaded.end())
+        if (auto texture = it->second.lock()) return texture;
+    std::shared_ptr<Texture> texture;
+    if (auto bytes = Resources::ReadText(name, ResourceKind::Texture)) {
+        texture = FromBytes(*bytes, std::string(name), settings);
+    } else {
+        Log::WarnOnce(fmt::format("Picture '{}' not found; drawing a placeholder", name));
+        texture = FromImage(Image::Placeholder(), settings, std::string(name));
+    }
+    loaded[key] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(int width, int height, std::string name) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_name = std::move(name);
+    texture->_settings = {TextureWrap::Clamp, TextureFilter::Smooth, false};
+    texture->_isTarget = true;
+    texture->_width = std::max(1, width);
+    texture->_height = std::max(1, height);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        Image image(1, 1);
+        image.Fill(Color::White());
+        return FromImage(std::move(image), {TextureWrap::Repeat, TextureFilter::Pixel, false}, "White");
+    }();
+    return white;
+}
+
+Texture::~Texture() { Release(); }
+
+void Texture::Release() const {
+    if (_generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current()) {
+        if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+        if (_handle) glDeleteTextures(1, &_handle);
+    }
+    _handle = _framebuffer = 0;
+    _dirty = true;
+}
+
+void Texture::SetPixels(Image image) {
+    Premultiply(image);
+    _width = image.Width();
+    _height = image.Height();
+    _pending = std::move(image);
+    _dirty = true;
+}
+
+uint32_t Texture::Handle() const {
+    if (_generation != GraphicsDevice::ContextGeneration()) { // made in a context that is gone
+        _handle = _framebuffer = 0;
+        _dirty = true;
+        _generation = GraphicsDevice::ContextGeneration();
+    }
+    if (!_dirty) return _handle;
+    if (!_handle) glGenTextures(1, &_handle);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool mipmaps = _settings.mipmaps && !_isTarget;
+    if (_isTarget) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        // Bottom row first, as GL expects: texture coordinates have v = 0 at the bottom of the picture, the
+        // same as for a target that a camera drew.
+        Image flipped = _pending;
+        flipped.FlipVertically();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     flipped.Pixels().data());
+        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    const bool pixel = _settings.filter == TextureFilter::Pixel;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? (pixel ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
+                            : (pixel ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, pixel ? GL_NEAREST : GL_LINEAR);
+    const GLint wrap = _settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    _dirty = false;
+    return _handle;
+}
+
+uint32_t Texture::Framebuffer() const {
+    const uint32_t texture = Handle();
+    if (!_isTarget) return 0;
+    if (!_framebuffer) {
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("Render target '{}' is incomplete", _name);
+    }
+    return _framebuffer;
+}
+
+Image Texture::ReadPixels() const {
+    if (!GraphicsDevice::Current()) {
+        Image copy = _pending;
+        Unpremultiply(copy);
+        return copy;
+    }
+    Image image(_width, _height);
+    GLuint framebuffer = 0;
+    if (_isTarget) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    } else {
+        // ES 3 cannot read a texture directly: attach it to a framebuffer of its own for the read.
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Handle(), 0);
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    image.FlipVertically(); // GL gives the bottom row first
+
+    Unpremultiply(image);
+    return image;
+}
+
+} // namespace engine

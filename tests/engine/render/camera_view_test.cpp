@@ -1,0 +1,94 @@
+#include "engine/render/camera_view.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+CameraView LevelCamera() { // as the level scenes have it
+    CameraView view;
+    view.position = {0, 2.3, -985};
+    view.fieldOfView = 1;
+    view.nearClip = 0.05;
+    view.farClip = 3000;
+    return view;
+}
+
+CameraView MenuCamera() {
+    CameraView view;
+    view.projection = ProjectionKind::Orthographic;
+    view.orthographicSize = 384;
+    view.position = {0, 0, -200};
+    view.nearClip = 0.05;
+    view.farClip = 1000;
+    return view;
+}
+
+void ExpectNear(const Vec3& a, const Vec3& b, double tolerance) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+} // namespace
+
+TEST(CameraView, ScreenOriginIsBottomLeftForBothKinds) {
+    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+        const Vec3 centre = view.WorldToScreenPoint(view.position + Vec3(0, 0, 985));
+        EXPECT_NEAR(centre.x, 640, 1e-9);
+        EXPECT_NEAR(centre.y, 360, 1e-9);
+        EXPECT_NEAR(centre.z, 985, 1e-9);
+        const Vec3 upRight = view.WorldToScreenPoint(view.position + Vec3(1, 1, 985));
+        EXPECT_GT(upRight.x, 640);
+        EXPECT_GT(upRight.y, 360);
+    }
+    // The menu camera sees 768 units top to bottom over 720 points.
+    const Vec3 top = MenuCamera().WorldToScreenPoint({0, 384, 0});
+    EXPECT_NEAR(top.y, 720, 1e-9);
+}
+
+TEST(CameraView, ConversionsRoundTripAtTheLevelCameraDistance) {
+    const Vec3 points[] = {{0, -3.5, 0}, {15, 4, 0}, {-15, 0.0001, 0.0001}, {3, 2, 500}};
+    for (CameraView view : {LevelCamera(), MenuCamera()}) {
+        view.rotation = math::FromEuler({0, 0, 5}); // a tilted camera too
+        for (const Vec3& p : points) {
+            ExpectNear(view.ScreenToWorldPoint(view.WorldToScreenPoint(p)), p, 1e-9);
+            ExpectNear(view.ViewportToWorldPoint(view.WorldToViewportPoint(p)), p, 1e-9);
+        }
+    }
+}
+
+TEST(CameraView, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
+    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+        const Vec3 target{2, 1, 0};
+        const Vec3 screen = view.WorldToScreenPoint(target);
+        const Ray ray = view.ScreenPointToRay(Vec2(screen));
+        EXPECT_NEAR(view.Depth(ray.origin), view.nearClip, 1e-9);
+        EXPECT_NEAR(glm::length(ray.direction), 1, 1e-12);
+        const double along = glm::dot(target - ray.origin, ray.direction);
+        ExpectNear(ray.At(along), target, 1e-7);
+    }
+}
+
+TEST(CameraView, ViewportRectShiftsScreenPoints) {
+    CameraView view = MenuCamera();
+    view.pixelRect = {640, 0, 640, 360}; // the lower right quarter
+    const Vec3 centre = view.WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 960, 1e-9);
+    EXPECT_NEAR(centre.y, 180, 1e-9);
+    EXPECT_NEAR(view.ScreenToViewportPoint({640, 360, 0}).y, 1, 1e-12);
+}
+
+TEST(CameraView, ProjectionMapsTheClipPlanes) {
+    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+        const Mat4 p = view.Projection();
+        auto ndcZ = [&](double depth) {
+            const Vec4 clip = p * Vec4(0, 0, depth, 1);
+            return clip.z / clip.w;
+        };
+        EXPECT_NEAR(ndcZ(view.nearClip), -1, 1e-9);
+        EXPECT_NEAR(ndcZ(view.farClip), 1, 1e-9);
+        EXPECT_GT(std::abs(ndcZ(view.farClip * 1.01)), 1); // beyond far is clipped
+    }
+}

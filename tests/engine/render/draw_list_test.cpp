@@ -1,0 +1,126 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+CameraView OrthoView(double width, double height) {
+    CameraView view;
+    view.projection = ProjectionKind::Orthographic;
+    view.orthographicSize = height / 2;
+    view.position = {0, 0, -10};
+    view.nearClip = 0.1;
+    view.farClip = 100;
+    view.pixelRect = {0, 0, width, height};
+    return view;
+}
+
+void AddSquare(DrawList& list, const Material& material, int order, Vec3 center, double half, Color color) {
+    list.BeginShape(material, order, center);
+    const Vec3 corners[4] = {center + Vec3(-half, -half, 0), center + Vec3(half, -half, 0),
+                             center + Vec3(half, half, 0), center + Vec3(-half, half, 0)};
+    list.AddQuad(corners, {0, 0, 1, 1}, color);
+}
+
+} // namespace
+
+TEST(DrawOrder, SortingOrderThenFarToNearThenAddedOrder) {
+    DrawList list;
+    list.Begin(OrthoView(64, 64), {});
+    Material m;
+    AddSquare(list, m, 0, {0, 0, 5}, 1, Color::White());     // 0: far
+    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());     // 1: near
+    AddSquare(list, m, -1, {0, 0, 0}, 1, Color::White());    // 2: lower order beats depth
+    AddSquare(list, m, 0, {0, 0, 1}, 1, Color::White());     // 3: ties keep the order added
+    AddSquare(list, m, 0, {0, 0, 1.001}, 1, Color::White()); // 4: a tiny z gap still counts
+    EXPECT_EQ(list.DrawingOrder(), (std::vector<size_t>{2, 0, 4, 1, 3}));
+}
+
+class DrawListGpu : public test::RenderTest {};
+
+TEST_F(DrawListGpu, DrawsInOrderBatchesAlikeShapesAndClipsAtTheFarPlane) {
+    auto target = Texture::CreateTarget(64, 64, "target");
+    DrawList list;
+    CameraView view = OrthoView(64, 64);
+    list.Begin(view, {}, target.get());
+    list.Clear(Color::Black());
+    Material unlit("Unlit");
+    AddSquare(list, unlit, 0, {0, 0, 1}, 16, Color(0, 0, 1));    // blue, near: drawn last, on top
+    AddSquare(list, unlit, 0, {0, 0, 2}, 24, Color(1, 0, 0));    // red, farther, bigger
+    AddSquare(list, unlit, 0, {29, 29, 200}, 3, Color(0, 1, 0)); // beyond the far plane
+    list.Draw();
+    EXPECT_EQ(list.LastDrawCalls(), 1u);
+
+    const Image pixels = target->ReadPixels();
+    auto at = [&](int x, int y) { // from the top left
+        const uint8_t* p = pixels.At(x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(32, 32), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(at(32, 12), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(at(2, 2), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(at(61, 3), (std::array<int, 3>{0, 0, 0})); // the clipped green square
+}
+
+namespace {
+
+// Draws one white-or-textured square over the whole 64 x 64 target and reads the result.
+Image DrawFull(const Material& material, const Lighting& lighting = {}) {
+    auto target = Texture::CreateTarget(64, 64);
+    DrawList list;
+    list.Begin(OrthoView(64, 64), lighting, target.get());
+    list.Clear(Color::Black());
+    AddSquare(list, material, 0, {0, 0, 0}, 32, Color::White());
+    list.Draw();
+    return target->ReadPixels();
+}
+
+} // namespace
+
+TEST_F(DrawListGpu, TextureOffsetAndScaleRepeatThePicture) {
+    Image stripes(2, 1);
+    stripes.At(0, 0)[0] = 255; // red, then green
+    stripes.At(1, 0)[1] = 255;
+    stripes.At(0, 0)[3] = stripes.At(1, 0)[3] = 255;
+    Material m("Unlit");
+    m.mainTexture = Texture::FromImage(stripes, {TextureWrap::Repeat, TextureFilter::Pixel, true});
+
+    auto red = [](const Image& image, int x) { return image.At(x, 32)[0] > 200; };
+    Image plain = DrawFull(m);
+    EXPECT_TRUE(red(plain, 8));
+    EXPECT_FALSE(red(plain, 56));
+
+    m.textureOffset = {0.5, 0}; // scrolled half a picture: the colours swap sides
+    Image scrolled = DrawFull(m);
+    EXPECT_FALSE(red(scrolled, 8));
+    EXPECT_TRUE(red(scrolled, 56));
+
+    m.textureOffset = {0, 0};
+    m.textureScale = {2, 1}; // twice across: red, green, red, green
+    Image repeated = DrawFull(m);
+    const bool expected[] = {true, false, true, false};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(red(repeated, 8 + 16 * i), expected[i]) << i;
+}
+
+TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
+    Material painted;                                // the lit shader
+    EXPECT_EQ(DrawFull(painted).At(32, 32)[0], 255); // white light leaves it as painted
+
+    Image grey(1, 1);
+    grey.Fill(Color(0.5f, 0.5f, 0.5f));
+    painted.overlayTexture = Texture::FromImage(grey);
+    EXPECT_NEAR(DrawFull(painted).At(32, 32)[0], 128, 2);
+    painted.overlayTexture = nullptr;
+
+    Lighting dusk;
+    dusk.ambient = Color(0.2f, 0.2f, 0.2f);
+    dusk.lights.push_back({{-32, 0, -1}, Color::White(), 1, 32}); // at the left edge, reaching the middle
+    const Image lit = DrawFull(painted, dusk);
+    EXPECT_GT(lit.At(1, 32)[0], 240);      // by the light
+    EXPECT_NEAR(lit.At(48, 32)[0], 51, 2); // out of its reach: ambient only
+}
