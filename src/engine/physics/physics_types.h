@@ -121,7 +121,9 @@ struct BodySettings {
     double drag = 0;               // 1/s: linear speed lost per second, as a fraction
     double angularDrag = 0.05;     // 1/s: the same for spin
     double maxAngularVelocity = 7; // rad/s: spin beyond this is cut back every step
-    double sleepThreshold = 0.005; // (units/s)^2: kinetic energy per kg below which a body may sleep
+    // Kinetic energy per kg, (units/s)^2. At the default a body falls asleep after two seconds slower than
+    // 0.8 units/s and 1 rad/s; those speeds scale with the square root of this.
+    double sleepThreshold = 0.005;
     bool useGravity = true;
     uint8_t constraints = 0; // `Constraint` bits
     uint64_t userData = 0;

@@ -28,7 +28,7 @@ public:
     double drag = 0;               // 1/s
     double angularDrag = 0.05;     // 1/s
     double maxAngularVelocity = 7; // rad/s; spin is cut back to this every step
-    double sleepThreshold = 0.005; // kinetic energy per kg, (units/s)^2, below which it may sleep
+    double sleepThreshold = 0.005; // kinetic energy per kg, (units/s)^2; higher sleeps sooner
     bool useGravity = true;
     bool isKinematic = false;
     int constraints = 0; // `Constraint` bits
