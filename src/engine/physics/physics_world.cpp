@@ -819,7 +819,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<PairKey, int>> manifoldsByPair;
     std::vector<BodyContactEvent> live, lastLive;
     std::vector<PairKey> liveKeys, lastKeys;
-    size_t liveCount = 0;
 
     static bool Touching(const btManifoldPoint& point) {
         return point.getDistance() <= TOUCH_SEPARATION || point.getAppliedImpulse() > 0;
@@ -884,7 +883,6 @@ struct PhysicsWorld::Impl {
                 event.points.push_back(cp);
             }
         }
-        liveCount = used;
 
         size_t out = 0;
         const auto emit = [&](const BodyContactEvent& event, ContactPhase phase) {
@@ -966,7 +964,6 @@ struct PhysicsWorld::Impl {
         steps = 0;
         liveKeys.clear();
         lastKeys.clear();
-        liveCount = 0;
         inside.clear();
         contactEvents.clear();
         triggerEvents.clear();
