@@ -23,9 +23,7 @@ namespace {
 constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 } // namespace
 
-void ChapterSelectButton::Describe(engine::Fields& fields) {
-    fields("chapterId", chapterId)("touchLimit", touchLimit);
-}
+void ChapterSelectButton::Describe(engine::Fields& fields) { fields("chapterId", chapterId)("touchLimit", touchLimit); }
 
 void ChapterSelectButton::Start() {
     TouchHandler::Start();
@@ -69,17 +67,28 @@ void ChapterSelectButton::Localize() {
 
 std::string ChapterSelectButton::GetLocalizationChildName(Language language) {
     switch (language) {
-    case Language::Chinese: return "CH";
-    case Language::French: return "FR";
-    case Language::German: return "DE";
-    case Language::Italian: return "IT";
-    case Language::Japanese: return "JP";
-    case Language::Korean: return "KR";
-    case Language::Portuguese: return "PT";
-    case Language::Russian: return "RU";
-    case Language::Spanish: return "ES";
-    case Language::Swedish: return "SV";
-    default: return "EN";
+    case Language::Chinese:
+        return "CH";
+    case Language::French:
+        return "FR";
+    case Language::German:
+        return "DE";
+    case Language::Italian:
+        return "IT";
+    case Language::Japanese:
+        return "JP";
+    case Language::Korean:
+        return "KR";
+    case Language::Portuguese:
+        return "PT";
+    case Language::Russian:
+        return "RU";
+    case Language::Spanish:
+        return "ES";
+    case Language::Swedish:
+        return "SV";
+    default:
+        return "EN";
     }
 }
 

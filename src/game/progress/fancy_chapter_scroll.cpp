@@ -99,7 +99,8 @@ int FancyChapterScroll::FocusOnChapter(int index, std::string_view previousLevel
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (i > 0) centre += BoxWidth(*boxes[i - 1]) / 2 + BoxWidth(*boxes[i]) / 2;
         boxes[i]->transform().SetLocalPosition({centre, 0, 0});
-        if (int(i) != index) boxes[i]->transform().SetLocalScale(boxes[i]->transform().LocalScale() * double(smallScale));
+        if (int(i) != index)
+            boxes[i]->transform().SetLocalScale(boxes[i]->transform().LocalScale() * double(smallScale));
     }
     return index;
 }

@@ -75,15 +75,24 @@ void GameMap::Start() {
 
 std::string GameMap::ChapterTitle(int chapterId) {
     switch (chapterId) {
-    case 1: return Localizations::GetChapterTitleFields();
-    case 2: return Localizations::GetChapterTitleNursery();
-    case 3: return Localizations::GetChapterTitleTropic();
-    case 4: return Localizations::GetChapterTitleKitchen();
-    case 5: return Localizations::GetChapterTitleNight();
-    case 6: return Localizations::GetChapterTitleBackyard();
-    case 7: return Localizations::GetChapterTitleWinter();
-    case 8: return Localizations::GetChapterTitleFantasy();
-    default: return {};
+    case 1:
+        return Localizations::GetChapterTitleFields();
+    case 2:
+        return Localizations::GetChapterTitleNursery();
+    case 3:
+        return Localizations::GetChapterTitleTropic();
+    case 4:
+        return Localizations::GetChapterTitleKitchen();
+    case 5:
+        return Localizations::GetChapterTitleNight();
+    case 6:
+        return Localizations::GetChapterTitleBackyard();
+    case 7:
+        return Localizations::GetChapterTitleWinter();
+    case 8:
+        return Localizations::GetChapterTitleFantasy();
+    default:
+        return {};
     }
 }
 
@@ -146,8 +155,7 @@ engine::Routine GameMap::ChapterCompleteRoutine(bool report) {
         }
     }
     co_await engine::Seconds(CHEER_TIME);
-    if (hero)
-        engine::Tweens::Scale(hero->transform(), {0, 0, 1}, HERO_LEAVE_TIME).SetEase(engine::Ease::InCirc);
+    if (hero) engine::Tweens::Scale(hero->transform(), {0, 0, 1}, HERO_LEAVE_TIME).SetEase(engine::Ease::InCirc);
     co_await engine::Seconds(HERO_LEAVE_TIME);
     if (hero) SceneObject::Destroy(hero.Get());
 }

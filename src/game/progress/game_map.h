@@ -8,8 +8,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/scene/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 #include <string>
 #include <vector>
