@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/fade_plane_controller.h"
+#include "game/app/fade_screen.h"
 #include "game/app/plane_maker.h"
 #include "game/app/scripted_geometry.h"
 #include "support/temp_assets.h"
@@ -78,6 +79,35 @@ TEST_F(FadePlanesTest, TheFadePlaneCoversTheViewAndFadesAtItsRate) {
     controller.Fade(plane, 0, 0.25f);
     engine->RunFrames(20);
     EXPECT_EQ(MaterialOf(plane).color.a, 0);
+}
+
+TEST_F(FadePlanesTest, TheSharedFadePlaneDimsMovesAndHidesItself) {
+    FadeScreen::SetToTransparentAndDeactivate(); // nothing to do before the first fade
+    FadeScreen::Fade(0, 0.65f, 0.5f, 100);
+    engine::SceneObject* plane = FadeScreen::Plane();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -100));
+    engine->RunSeconds(0.6);
+    EXPECT_TRUE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0.65f);
+
+    FadeScreen::UpdatePosition(2);
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -198));
+    FadeScreen::ReturnToPreviousPosition();
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -100));
+
+    FadeScreen::Fade(0.65f, 0, 0.5f, 1);
+    EXPECT_EQ(FadeScreen::Plane(), plane) << "the one plane is reused";
+    engine->RunSeconds(0.6);
+    EXPECT_FALSE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0);
+
+    FadeScreen::Fade(engine::Color(1, 0, 0), 0.3f, 0.5f, 0.1f, 5);
+    engine->RunSeconds(0.2);
+    FadeScreen::SetToTransparentAndDeactivate();
+    EXPECT_FALSE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.r, 1) << "only the alpha is cleared";
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0);
 }
 
 } // namespace
