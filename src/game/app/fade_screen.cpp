@@ -1,10 +1,13 @@
 #include "game/app/fade_screen.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/plane_maker.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -23,6 +26,8 @@ engine::SceneObject& FadeScreen::CreateFadePlane(const engine::Color& color, dou
     const engine::Vec3 centre = camera ? camera->ViewportToWorldPoint({0.5, 0.5, zPosition}) : engine::Vec3(0);
     engine::SceneObject& plane = PlaneMaker::CreateScreenPlane("FadePlane", color, {corner.x, corner.y});
     plane.transform().SetPosition({centre.x, centre.y, zPosition});
+    // Fitted to the quad, and as flat: it only has to stop the touch rays.
+    plane.AddComponent<engine::BoxCollider>().size = {2 * std::abs(corner.x) + 1, 2 * std::abs(corner.y) + 1, 0};
     return plane;
 }
 

@@ -1,5 +1,6 @@
 // Generated quads and the fade plane of the logo scene.
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,6 +49,10 @@ TEST_F(FadePlanesTest, ASizedPlaneIsTwiceItsHalfExtentWithItsOwnMaterial) {
     EXPECT_FLOAT_EQ(MaterialOf(plane).color.a, 0.5f);
     EXPECT_NEAR(plane.transform().Position().y, 2, 1e-12);
     EXPECT_NEAR(engine::math::ToEuler(plane.transform().Rotation()).z, 90, 1e-9);
+
+    EXPECT_EQ(plane.GetComponent<engine::BoxCollider>(), nullptr);
+    auto& shield = PlaneMaker::CreatePlane("Shield", engine::Color::Black(), {0, 0, 0}, {0, 0, 0}, {2, 1}, true);
+    EXPECT_EQ(shield.GetComponent<engine::BoxCollider>()->size, engine::Vec3(4, 2, 0.1));
 
     auto& geometry = *plane.GetComponent<ScriptedGeometry>();
     ASSERT_EQ(geometry.Meshes().size(), 1u);
