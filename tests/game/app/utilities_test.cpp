@@ -1,11 +1,19 @@
 // Small shared operations: rounding, draws without repeat, screen anchors, child lookup.
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/collision_extension.h"
 #include "game/app/math.h"
 #include "game/app/place_component.h"
 #include "game/app/random_pool.h"
+#include "game/app/rect_collider.h"
+#include "game/app/rigidbody_constraint_exentions.h"
 #include "game/app/vantro_util.h"
+#include "game/app/what_is_colliding.h"
 #include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +101,76 @@ TEST(Utilities, ChildrenByExactNameAndATransformReset) {
     EXPECT_EQ(knot.transform().LocalPosition(), engine::Vec3(0));
     EXPECT_EQ(knot.transform().LocalScale(), engine::Vec3(1));
     EXPECT_NEAR(engine::math::ToEuler(knot.transform().Rotation()).z, 0, 1e-9);
+}
+
+TEST(Utilities, ContactSidesConstraintBitsAndObjectPaths) {
+    testing_support::TempAssets assets;
+    engine::Engine engine(assets.Options());
+    auto& cart = engine::SceneObject::Create("Cart");
+    auto& wheel = engine::SceneObject::Create("Wheel", &cart.transform());
+    auto& wheelCollider = wheel.AddComponent<engine::BoxCollider>();
+    auto& wall = engine::SceneObject::Create("Wall");
+    auto& wallCollider = wall.AddComponent<engine::BoxCollider>();
+
+    engine::Contact contact;
+    contact.points.push_back({.thisCollider = &wheelCollider, .otherCollider = &wallCollider});
+    EXPECT_FALSE(CollisionExtension::IsSwapped(contact, cart.transform())) << "the wheel is below the cart";
+    EXPECT_FALSE(CollisionExtension::IsSwapped(contact, wheel.transform()));
+    EXPECT_TRUE(CollisionExtension::IsSwapped(contact, wall.transform()));
+    contact.points[0] = {.thisCollider = &wallCollider, .otherCollider = &wheelCollider};
+    EXPECT_TRUE(CollisionExtension::IsSwapped(contact, cart.transform()));
+
+    EXPECT_TRUE(RigidbodyConstraintExentions::HasConstraint(engine::FREEZE_ALL, engine::FREEZE_ROTATION_Z));
+    EXPECT_FALSE(RigidbodyConstraintExentions::HasConstraint(engine::FREEZE_POSITION, engine::FREEZE_ROTATION));
+
+    EXPECT_EQ(WhatIsColliding::WhatIsIt(wheel.transform()), "Cart/Wheel/");
+    engine::Transform* deep = &wheel.transform();
+    for (int i = 0; i < 12; ++i) deep = &engine::SceneObject::Create("N" + std::to_string(i), deep).transform();
+    EXPECT_EQ(WhatIsColliding::WhatIsIt(*deep), "N2/N3/N4/N5/N6/N7/N8/N9/N10/N11/") << "ten names at most";
+}
+
+TEST(Utilities, ARectangleTakesOverABoxAndTheNearestTriggerWins) {
+    testing_support::TempAssets assets;
+    engine::Engine engine(assets.Options());
+    auto& icon = engine::SceneObject::Create("Icon");
+    icon.transform().SetPosition({10, 20, 0});
+    icon.transform().SetLocalScale({2, 0.5, 1});
+    auto& box = icon.AddComponent<engine::BoxCollider>();
+    box.center = {1, 2, 0};
+    box.size = {4, 8, 1};
+    box.SetEnabled(false);
+    auto& rect = icon.AddComponent<RectCollider>();
+    engine.RunFrame();
+    EXPECT_EQ(icon.GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(rect.Center(), engine::Vec2(2, 1));
+    EXPECT_EQ(rect.ScaledSize(), engine::Vec2(8, 4));
+    EXPECT_FALSE(rect.Enabled()) << "the box was off";
+    EXPECT_TRUE(rect.ContainsPosition({14, 22, 5})) << "edges count; the centre offset does not";
+    EXPECT_TRUE(rect.ContainsPosition({6, 18, 0}));
+    EXPECT_FALSE(rect.ContainsPosition({14.01, 20, 0}));
+    rect.SetEnabled(true);
+    EXPECT_TRUE(rect.Enabled());
+    icon.SetActive(false);
+    EXPECT_FALSE(rect.Enabled());
+
+    auto trigger = [](const char* name, engine::Vec3 at, bool isTrigger) -> engine::Collider& {
+        auto& object = engine::SceneObject::Create(name);
+        object.transform().SetPosition(at);
+        auto& collider = object.AddComponent<engine::BoxCollider>();
+        collider.isTrigger = isTrigger;
+        return collider;
+    };
+    engine::Collider& solid = trigger("Solid", {0, 0, 0}, false);
+    engine::Collider& farTrigger = trigger("Far", {50, 0, 0}, true);
+    engine::Collider& nearTrigger = trigger("Near", {3, 0, 0}, true);
+    using Hits = std::vector<engine::RaycastHit>;
+    EXPECT_EQ(VantroUtil::GetTransformClosestToHitPoint(Hits{{.collider = &solid}}), nullptr);
+    EXPECT_EQ(VantroUtil::GetTransformClosestToHitPoint(Hits{
+                  {.collider = &solid}, {.collider = &farTrigger}, {.collider = &nearTrigger, .point = {3, 1, 9}}}),
+              &nearTrigger.transform());
+    EXPECT_EQ(VantroUtil::GetTransformClosestToHitPoint(Hits{{.collider = &farTrigger, .point = {-9000, 0, 0}}}),
+              &farTrigger.transform())
+        << "the first hit counts at any distance";
 }
 
 } // namespace
