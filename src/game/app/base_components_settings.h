@@ -6,6 +6,7 @@
 /// STEAM; `none` when unset) and is applied once, at start-up, by `SetupGameFromAppSuffix`.
 
 #include "engine/core/object.h"
+#include "game/app/steam_client.h"
 
 #include <memory>
 #include <optional>
@@ -16,7 +17,6 @@
 namespace game {
 
 class Metro;
-class SteamClient;
 
 class BaseComponentsSettings {
 public:

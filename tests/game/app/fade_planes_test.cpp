@@ -45,7 +45,7 @@ TEST_F(FadePlanesTest, ASizedPlaneIsTwiceItsHalfExtentWithItsOwnMaterial) {
     EXPECT_DOUBLE_EQ(local.Size().x, 4);
     EXPECT_DOUBLE_EQ(local.Size().y, 2);
     EXPECT_EQ(renderer->mesh->triangles, (std::vector<uint32_t>{0, 3, 2, 0, 2, 1}));
-    EXPECT_EQ(MaterialOf(plane).shader, "Unlit/UnlitAlphaWithFade");
+    EXPECT_EQ(MaterialOf(plane).shader, "Shaders/Unlit/UnlitAlphaWithFade");
     EXPECT_FLOAT_EQ(MaterialOf(plane).color.a, 0.5f);
     EXPECT_NEAR(plane.transform().Position().y, 2, 1e-12);
     EXPECT_NEAR(engine::math::ToEuler(plane.transform().Rotation()).z, 90, 1e-9);
