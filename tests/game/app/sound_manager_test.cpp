@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/external_audio_manager.h"
 #include "game/app/settings.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -153,6 +154,21 @@ TEST_F(SoundManagerTest, CollisionSoundsFollowTheSpeedOfBothBodies) {
         EXPECT_FLOAT_EQ(source->Pitch(), c.pitch);
         sounds->StopSound(source);
     }
+}
+
+TEST(ExternalAudio, KeepsEveryWavFileShippedBesideTheGameByName) {
+    testing_support::TempAssets assets;
+    std::filesystem::create_directories(assets.Root() / "StreamingAssets");
+    ASSERT_TRUE(
+        testfiles::WriteTone(assets.Root() / "StreamingAssets/moo.wav", 0.25, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    ASSERT_TRUE(
+        testfiles::WriteTone(assets.Root() / "StreamingAssets/baa.ogg", 0.25, SF_FORMAT_OGG | SF_FORMAT_VORBIS));
+    engine::Engine engine(assets.Options());
+    auto& external = engine::SceneObject::Create("External").AddComponent<ExternalAudioManager>();
+    engine.RunFrame();
+    ASSERT_NE(external.GetExternalAudioClip("moo"), nullptr);
+    EXPECT_NEAR(external.GetExternalAudioClip("moo")->Length(), 0.25, 0.01);
+    EXPECT_EQ(external.GetExternalAudioClip("baa"), nullptr) << "only WAV files";
 }
 
 } // namespace

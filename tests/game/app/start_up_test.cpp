@@ -88,5 +88,30 @@ TEST_F(StartUpTest, ATapFadesAtOnceAndASecondTapChangesNothing) {
     EXPECT_EQ(engine::SceneObject::Find("animatedLogo"), nullptr);
 }
 
+TEST(StartUp, EveryEditionBootsToTheChapterScreen) {
+    for (const char* edition : {"none", "L", "AMAZON", "MARVELIN", "DODARERO", "STEAM"}) {
+        SCOPED_TRACE(edition);
+        testing_support::TempAssets data;
+        BaseComponentsSettings::Reset();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        engine::ScriptedInputSource& script = *owned;
+        engine::EngineOptions options = data.Options();
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.input = std::move(owned);
+        options.environment = engine::Environment::Fixed({{"COGWRIGHTS_EDITION", edition}});
+        engine::Engine engine(std::move(options));
+        StartGame(engine);
+        engine.RunFrames(3);
+        script.PointerDown(640, 360);
+        script.PointerUp(640, 360);
+        for (int i = 0; i < 120 && engine::Scenes::ActiveName() != "ChapterSelectMenu"; ++i) engine.RunFrame();
+        EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
+        EXPECT_EQ(BaseComponentsSettings::AppSuffixName(BaseComponentsSettings::appSuffix), edition);
+        engine.RunFrames(2);
+        EXPECT_NE(engine::SceneObject::Find("_GameController"), nullptr);
+    }
+    BaseComponentsSettings::Reset();
+}
+
 } // namespace
 } // namespace game
