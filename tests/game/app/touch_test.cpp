@@ -1,6 +1,7 @@
 // Touches reach every handler through the real input path: the mouse is finger -666 every frame, one
 // phase event at most per frame, and handlers listen from their start to their end.
 #include "engine/engine.h"
+#include "engine/input/input_source.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -220,6 +221,39 @@ TEST_F(TouchTest, HitTestsTakeTheNearestColliderOfTheTargetItself) {
     EXPECT_TRUE(TouchHandler::TouchHitSceneObject(centre, &plane));
     plane.transform().SetPosition({0, 0, 100});
     EXPECT_TRUE(TouchHandler::TouchHitSceneObject(centre, &button));
+}
+
+/// A touch screen on which twelve fingers land together.
+class TwelveFingers : public engine::InputSource {
+public:
+    void Poll(std::vector<engine::InputEvent>& events) override {
+        if (_sent) return;
+        _sent = true;
+        for (int i = 0; i < 12; ++i) events.push_back(engine::InputEvent::Finger(i, true, {10.0 * (i + 1), 50}));
+    }
+    bool HasTouchScreen() const override { return true; }
+
+private:
+    bool _sent = false;
+};
+
+TEST(DeviceTouches, TheFirstTenFingersAreSentAndTheMouseStaysOut) {
+    testing_support::TempAssets assets;
+    engine::EngineOptions options = assets.Options();
+    options.input = std::make_unique<TwelveFingers>();
+    engine::Engine engine(std::move(options));
+    engine::SceneObject::Create("Listener").AddComponent<TouchListener>();
+    auto& spy = engine::SceneObject::Create("Spy");
+    std::vector<GenericTouch> seen;
+    TouchManager::Instance().GeneralTouchEvent.Subscribe(&spy, [&](const std::vector<GenericTouch>& t) { seen = t; });
+    engine.RunFrame();
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[0].phase, GenericTouchPhase::Began);
+    EXPECT_EQ(seen[9].fingerId, 9);
+    EXPECT_EQ(seen[9].position, engine::Vec3(100, 50, 0));
+    engine.RunFrame();
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[0].phase, GenericTouchPhase::Stationary) << "held fingers, no mouse touch among them";
 }
 
 } // namespace
