@@ -4,11 +4,16 @@
 #include "engine/animation/tween.h"
 #include "engine/animation/tweens.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/base_components_settings.h"
+#include "game/app/fade_screen.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/progress/progress_manager.h"
 
@@ -48,7 +53,10 @@ void FancyChapterScroll::Describe(engine::Fields& fields) {
         "chapterToIntroduce", chapterToIntroduce);
 }
 
-void FancyChapterScroll::Awake() { instance = this; }
+void FancyChapterScroll::Awake() {
+    instance = this;
+    SceneTransitionManager::ComeAlive();
+}
 
 void FancyChapterScroll::Start() {
     TouchHandler::Start();
@@ -64,7 +72,7 @@ void FancyChapterScroll::Init() {
     if (inited) return;
     allBoxes = boxes;
     SortOutUsedBoxes();
-    chapterInFocusOnStart = FocusOnChapter(1);
+    chapterInFocusOnStart = FocusOnChapter(1, SceneTransitionManager::Instance().GetPreviousLevelName());
     inited = true;
 }
 
@@ -182,7 +190,7 @@ Vec3 FancyChapterScroll::WorldPoint(const GenericTouch& touch) {
 }
 
 void FancyChapterScroll::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (isBusy || pressed) return;
+    if (isBusy || FadeScreen::FadePlaneIsActive() || pressed) return;
     finger = fingerId;
     pressed = true;
     scrollingAllowed = false; // also ends a glide that is under way
@@ -190,7 +198,7 @@ void FancyChapterScroll::OnBeganTouch(const GenericTouch& touch, int fingerId) {
 }
 
 void FancyChapterScroll::OnMovedTouch(const GenericTouch& touch, int fingerId) {
-    if (fingerId != finger || !pressed) return;
+    if (fingerId != finger || !pressed || FadeScreen::FadePlaneIsActive()) return;
     const Vec3 point = WorldPoint(touch);
     const float x = float(point.x);
     if (scrollingAllowed) {
@@ -238,7 +246,28 @@ engine::Routine FancyChapterScroll::ScrollToNextFocus() {
 
 // ---- a new chapter
 
+bool FancyChapterScroll::IsSteamEdition() {
+    return BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM;
+}
+
+void FancyChapterScroll::Update() {
+    if (!IsSteamEdition() || isBusy || engine::Input::MouseButton(0)) return;
+    const engine::Vec2 mouse = engine::Input::MousePosition();
+    const engine::Vec2 screen = engine::RenderSystem::ScreenSize();
+    const bool besideTheBoxes = mouse.y > screen.y * MOUSE_BAND_BOTTOM && mouse.y < screen.y * MOUSE_BAND_TOP;
+    const bool left = mouse.x<screen.x * MOUSE_EDGE, right = mouse.x> screen.x * (1 - MOUSE_EDGE);
+    if (left || right) {
+        if (!besideTheBoxes) return;
+        scrollSpeed = left ? MOUSE_EDGE_SPEED : -MOUSE_EDGE_SPEED;
+        Scroll();
+    } else if (const double wheel = engine::Input::Wheel().y; wheel != 0) {
+        scrollSpeed = wheel < 0 ? -MOUSE_WHEEL_STEP : MOUSE_WHEEL_STEP;
+        Scroll();
+    }
+}
+
 void FancyChapterScroll::PresentNewChapter() {
+    if (IsSteamEdition()) return;
     if (chapterToIntroduce <= 0 || ProgressManager::HaveIntroducedNewChapter(chapterToIntroduce)) return;
     if (chapterToIntroduce >= int(boxes.size())) return;
     isBusy = true;

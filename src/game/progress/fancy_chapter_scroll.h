@@ -34,6 +34,14 @@ public:
     static constexpr double FLING_PREDICTION_TIME = 0.25;
     /// The longest glide, in seconds.
     static constexpr double MAX_GLIDE_TIME = 1;
+    // With a mouse (the desktop edition), resting the pointer near a side scrolls by MOUSE_EDGE_SPEED
+    // world units a frame, and a wheel notch by MOUSE_WHEEL_STEP. The edges are fractions of the screen's
+    // width; the band is the fraction of its height, from the bottom, where the boxes are.
+    static constexpr double MOUSE_EDGE = 0.05337;
+    static constexpr double MOUSE_BAND_BOTTOM = 0.1737;
+    static constexpr double MOUSE_BAND_TOP = 0.8263;
+    static constexpr float MOUSE_EDGE_SPEED = 10;
+    static constexpr float MOUSE_WHEEL_STEP = 90;
 
     void Describe(engine::Fields& fields) override;
 
@@ -78,6 +86,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
     void OnMovedTouch(const GenericTouch& touch, int fingerId) override;
@@ -85,6 +94,7 @@ protected:
     void OnCanceledTouch(const GenericTouch& touch, int fingerId) override;
 
 private:
+    static bool IsSteamEdition();
     void SortOutUsedBoxes();
     /// Sets each box's scale by its distance from the centre.
     void Rescale();

@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/progress/happy_hero.h"
 #include "game/progress/map_database.h"
@@ -43,6 +44,7 @@ void GameMap::Awake() {
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
     id = error == std::errc() && end == number.data() + number.size() ? parsed : 0;
     instance = this;
+    SceneTransitionManager::ComeAlive();
 }
 
 void GameMap::OnDestroy() {
@@ -158,6 +160,8 @@ engine::Routine GameMap::ChapterCompleteRoutine(bool report) {
     if (hero) engine::Tweens::Scale(hero->transform(), {0, 0, 1}, HERO_LEAVE_TIME).SetEase(engine::Ease::InCirc);
     co_await engine::Seconds(HERO_LEAVE_TIME);
     if (hero) SceneObject::Destroy(hero.Get());
+    // The crowning waits on the chapter selection.
+    if (ProgressManager::IsItTimeForCrowningCeremony()) SceneTransitionManager::Instance().GoBack();
 }
 
 REGISTER_COMPONENT(GameMap);

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/progress/game_map.h"
 #include "game/progress/map_database.h"
@@ -119,6 +120,7 @@ void MapStage::OnBeganTouch(const GenericTouch& touch, int) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("button_click");
     const engine::Vec3 scale = transform().LocalScale();
     transform().SetLocalScale({scale.x * 1.1, scale.y * 1.1, 1});
+    SceneTransitionManager::Instance().GoToLevel(map ? map->GetMapId() : 0, stageId);
 }
 
 REGISTER_COMPONENT(MapStage);

@@ -68,14 +68,22 @@ TEST_F(ChapterSelectionTest, ComingBackFocusesTheBoxOfWhereThePlayerWas) {
     }
 }
 
-TEST_F(ChapterSelectionTest, ASmallMoveDoesNotScrollAndATapOpensTheBoxUnderIt) {
+TEST_F(ChapterSelectionTest, ASmallMoveDoesNotScrollAndATapOpensTheMapOfTheBoxUnderIt) {
     const auto [x, y] = ScreenOf(X(2), -40);
     Drag(x, y, x - 40, y, 4); // 40 pixels are less than 50 world units
-    engine().RunSeconds(1);
     EXPECT_EQ(Centred(), 1) << "the carousel stays";
-    EXPECT_TRUE(ProgressManager::HaveStartedChapter(2)) << "and the box under the finger opened";
-    EXPECT_NEAR(Scale(2), 0.75 * 1.1, 1e-9) << "it grows as it is pressed";
+    EXPECT_NEAR(Scale(2), 0.75 * 1.1, 1e-9) << "the box grows as it is pressed";
+    EXPECT_TRUE(ProgressManager::HaveStartedChapter(2));
     EXPECT_FALSE(ProgressManager::HaveStartedChapter(1));
+    engine().RunSeconds(1.5);
+    EXPECT_EQ(engine().world().Scenes().ActiveName(), "Map2");
+
+    pointer->Key("Escape"); // back from the map: the carousel shows the chapter the player left
+    engine().RunSeconds(1.5);
+    ASSERT_EQ(engine().world().Scenes().ActiveName(), "ChapterSelectMenu");
+    scroll = FancyChapterScroll::instance;
+    EXPECT_EQ(Centred(), 2);
+    EXPECT_DOUBLE_EQ(Scale(2), 1.0);
 }
 
 TEST_F(ChapterSelectionTest, ADragIsNoTapAndTheGlideEndsOnABox) {

@@ -8,8 +8,10 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
-#include "game/app/touch_listener.h"
+#include "game/app/game_controller_initializer.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip_config.h"
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override {
         _engine.reset();
+        SceneTransitionManager::Forget();
         ProgressManager::Close();
         MapDatabase::Unload();
         MenuStripConfig::Reset();
@@ -55,6 +58,7 @@ protected:
     /// A fresh start of the game on the same data folder.
     void Restart() {
         _engine.reset();
+        SceneTransitionManager::Forget();
         ProgressManager::Close();
         MapDatabase::Unload();
         MenuStripConfig::Reset();
@@ -120,9 +124,11 @@ private:
         engine::EngineOptions options = assets.Options();
         options.input = std::move(input);
         _engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::SceneObject& listener = engine::SceneObject::Create("TouchListener");
-        listener.AddComponent<TouchListener>();
-        engine::Scenes::Keep(listener);
+        // The app root, as the first scene makes it: sound, touches, the scene flow and the progress store.
+        engine::SceneObject* root = engine::Templates::Instantiate(GameControllerInitializer::ROOT_NAME);
+        ASSERT_NE(root, nullptr);
+        root->SetName(GameControllerInitializer::ROOT_NAME);
+        SceneTransitionManager::ComeAlive();
         ProgressManager::Init();
     }
 
