@@ -202,13 +202,13 @@ void CameraController::OnBeganTouch(const GenericTouch& touch, int fingerId) {
     if (!camera) return;
     const engine::Ray ray = camera->ScreenPointToRay(engine::Vec2(touch.position));
 
-    if (engine::Physics::Raycast(ray, TOUCH_RAY_LENGTH, cameraLayerDimension)) {
+    if (engine::Physics::Raycast(ray, CAMERA_RAY_LENGTH, cameraLayerDimension)) {
         // Something of the editor's is under the finger: a part's touch area, a rope, a handle or a
         // ring. Only level objects let the view be dragged through them.
         const uint32_t partLayers = engine::Layers::Mask({"TouchBounds", "Rope", "Gui"});
-        if (engine::Physics::Raycast(ray, TOUCH_RAY_LENGTH, partLayers)) return;
+        if (engine::Physics::Raycast(ray, CAMERA_RAY_LENGTH, partLayers)) return;
         const uint32_t ringLayer = engine::Layers::Mask({"ItemRotator"});
-        if (engine::Physics::RaycastAll(ray, TOUCH_RAY_LENGTH, ringLayer).empty()) return;
+        if (engine::Physics::RaycastAll(ray, CAMERA_RAY_LENGTH, ringLayer).empty()) return;
         RecordPinchTouch(touch);
         if (_currentTouches.size() <= 1) SetDraggingSequence(touch, fingerId);
         return;
@@ -216,7 +216,7 @@ void CameraController::OnBeganTouch(const GenericTouch& touch, int fingerId) {
 
     const int ignored = engine::Layers::NameToLayer("Ignore Raycast");
     const uint32_t rayLayers = engine::Physics::ALL_LAYERS & ~engine::Layers::MaskOf(ignored);
-    if (engine::Physics::RaycastAll(ray, TOUCH_RAY_LENGTH, rayLayers).empty()) return;
+    if (engine::Physics::RaycastAll(ray, CAMERA_RAY_LENGTH, rayLayers).empty()) return;
     // Free background: any finger may drag the view.
     overidedFromParticularHeuristicalCameraLogic = true;
     RecordPinchTouch(touch);

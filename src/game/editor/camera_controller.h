@@ -116,7 +116,7 @@ private:
     /// Camera positions are snapped to this grid, in world units, so that a resting view never shimmers.
     static constexpr double POSITION_GRID = 0.01;
     /// Touch rays reach this far, past the backdrop and the far clip, in world units.
-    static constexpr double TOUCH_RAY_LENGTH = 3000;
+    static constexpr double CAMERA_RAY_LENGTH = 3000;
     /// A pinch must change the finger distance by this part of the screen width to switch zoom.
     static constexpr float PINCH_THRESHOLD = 0.05f;
     /// Aspect (width / height) from which the screen counts as wide (class 1), and as middling (class 2).
