@@ -1,14 +1,12 @@
 #pragma once
-/// The music of a place: a background template carries one, and when the background starts, its piece
-/// plays. An object whose name lacks "Bg" (not a background) plays the menu music instead, as does a
-/// background with no piece set.
-///
-///     - BackgroundMusic: {musicClip: Sound/Music/Chapter1}
+/// The music of a background: a background template ("Bg...") names its piece, every other scene object
+/// that carries one plays the menu music.
 
 #include "engine/audio/audio_clip_field.h"
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -16,14 +14,14 @@ class BackgroundMusic : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override { fields("musicClip", musicClip); }
 
-    /// The piece to play; only its name is used.
-    std::shared_ptr<const engine::AudioClip> musicClip;
-
-    /// The music that plays when none is set.
-    static constexpr const char* FALLBACK_MUSIC = "Menu";
+    /// The piece this object asks for.
+    std::string MusicName() const;
 
 protected:
     void Start() override;
+
+private:
+    std::shared_ptr<const engine::AudioClip> musicClip;
 };
 
 } // namespace game
