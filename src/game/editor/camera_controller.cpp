@@ -214,9 +214,7 @@ void CameraController::OnBeganTouch(const GenericTouch& touch, int fingerId) {
         return;
     }
 
-    const int ignored = engine::Layers::NameToLayer("Ignore Raycast");
-    const uint32_t rayLayers = engine::Physics::ALL_LAYERS & ~engine::Layers::MaskOf(ignored);
-    if (engine::Physics::RaycastAll(ray, CAMERA_RAY_LENGTH, rayLayers).empty()) return;
+    if (engine::Physics::RaycastAll(ray, CAMERA_RAY_LENGTH, DefaultRaycastLayers()).empty()) return;
     // Free background: any finger may drag the view.
     overidedFromParticularHeuristicalCameraLogic = true;
     RecordPinchTouch(touch);

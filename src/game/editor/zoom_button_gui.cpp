@@ -1,7 +1,5 @@
 #include "game/editor/zoom_button_gui.h"
 
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -61,10 +59,7 @@ void ZoomButtonGui::Update() {
 
 void ZoomButtonGui::OnBeganTouch(const GenericTouch& touch, int fingerId) {
     CameraController* controller = cameraController.Get();
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!controller || !camera) return;
-    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vec2(touch.position)), PRESS_RAY_LENGTH);
-    if (!hit || &hit->collider->object() != &object()) return;
+    if (!controller || Raycast(touch, PRESS_RAY_LENGTH) != &object()) return;
     controller->ZoomButtonZoomIn(controller->GetCurrentZoomState() != 1);
 }
 
