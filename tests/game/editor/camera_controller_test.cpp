@@ -11,9 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "game/app/settings.h"
 #include "game/app/sound_manager.h"
-#include "game/app/touch_listener.h"
 #include "game/app/touch_manager.h"
 #include "game/editor/camera_controller.h"
 
@@ -42,9 +40,6 @@ protected:
         options.dataFolder = data;
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::SceneObject& root = engine::SceneObject::Create("Root");
-        root.AddComponent<TouchListener>();
-        engine::Scenes::Keep(root);
     }
     void TearDown() override {
         engine.reset();
@@ -279,13 +274,12 @@ TEST_F(CameraControllerTest, ADraggedPartNearTheEdgeLeadsTheViewGently) {
 }
 
 TEST_F(CameraControllerTest, TheFieldsPlayTheirOwnMusic) {
-    Settings::allowMusic = true;
-    engine::SceneObject& sound = engine::SceneObject::Create("Sound");
-    sound.AddComponent<SoundManager>();
-    engine::Scenes::Keep(sound);
+    engine::Scenes::Load("ChapterSelectMenu"); // where the app root is made, with the menu music
+    engine->RunFrames(3);
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    EXPECT_EQ(SoundManager::Instance()->CurrentMusic(), "Menu");
     Open();
     EXPECT_EQ(SoundManager::Instance()->CurrentMusic(), "Chapter1");
-    Settings::allowMusic = false;
 }
 
 } // namespace
