@@ -1,0 +1,47 @@
+#pragma once
+// The game's real baked assets in an engine of its own, with a fresh data folder and language setting;
+// warnings and errors are caught.
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "game/screens/menu_strip_config.h"
+#include "support/temp_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class ScreensTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetErrorCount();
+        _sink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
+            if (level >= engine::LogLevel::Warning) complaints.emplace_back(text);
+        });
+        engine::EngineOptions options = data.Options();
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        game::MenuStripConfig::Reset();
+        _engine = std::make_unique<engine::Engine>(std::move(options));
+    }
+    void TearDown() override {
+        _engine.reset();
+        game::MenuStripConfig::Reset();
+        engine::Log::SetSink(_sink);
+        engine::Log::ResetErrorCount();
+    }
+
+    engine::Engine& Game() { return *_engine; }
+
+    TempAssets data; // only its data folder is used
+    std::vector<std::string> complaints;
+
+private:
+    std::unique_ptr<engine::Engine> _engine;
+    engine::Log::Sink _sink;
+};
+
+} // namespace testing_support
