@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -51,6 +54,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
     _nextFrameAt = _clock->Seconds();
 
     _render = std::make_unique<RenderSystem>();
+    _animation = std::make_unique<AnimationSystem>();
     _world = std::make_unique<World>();
 }
 
@@ -91,7 +95,14 @@ void Engine::RunPhysicsSteps() {
 void Engine::RunFrame() {
     ++_frame;
     TimeControl::BeginFrame(double(_frame - 1) * Time::FRAME, _frame);
-    TimeControl::SetRealNow(_clock->Seconds());
+    const double realNow = _clock->Seconds();
+    if (_frame > 1) {
+        // Smoothed display time, for effects that follow what the eye sees rather than game time.
+        constexpr double SMOOTHING = 0.1; // share of the newest frame
+        const double measured = std::clamp(realNow - Time::RealNow(), 1.0 / 240.0, 0.25);
+        TimeControl::SetSmoothDelta(Time::SmoothDelta() + (measured - Time::SmoothDelta()) * SMOOTHING);
+    }
+    TimeControl::SetRealNow(realNow);
 
     _world->Scenes().ProcessPending();
     _world->RunStarts();
@@ -100,6 +111,7 @@ void Engine::RunFrame() {
     _http->Poll();
     _world->RunUpdates();
     _world->Routines().RunFrameWaits();
+    _animation->Update();
     _world->RunLateUpdates();
     _audio->Update(Time::FRAME);
     beforeDraw.Raise();

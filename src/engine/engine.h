@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class AnimationSystem;
 class AudioSystem;
 class InputSystem;
 class RenderSystem;
@@ -66,6 +67,7 @@ public:
     World& world() { return *_world; }
     InputSystem& input() { return *_input; }
     AudioSystem& audio() { return *_audio; }
+    AnimationSystem& animation() { return *_animation; }
 
     // ---- the platform services
     Clock& clock() { return *_clock; }
@@ -119,6 +121,8 @@ private:
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<RenderSystem> _render;
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
+    // Made before the world and gone after it: animated components leave it as they are destroyed.
+    std::unique_ptr<AnimationSystem> _animation;
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s
