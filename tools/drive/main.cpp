@@ -1,6 +1,7 @@
 // drive: the real game without a window, on a virtual clock, for scripts and tests.
 // It prints JSON on standard output and the log on standard error, and exits non-zero on any error.
 
+#include "bench.h"
 #include "drive_engine.h"
 #include "engine/core/log.h"
 #include "game/app/game_start.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: drive play SCRIPT|-\n";
+    std::cerr << "usage: drive play SCRIPT|-\n       drive bench\n";
     return 2;
 }
 
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "play" && argc == 3) return Play(argv[2]);
+    if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     return Usage();
 }

@@ -1,0 +1,126 @@
+// Effects on the pool of ten sources, found again by their sound; music by name, eased and switchable.
+#include "../../engine/audio/audio_test_files.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_object.h"
+#include "game/app/settings.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
+#include "support/temp_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace game {
+namespace {
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(assets.Root() / "Sound/SFX");
+        std::filesystem::create_directories(assets.Root() / "Sound/Music");
+        for (const char* name :
+             {"Sound/SFX/button_click", "Sound/SFX/fuse", "Sound/Music/Menu", "Sound/Music/Chapter1"})
+            ASSERT_TRUE(testfiles::WriteTone(assets.Root() / (std::string(name) + ".wav"), 2.0,
+                                             SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        ASSERT_TRUE(testfiles::WriteTone(assets.Root() / "Sound/SFX/popup.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        engine = std::make_unique<engine::Engine>(assets.Options());
+        Settings::allowMusic = true;
+        sounds = &engine::SceneObject::Create("Root").AddComponent<SoundManager>();
+        engine->RunFrame();
+    }
+    void TearDown() override { Settings::allowMusic = false; }
+
+    testing_support::TempAssets assets;
+    std::unique_ptr<engine::Engine> engine;
+    SoundManager* sounds = nullptr;
+};
+
+TEST_F(SoundManagerTest, TenSourcesFirstIdleFirstAndTheEleventhIsDropped) {
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sounds->PlaySound(SFX::button_click), SoundManager::PLAYED);
+    EXPECT_FLOAT_EQ(sounds->PlaySound(SFX::popup), 0.5f) << "all busy: the sound's length";
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::popup));
+    EXPECT_EQ(sounds->PlaySound(SFX::cat_hit), 0) << "all busy, and no such sound";
+    EXPECT_EQ(sounds->PlayingCount(), 10u);
+
+    sounds->StopAllSounds();
+    engine->RunFrame();
+    EXPECT_EQ(sounds->PlayingCount(), 0u) << "silent sources leave the list at the next frame";
+    EXPECT_EQ(sounds->PlaySound(SFX::popup, false, 1, 2, 1), SoundManager::PLAYED);
+    EXPECT_FLOAT_EQ(sounds->GetAudioSource(SFX::popup)->Volume(), 0.6f) << "master volume 0.3 x 2";
+}
+
+TEST_F(SoundManagerTest, KeysThatShareASoundFindEachOtherAndLoopsHoldTheirSource) {
+    EXPECT_STREQ(SFX::invention_startStop, SFX::button_click);
+    sounds->PlaySound(SFX::invention_startStop);
+    EXPECT_TRUE(sounds->IsPlayingThisSound(SFX::button_click));
+    sounds->StopSound(SFX::button_click);
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::invention_startStop));
+
+    sounds->PlaySound(SFX::fuse, true);
+    engine->RunSeconds(5);
+    EXPECT_TRUE(sounds->IsPlayingThisSound(SFX::fuse)) << "a loop outlasts its sound";
+    sounds->FadeOutSound(SFX::fuse, 3);
+    engine->RunFrames(5);
+    EXPECT_TRUE(sounds->IsPlayingThisSound(SFX::fuse));
+    engine->RunFrames(2);
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::fuse)) << "0.3 falls to silence in 0.1 s at a rate of 3";
+
+    // A key without a sound starts silently and reports success.
+    EXPECT_EQ(sounds->PlaySound(SFX::cat_hit), SoundManager::PLAYED);
+    engine->RunFrame();
+    EXPECT_EQ(sounds->PlayingCount(), 0u);
+    sounds->StopSound(SFX::cat_hit);
+    sounds->FadeOutSound(SFX::cat_hit);
+}
+
+TEST_F(SoundManagerTest, MusicEasesDownPlaysOnceAndRemembersItsNameWhileOff) {
+    engine::AudioSource* music = sounds->MusicSource();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->IsPlaying()) << "loaded, not started";
+    sounds->PlayMusic("Menu");
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_GT(music->Volume(), 0.98f) << "it starts near full volume";
+    engine->RunSeconds(0.5);
+    const double time = music->Time();
+    sounds->PlayMusic("Menu");
+    EXPECT_EQ(music->Time(), time) << "the same piece is not started again";
+    engine->RunSeconds(0.6);
+    EXPECT_NEAR(music->Volume(), 0.5f, 1e-6);
+
+    sounds->PlaySound(SFX::button_click);
+    sounds->StopAllSounds();
+    EXPECT_TRUE(music->IsPlaying()) << "stopping the effects leaves the music";
+
+    Settings::allowMusic = false;
+    sounds->PlayMusic("Chapter1");
+    EXPECT_EQ(music->Clip()->Name(), "Menu");
+    EXPECT_EQ(sounds->CurrentMusic(), "Chapter1");
+    sounds->StopMusic();
+    Settings::allowMusic = true;
+    sounds->PlayMusic();
+    EXPECT_EQ(music->Clip()->Name(), "Chapter1");
+    EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
+    auto& second = engine::SceneObject::Create("Other").AddComponent<SoundManager>();
+    EXPECT_EQ(SoundManager::Instance(), sounds);
+    engine->RunFrame();
+    EXPECT_EQ(second.object().GetComponent<SoundManager>(), nullptr);
+
+    std::set<std::string> keys, values;
+    for (const auto& [key, value] : SFX::ALL) {
+        keys.insert(key);
+        values.insert(value);
+    }
+    EXPECT_EQ(keys.size(), 162u);
+    EXPECT_EQ(values.size(), 156u);
+    EXPECT_STREQ(SFX::windHero_voice, "silent_dummy");
+    EXPECT_STREQ(SFX::swordInStone_happy, "magic_fanfare");
+}
+
+} // namespace
+} // namespace game
