@@ -5,6 +5,8 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
 #include "game/screens/localizations.h"
 
 #include <vector>
@@ -19,6 +21,7 @@ void EventMessage::Describe(engine::Fields& fields) {
 }
 
 void EventMessage::Show(EventMessageType eventMessageType) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SFX::save);
     engine::SceneObject* made = engine::Templates::Instantiate(TEMPLATE);
     if (!made) return;
     if (auto* message = made->GetComponent<EventMessage>()) message->eventType = eventMessageType;

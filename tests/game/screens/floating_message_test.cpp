@@ -42,12 +42,7 @@ class FloatingMessageTest : public testing_support::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        SceneObject& camera = SceneObject::Create("Camera");
-        camera.SetTag("MainCamera");
-        camera.transform().SetPosition({0, 0, -200});
-        auto& view = camera.AddComponent<engine::Camera>();
-        view.projection = engine::ProjectionKind::Orthographic;
-        view.orthographicSize = 384;
+        AddMainCamera();
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "game/screens/menu_strip_config.h"
 #include "support/temp_assets.h"
 
@@ -35,6 +37,26 @@ protected:
     }
 
     engine::Engine& Game() { return *_engine; }
+
+    /// A main camera like the menus' (flat, 384 half high, 200 before the scene) or the level's (a
+    /// perspective of one degree, 985 before it).
+    engine::Camera& AddMainCamera(bool orthographic = true) {
+        engine::SceneObject& object = engine::SceneObject::Create("Camera");
+        object.SetTag("MainCamera");
+        auto& camera = object.AddComponent<engine::Camera>();
+        if (orthographic) {
+            object.transform().SetPosition({0, 0, -200});
+            camera.projection = engine::ProjectionKind::Orthographic;
+            camera.orthographicSize = 384;
+            camera.nearClip = 0.05;
+        } else {
+            object.transform().SetPosition({0, 2.3, -985});
+            camera.fieldOfView = 1;
+            camera.nearClip = 0.05;
+            camera.farClip = 3000;
+        }
+        return camera;
+    }
 
     TempAssets data; // only its data folder is used
     std::vector<std::string> complaints;
