@@ -10,6 +10,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_settings.h"
 #include "engine/platform/system_browser.h"
@@ -55,6 +56,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
 
     _render = std::make_unique<RenderSystem>();
     _animation = std::make_unique<AnimationSystem>();
+    _physics = std::make_unique<PhysicsSystem>();
     _world = std::make_unique<World>();
 }
 
@@ -77,6 +79,7 @@ Engine* Engine::CurrentOrNull() { return g_engine; }
 void Engine::ResetStepClock() {
     TimeControl::ResetStepClock();
     _stepBank = 0;
+    _physics->Rebuild();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -85,6 +88,7 @@ void Engine::RunPhysicsSteps() {
         _stepBank -= TICKS_PER_STEP;
         TimeControl::SetInStep(true);
         _world->RunSteps();
+        _physics->Step();
         TimeControl::CountStep();
         _world->Routines().RunStepWaits();
         TimeControl::SetInStep(false);

@@ -38,6 +38,7 @@ class Preferences;
 class HttpClient;
 class PlatformSettings;
 class Application;
+class PhysicsSystem;
 
 struct EngineOptions {
     /// Where the baked assets are; empty means `Resources::DefaultRoot()`.
@@ -68,6 +69,7 @@ public:
     InputSystem& input() { return *_input; }
     AudioSystem& audio() { return *_audio; }
     AnimationSystem& animation() { return *_animation; }
+    PhysicsSystem& physics() { return *_physics; }
 
     // ---- the platform services
     Clock& clock() { return *_clock; }
@@ -91,7 +93,8 @@ public:
     /// Runs frames until `seconds` of game time have passed.
     void RunSeconds(double seconds);
 
-    /// Resets the physics step clock, so that a run starts from the same step every time.
+    /// Resets the physics step clock and rebuilds the physics world in scene order, so that a run starts
+    /// from the same state every time.
     void ResetStepClock();
 
     /// Asks the game to end after this frame.
@@ -123,6 +126,8 @@ private:
     double _nextFrameAt = 0; // clock seconds at which the next frame is due
     // Made before the world and gone after it: animated components leave it as they are destroyed.
     std::unique_ptr<AnimationSystem> _animation;
+    // The same for bodies, colliders and joints.
+    std::unique_ptr<PhysicsSystem> _physics;
     std::unique_ptr<World> _world;
     uint64_t _frame = 0;
     int64_t _stepBank = 0; // game time not yet stepped, in 1/3000 s

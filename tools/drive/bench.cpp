@@ -3,6 +3,7 @@
 #include "drive_engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics_bench.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -73,6 +74,10 @@ bool RunBench(std::ostream& out) {
     std::sort(frames.begin(), frames.end());
     result["frame_ms_p99"] = frames[size_t(frames.size() * 0.99)];
     result["speed_x_realtime"] = MEASURED_FRAMES * engine::Time::FRAME / wallSeconds;
+    // The same pile of 400 boxes on the bare library and through the engine's world, five seconds each.
+    const engine::PhysicsCost physics = engine::PhysicsBench::MeasurePile(400, 625);
+    result["physics_vs_bare"] = physics.Ratio();
+    result["physics_400_x_realtime"] = physics.SpeedOverRealTime();
     result["rss_mb"] = ResidentMegabytes();
     out << result.dump() << '\n';
     return true;

@@ -1,0 +1,5 @@
+#include "engine/physics/box_collider.h"
+
+namespace engine {
+REGISTER_COMPONENT(BoxCollider);
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/physics/capsule_collider.h"
+
+namespace engine {
+REGISTER_COMPONENT(CapsuleCollider);
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/physics/mesh_collider.h"
+
+namespace engine {
+REGISTER_COMPONENT(MeshCollider);
+} // namespace engine

@@ -1,0 +1,229 @@
+// Bodies and colliders in the scene: they follow the transform tree, and contacts reach the components.
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/hinge_joint.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/spring_joint.h"
+#include "engine/scene/component.h"
+#include "support/temp_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+
+/// Notes every contact and trigger report its object hears.
+class Listener : public Component {
+public:
+    std::vector<std::string> heard;
+    std::vector<Contact> contacts;
+
+    void OnContactBegan(const Contact& c) override { Note("began", c); }
+    void OnContactStayed(const Contact& c) override { Note("stayed", c); }
+    void OnContactEnded(const Contact& c) override { Note("ended", c); }
+    void OnTriggerEntered(Collider& other) override { heard.push_back("entered " + other.object().Name()); }
+    void OnTriggerStayed(Collider& other) override { heard.push_back("stayed " + other.object().Name()); }
+    void OnTriggerExited(Collider& other) override { heard.push_back("exited " + other.object().Name()); }
+
+private:
+    void Note(const char* what, const Contact& c) {
+        heard.push_back(std::string(what) + " " + c.otherObject->Name());
+        contacts.push_back(c);
+    }
+};
+
+class PhysicsComponents : public testing::Test {
+protected:
+    SceneObject& Ground() {
+        SceneObject& ground = SceneObject::Create("Ground");
+        ground.transform().SetPosition({0, -0.5, 0});
+        ground.AddComponent<BoxCollider>().size = {20, 1, 2};
+        return ground;
+    }
+    SceneObject& Ball(const char* name, const Vec3& at) {
+        SceneObject& ball = SceneObject::Create(name);
+        ball.transform().SetPosition(at);
+        ball.AddComponent<Rigidbody>();
+        ball.AddComponent<SphereCollider>().radius = 0.5;
+        return ball;
+    }
+
+    testing_support::TempAssets assets;
+    Engine engine{assets.Options()};
+};
+
+} // namespace
+
+TEST_F(PhysicsComponents, AFallingBallLandsAndItsObjectHearsTheContact) {
+    Ground();
+    SceneObject& ball = Ball("Ball", {0, 2, 0});
+    Listener& listener = ball.AddComponent<Listener>();
+    engine.RunSeconds(2);
+    EXPECT_NEAR(ball.transform().Position().y, 0.5, 0.02);
+    ASSERT_FALSE(listener.heard.empty());
+    EXPECT_EQ(listener.heard.front(), "began Ground");
+    EXPECT_EQ(listener.heard.back(), "stayed Ground");
+    const Contact& first = listener.contacts.front();
+    EXPECT_EQ(first.collider, ball.GetComponent<SphereCollider>());
+    EXPECT_EQ(first.rigidbody, ball.GetComponent<Rigidbody>());
+    EXPECT_EQ(first.otherRigidbody, nullptr);
+    EXPECT_GT(first.Speed(), 5);                    // it was falling at about 6 units/s
+    EXPECT_GT(first.points.front().normal.y, 0.99); // from the ground toward the ball
+
+    // Lifted away by its transform: the contact ends, still naming its points.
+    ball.transform().SetPosition({0, 5, 0});
+    engine.RunFrames(1);
+    ASSERT_FALSE(listener.contacts.empty());
+    EXPECT_NE(std::find(listener.heard.begin(), listener.heard.end(), "ended Ground"), listener.heard.end());
+    EXPECT_FALSE(listener.contacts.back().points.empty());
+}
+
+TEST_F(PhysicsComponents, CollidersJoinTheNearestBodyAboveThemAndLeaveWhenOneComesBetween) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    Rigidbody& body = parent.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    SceneObject& left = SceneObject::Create("Left", &parent.transform());
+    left.transform().SetLocalPosition({-1, 0, 0});
+    BoxCollider& leftBox = left.AddComponent<BoxCollider>();
+    SceneObject& right = SceneObject::Create("Right", &parent.transform());
+    right.transform().SetLocalPosition({1, 0, 0});
+    BoxCollider& rightBox = right.AddComponent<BoxCollider>();
+
+    EXPECT_EQ(leftBox.AttachedRigidbody(), &body);
+    EXPECT_NEAR(body.CenterOfMass().x, 0, 1e-12);
+
+    // A disabled collider adds no mass.
+    rightBox.SetEnabled(false);
+    EXPECT_NEAR(body.CenterOfMass().x, -1, 1e-12);
+    rightBox.SetEnabled(true);
+
+    // A body of its own takes the right box out of the parent's compound; removing it gives the box back.
+    Rigidbody& own = right.AddComponent<Rigidbody>();
+    EXPECT_EQ(rightBox.AttachedRigidbody(), &own);
+    EXPECT_NEAR(body.CenterOfMass().x, -1, 1e-12);
+    own.SetEnabled(false);
+    EXPECT_EQ(rightBox.AttachedRigidbody(), &body);
+    EXPECT_NEAR(body.CenterOfMass().x, 0, 1e-12);
+}
+
+TEST_F(PhysicsComponents, QueriesSeeAMoveAtOnceAndMirroredChildren) {
+    SceneObject& target = SceneObject::Create("Target");
+    target.AddComponent<BoxCollider>().size = {1, 1, 0};
+    const Ray ray{{5, 0, -10}, {0, 0, 1}};
+    EXPECT_FALSE(Physics::Raycast(ray, 100));
+    target.transform().SetPosition({5, 0, 3});
+    auto hit = Physics::Raycast(ray, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, target.GetComponent<BoxCollider>());
+    EXPECT_DOUBLE_EQ(hit->distance, 13);
+
+    // A body flipped by a negative scale carries its child colliders to the other side.
+    SceneObject& hero = SceneObject::Create("Hero");
+    hero.AddComponent<Rigidbody>().useGravity = false;
+    SceneObject& hand = SceneObject::Create("Hand", &hero.transform());
+    hand.transform().SetLocalPosition({1, 0, 0});
+    BoxCollider& handBox = hand.AddComponent<BoxCollider>();
+    handBox.size = {0.5, 0.5, 0.5};
+    EXPECT_NEAR(handBox.WorldBounds().Center().x, 1, 1e-12);
+    hero.transform().SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(handBox.WorldBounds().Center().x, -1, 1e-12);
+    EXPECT_NEAR(handBox.WorldBounds().Size().x, 0.5, 1e-12);
+}
+
+TEST_F(PhysicsComponents, ATriggerOnAKinematicBodyHearsOthersButNeverItsOwnBody) {
+    SceneObject& sensor = SceneObject::Create("Sensor");
+    Rigidbody& body = sensor.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    sensor.AddComponent<BoxCollider>(); // its own solid part
+    SceneObject& area = SceneObject::Create("Area", &sensor.transform());
+    BoxCollider& trigger = area.AddComponent<BoxCollider>();
+    trigger.isTrigger = true;
+    trigger.size = {3, 3, 3};
+    Listener& listener = area.AddComponent<Listener>();
+
+    SceneObject& rope = SceneObject::Create("Rope");
+    rope.transform().SetPosition({0.5, 0, 0});
+    rope.AddComponent<BoxCollider>().isTrigger = true; // a bodiless trigger, as a rope's cut line is
+    engine.RunFrames(2);
+    ASSERT_FALSE(listener.heard.empty());
+    EXPECT_EQ(listener.heard.front(), "entered Rope");
+    for (const std::string& line : listener.heard) EXPECT_EQ(line.find("Sensor"), std::string::npos) << line;
+
+    rope.transform().SetPosition({10, 0, 0});
+    engine.RunFrames(1);
+    EXPECT_EQ(listener.heard.back(), "exited Rope");
+}
+
+TEST_F(PhysicsComponents, ASpringJointHoldsItsLoadAndARebuiltRunRepeatsBitForBit) {
+    SceneObject& hook = SceneObject::Create("Hook");
+    hook.transform().SetPosition({0, 5, 0});
+    hook.AddComponent<Rigidbody>().isKinematic = true;
+    SceneObject& load = Ball("Load", {0.5, 3, 0});
+    SpringJoint& rope = hook.AddComponent<SpringJoint>();
+    rope.connectedBody = load.GetComponent<Rigidbody>();
+    rope.autoConfigureConnectedAnchor = false;
+    rope.spring = 5000;
+    rope.damper = 50;
+    rope.maxDistance = 2;
+
+    const Vec3 start = load.transform().Position();
+    engine.ResetStepClock();
+    engine.RunSeconds(3);
+    const Vec3 end = load.transform().Position();
+    EXPECT_NEAR(glm::distance(end, Vec3(0, 5, 0)), 2, 0.005);
+
+    load.transform().SetPosition(start);
+    load.transform().SetRotation(Quat(1, 0, 0, 0));
+    engine.ResetStepClock();
+    engine.RunSeconds(3);
+    const Vec3 again = load.transform().Position();
+    EXPECT_EQ(std::memcmp(&end, &again, sizeof(Vec3)), 0);
+}
+
+TEST_F(PhysicsComponents, AHingeJointToTheWorldStopsAtItsLimitAndItsSpringBringsItBack) {
+    SceneObject& arm = SceneObject::Create("Arm");
+    arm.transform().SetPosition({1, 0, 0});
+    Rigidbody& body = arm.AddComponent<Rigidbody>();
+    body.useGravity = false;
+    arm.AddComponent<BoxCollider>().size = {2, 0.2, 0.2};
+    HingeJoint& hinge = arm.AddComponent<HingeJoint>();
+    hinge.anchor = {-1, 0, 0};
+    hinge.useLimits = true;
+    hinge.minLimit = 10;
+    hinge.maxLimit = -10;
+    engine.RunFrames(1);
+    body.SetAngularVelocity({0, 0, 5});
+    double highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrames(1);
+        highest = std::max(highest, hinge.Angle());
+    }
+    EXPECT_NEAR(highest, 10, 1.5) << "held by the upper limit";
+    hinge.SetSpring(true, 20, 10, 0); // switched on mid-run
+    engine.RunSeconds(3);
+    EXPECT_NEAR(hinge.Angle(), 0, 0.5) << "the spring brings it back";
+    // The pin stays where the anchor was.
+    EXPECT_NEAR(glm::length(arm.transform().TransformPoint({-1, 0, 0})), 0, 0.01);
+}
+
+TEST_F(PhysicsComponents, AnIgnoredPairStaysIgnoredWhenARunRebuildsTheWorld) {
+    SceneObject& ground = Ground();
+    SceneObject& ball = Ball("Ball", {0, 1, 0});
+    Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>());
+    engine.ResetStepClock();
+    engine.RunSeconds(1);
+    EXPECT_LT(ball.transform().Position().y, -1);
+
+    Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>(), false);
+    ball.transform().SetPosition({0, 1, 0});
+    ball.GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    engine.RunSeconds(1);
+    EXPECT_NEAR(ball.transform().Position().y, 0.5, 0.02);
+}
