@@ -2,8 +2,8 @@
 #include "game/screens/fade_master.h"
 
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/world.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/screens/fade_master_fade_plane.h"
 #include "screens_fixture.h"
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,14 @@ protected:
         _sink = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level >= engine::LogLevel::Warning) complaints.emplace_back(text);
         });
+        Boot({});
+    }
+    /// Starts the engine afresh, with these variables as its whole environment.
+    void Boot(std::map<std::string, std::string, std::less<>> environment) {
+        _engine.reset();
         engine::EngineOptions options = data.Options();
         options.assets = COGWRIGHTS_ASSET_DIR;
+        options.environment = engine::Environment::Fixed(std::move(environment));
         game::MenuStripConfig::Reset();
         _engine = std::make_unique<engine::Engine>(std::move(options));
     }
