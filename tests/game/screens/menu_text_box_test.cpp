@@ -117,7 +117,7 @@ TEST_F(MenuTextBoxTest, ChineseAndJapaneseAreCutIntoRuns) {
 }
 
 TEST_F(MenuTextBoxTest, TheShadowIsACopyBelowTheTextThatUpdatesFollow) {
-    MenuTextBox* box = MenuTextBox::Create({400, 400}, "Saved", MenuTextBoxTextStyle::CookiesCentered, 4.5f);
+    MenuTextBox* box = MenuTextBox::Create({1000, 400}, "Saved", MenuTextBoxTextStyle::CookiesCentered, 4.5f);
     box->transform().SetLocalScale({2, 2, 1});
     box->UpdateText("Saved again");
     EXPECT_FALSE(box->dropShadowTextMesh); // an update makes no shadow
