@@ -227,3 +227,54 @@ TEST_F(PhysicsComponents, AnIgnoredPairStaysIgnoredWhenARunRebuildsTheWorld) {
     engine.RunSeconds(1);
     EXPECT_NEAR(ball.transform().Position().y, 0.5, 0.02);
 }
+
+namespace {
+
+/// Does something drastic the moment it is touched.
+class Reaction : public Component {
+public:
+    std::function<void(Reaction&, SceneObject& other)> onTouch;
+    int touches = 0;
+    void OnContactBegan(const Contact& c) override {
+        ++touches;
+        if (onTouch) onTouch(*this, *c.otherObject);
+    }
+    void OnTriggerEntered(Collider& other) override {
+        ++touches;
+        if (onTouch) onTouch(*this, other.object());
+    }
+};
+
+} // namespace
+
+TEST_F(PhysicsComponents, DestroyingOrDeactivatingInsideAContactIsSafe) {
+    // Each row reacts to its first touch in its own way; the world must go on stepping cleanly.
+    const std::vector<std::function<void(Reaction&, SceneObject&)>> reactions = {
+        [](Reaction& self, SceneObject&) { SceneObject::Destroy(&self.object()); },
+        [](Reaction&, SceneObject& other) { SceneObject::Destroy(&other); },
+        [](Reaction& self, SceneObject&) { self.object().SetActive(false); },
+        [](Reaction& self, SceneObject&) { SceneObject::Destroy(self.GetComponent<Rigidbody>()); },
+        [](Reaction& self, SceneObject&) { self.GetComponent<SphereCollider>()->SetEnabled(false); },
+    };
+    for (size_t row = 0; row < reactions.size(); ++row) {
+        Ref<SceneObject> ground(Ground());
+        SceneObject& ball = Ball("Ball", {0, 1.2, 0});
+        Reaction& reaction = ball.AddComponent<Reaction>();
+        reaction.onTouch = reactions[row];
+        Ref<Reaction> ref(reaction);
+        engine.RunSeconds(1.5);
+        if (ref) { EXPECT_EQ(ref->touches, 1) << "row " << row; }
+        SceneObject::Destroy(ground.Get());
+        if (ref) SceneObject::Destroy(&ref->object());
+        engine.RunFrame();
+    }
+
+    // The same from a trigger's side: the sensor removes what enters it.
+    SceneObject& sensor = SceneObject::Create("Sensor");
+    sensor.AddComponent<BoxCollider>().isTrigger = true;
+    sensor.AddComponent<Reaction>().onTouch = [](Reaction&, SceneObject& other) { SceneObject::Destroy(&other); };
+    Ref<SceneObject> ball(Ball("Ball", {0, 2, 0}));
+    engine.RunSeconds(1.5);
+    EXPECT_FALSE(ball);
+    EXPECT_EQ(sensor.GetComponent<Reaction>()->touches, 1);
+}

@@ -106,10 +106,11 @@ TEST_F(SoundManagerTest, MusicEasesDownPlaysOnceAndRemembersItsNameWhileOff) {
 }
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
-    auto& second = engine::SceneObject::Create("Other").AddComponent<SoundManager>();
+    engine::SceneObject& other = engine::SceneObject::Create("Other");
+    other.AddComponent<SoundManager>();
     EXPECT_EQ(SoundManager::Instance(), sounds);
     engine->RunFrame();
-    EXPECT_EQ(second.object().GetComponent<SoundManager>(), nullptr);
+    EXPECT_EQ(other.GetComponent<SoundManager>(), nullptr);
 
     std::set<std::string> keys, values;
     for (const auto& [key, value] : SFX::ALL) {
