@@ -7,6 +7,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,7 @@ private:
     bool State() {
         nlohmann::json state;
         state["scene"] = Engine().world().Scenes().ActiveName();
+        state["popups"] = game::PopupWindow::windowsOpen;
         _out << state.dump() << '\n';
         return true;
     }

@@ -7,6 +7,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/base_components_settings.h"
+#include "game/app/touch_handler.h"
 
 #include <cctype>
 #include <cmath>
@@ -67,6 +69,10 @@ float CustomTextField::SetLabel(const std::string& label) {
 void CustomTextField::SetDefaultText(const std::string& defaultText) {
     currentInput = defaultText;
     Show(currentInput);
+}
+
+bool CustomTextField::HitByTouch(const GenericTouch& touch) const {
+    return bg && TouchHandler::TouchHitSceneObject(touch, bg.Get());
 }
 
 void CustomTextField::Activate(bool activate) {
@@ -146,7 +152,9 @@ void CustomTextField::Center(float labelWidth) {
 
 engine::Routine CustomTextField::Typing() {
     isTyping = true;
-    if (engine::Engine::Current().settings().IsDevelopment())
+    const bool keyByKey = BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM ||
+                          engine::Engine::Current().settings().IsDevelopment();
+    if (keyByKey)
         co_await TypeWithKeys();
     else
         co_await TypeWithKeyboard();

@@ -11,11 +11,12 @@
 ///     const std::string name = field->GetUserInputString();
 ///
 /// Typing goes through the platform's on-screen keyboard (on the desktop, the keyboard's text entry);
-/// in the development environment the keys are read one by one instead, limited to `validAlphaNumeric`.
-/// Input is cut to `maxStringLength` characters, never refused as a whole.
+/// in the desktop store's edition and the development environment the keys are read one by one instead, limited to
+/// `validAlphaNumeric`. Input is cut to `maxStringLength` characters, never refused as a whole.
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "game/app/generic_touch.h"
 
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     float SetLabel(const std::string& label);
     void SetDefaultText(const std::string& defaultText);
     void ForceUpperCase() { forceUpperCase = true; }
+    /// The touch lands on the field's background.
+    bool HitByTouch(const GenericTouch& touch) const;
     /// Starts or stops taking typing; the frame shows while it does.
     void Activate(bool activate);
     /// The input without trailing blanks, in capitals when asked for; it is also shown so.

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
@@ -78,8 +79,16 @@ TEST_F(CustomTextFieldTest, StartsInertAndShowsChecksAndErrors) {
     EXPECT_TRUE(field->validationTrue->IsActiveSelf());
     EXPECT_FALSE(field->validationFalse->IsActiveSelf());
 
+    // Touches find the field by its paper slot, until it is locked.
+    GenericTouch touch;
+    touch.position = engine::Camera::Main()->WorldToScreenPoint(field->bg->transform().Position());
+    EXPECT_TRUE(field->HitByTouch(touch));
+    GenericTouch away = touch;
+    away.position.y += 200;
+    EXPECT_FALSE(field->HitByTouch(away));
     field->Lock();
     EXPECT_FALSE(field->bg->IsActiveSelf());
+    EXPECT_FALSE(field->HitByTouch(touch));
 }
 
 TEST_F(CustomTextFieldTest, DefaultTextComesBackInCapitalsWithoutTrailingBlanks) {
