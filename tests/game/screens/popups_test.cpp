@@ -41,21 +41,6 @@ protected:
         SceneObject::DestroyImmediate(&camera->object());
         camera = &AddMainCamera(false);
     }
-    engine::ScriptedInputSource& Pointer() {
-        return static_cast<engine::ScriptedInputSource&>(engine::Input::System().Source());
-    }
-    /// Where an object is on the screen, from the bottom left.
-    Vec2 OnScreen(const SceneObject& object) const {
-        return Vec2(camera->WorldToScreenPoint(object.transform().Position()));
-    }
-    /// A click of the mouse at a point of the screen (from the bottom left).
-    void Click(const Vec2& at) {
-        Pointer().PointerDown(at.x, 720 - at.y);
-        Game().RunFrame();
-        Pointer().PointerUp(at.x, 720 - at.y);
-        Game().RunFrame();
-    }
-    void Click(const SceneObject& object) { Click(OnScreen(object)); }
     static GenericTouch TouchAt(const Vec2& at) {
         GenericTouch touch;
         touch.position = Vec3(at, 0);

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/screens/menu_strip_config.h"
@@ -44,6 +46,22 @@ protected:
     }
 
     engine::Engine& Game() { return *_engine; }
+
+    engine::ScriptedInputSource& Pointer() {
+        return static_cast<engine::ScriptedInputSource&>(engine::Input::System().Source());
+    }
+    /// Where an object is on the screen of the main camera, from the bottom left.
+    static engine::Vec2 OnScreen(const engine::SceneObject& object) {
+        return engine::Vec2(engine::Camera::Main()->WorldToScreenPoint(object.transform().Position()));
+    }
+    /// A click of the mouse at a point of the screen (from the bottom left), over two frames.
+    void Click(const engine::Vec2& at) {
+        Pointer().PointerDown(at.x, 720 - at.y);
+        Game().RunFrame();
+        Pointer().PointerUp(at.x, 720 - at.y);
+        Game().RunFrame();
+    }
+    void Click(const engine::SceneObject& object) { Click(OnScreen(object)); }
 
     /// A main camera like the menus' (flat, 384 half high, 200 before the scene) or the level's (a
     /// perspective of one degree, 985 before it).
