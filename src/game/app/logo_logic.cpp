@@ -10,6 +10,8 @@
 #include "game/app/base_components_settings.h"
 #include "game/app/fade_plane_controller.h"
 #include "game/app/touch_listener.h"
+#include "game/screens/loading_indicator.h"
+#include "game/screens/localizations.h"
 
 #include <algorithm>
 
@@ -107,6 +109,7 @@ engine::Routine LogoLogic::TransitionRoutine() {
         ++currentSplashIndex;
     }
 
+    LoadingIndicator::Show(Localizations::GetLoadingMessage());
     if (loadStartScene) loadStartScene->allowActivation = true;
 }
 

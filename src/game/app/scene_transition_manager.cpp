@@ -10,6 +10,10 @@
 #include "game/app/sound_manager.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/loading_indicator.h"
+#include "game/screens/localizations.h"
+#include "game/screens/popup_window.h"
+#include "game/screens/yes_no_popup.h"
 
 #include <fmt/format.h>
 
@@ -144,6 +148,8 @@ void SceneTransitionManager::GoToScene(std::string sceneName, GameState newState
 engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameState newState) {
     engine::Log::Info("{}", GameStateName(newState));
     transitionInProgress = true;
+    // It goes away with the old scene.
+    LoadingIndicator::Show(Localizations::GetLoadingMessage());
     co_await engine::Seconds(TRANSITION_DELAY);
     co_await engine::NextFrame();
     transitionInProgress = false;
@@ -212,13 +218,18 @@ void SceneTransitionManager::GoToPlayFriendsLevel(std::string levelName, int fri
 
 void SceneTransitionManager::Update() {
     if (!engine::Input::KeyDown(BACK_KEY)) return;
+    // Outside the editor an open popup keeps the screen behind it where it is.
+    if (!CurrentStateIsAnyEditState() && PopupWindow::WindowIsOpen()) return;
     GoBack();
 }
 
 void SceneTransitionManager::GoBack() {
     switch (currentState) {
     case GameState::None:
+        break;
     case GameState::ChapterSelection:
+        if (YesNoPopup* question = YesNoPopup::Open(Localizations::ReallyQuitGamePopup()))
+            question->onPopupClosed.Subscribe(this, &SceneTransitionManager::OnClickedQuitButton);
         break;
     case GameState::WelcomeScreen:
         OnClickedQuitButton(true);
