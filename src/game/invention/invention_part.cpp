@@ -42,6 +42,21 @@ void PlayEffect(const char* key, float pitch, float volume) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(key, false, pitch, volume);
 }
 
+// The components of a part's tree on objects that are active, in tree order, the part's own object first.
+// Asked while the part is first enabled, when the engine has not yet marked the children active, so an
+// object counts as active when it and each of its parents up to the part are switched on.
+template <typename T>
+std::vector<T*> ActiveInTree(const SceneObject& root) {
+    std::vector<T*> found;
+    for (T* c : root.GetComponentsInChildren<T>(true)) {
+        bool active = true;
+        for (const SceneObject* o = &c->object(); o && o != &root; o = o->Parent())
+            active = active && o->IsActiveSelf();
+        if (active) found.push_back(c);
+    }
+    return found;
+}
+
 } // namespace
 
 void InventionPart::Describe(engine::Fields& fields) {
@@ -101,7 +116,7 @@ void InventionPart::Initialize() {
 
     if (!_collected) {
         _collected = true;
-        for (Rigidbody* body : GetComponentsInChildren<Rigidbody>()) {
+        for (Rigidbody* body : ActiveInTree<Rigidbody>(object())) {
             _rigidbodies.emplace_back(body);
             _useGravitys.push_back(body->useGravity);
             _isKinematics.push_back(body->isKinematic);
@@ -112,14 +127,14 @@ void InventionPart::Initialize() {
         }
         SetupRigidbodyForAverageVelocityCalculation();
 
-        for (Collider* collider : GetComponentsInChildren<Collider>()) {
+        for (Collider* collider : ActiveInTree<Collider>(object())) {
             _colliders.emplace_back(collider);
             if (collider->isTrigger && collider->object().Layer() == InventionController::touchLayer)
                 _touchTrigger.emplace_back(collider);
         }
         StoreInstanceIdMappingForChildren();
 
-        for (Renderer* renderer : GetComponentsInChildren<Renderer>()) {
+        for (Renderer* renderer : ActiveInTree<Renderer>(object())) {
             _renderers.emplace_back(renderer);
             _rendererOriginalRenderQueues.push_back(renderer->sortingOrder);
         }
@@ -133,7 +148,7 @@ void InventionPart::Initialize() {
 }
 
 void InventionPart::CollectTree(SceneObject& object, std::vector<SceneObject*>& into) {
-    if (!object.IsActiveInHierarchy()) return;
+    if (!object.IsActiveSelf()) return;
     into.push_back(&object);
     for (engine::Transform* child : object.transform().Children()) CollectTree(child->object(), into);
 }
@@ -157,6 +172,8 @@ bool InventionPart::IsFlippableWithBothVariants() const {
 }
 
 // ---- identity
+
+InventionPartCapabilities* InventionPart::GetInventionPartCapabilitys() const { return capabilities.Get(); }
 
 int InventionPart::GetId() {
     if (id == 0) id = InventionController::GetIdLegacy() + 1;
@@ -478,7 +495,7 @@ double InventionPart::GetLowestYOfRenderers() const {
     double lowest = std::numeric_limits<float>::max();
     for (const Ref<Renderer>& ref : _renderers) {
         const Renderer* r = ref.Get();
-        if (!r || !r->IsActiveAndEnabled() || r->GetComponent<engine::ParticleSystem>()) continue;
+        if (!r || !r->IsEnabled() || !r->object().IsActiveSelf() || r->GetComponent<engine::ParticleSystem>()) continue;
         const int layer = r->object().Layer();
         if (layer != InventionController::defaultLayer && layer != InventionController::touchLayer) continue;
         lowest = std::min(lowest, r->WorldBounds().min.y);

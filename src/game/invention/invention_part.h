@@ -95,7 +95,7 @@ public:
     engine::SceneObject* GetPickedConsequence() const { return pickedConsequence.Get(); }
     void SetPickedConsequence(engine::SceneObject* consequence);
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
-    InventionPartCapabilities* GetInventionPartCapabilitys() const { return capabilities.Get(); }
+    InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
 
     // ---- state
