@@ -182,6 +182,16 @@ int InventionPart::GetId() {
 
 void InventionPart::SetPickedConsequence(SceneObject* consequence) { pickedConsequence = consequence; }
 
+void InventionPart::SetFlippingFromStorageControll() {
+    if (!capabilities || capabilities->isHero) return;
+    if (IsFlippableWithBothVariants()) {
+        capabilities->flippedParent->SetActive(isFlipped);
+        capabilities->normalParent->SetActive(!isFlipped);
+    } else {
+        capabilities->isFlippable = false;
+    }
+}
+
 // ---- bodies and colliders
 
 void InventionPart::DeactivateRigidbody() {

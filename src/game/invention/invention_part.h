@@ -98,6 +98,10 @@ public:
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
 
+    /// After loading: shows the variant that `isFlipped` asks for. A part that is not a hero and lacks a
+    /// variant can no longer be flipped; a hero mirrors by its saved scale and is left alone.
+    void SetFlippingFromStorageControll();
+
     // ---- state
     bool IsActivated() const { return isActivated; }
     bool IsRemovedFromLevel() const { return isRemovedFromLevel; }

@@ -76,6 +76,26 @@ TEST_F(Registry, TheBodyCountCountsEachPartOnce) {
     EXPECT_EQ(InventionController::RigidbodyCount() - before, 2);
 }
 
+TEST_F(Registry, ALoadedFlipShowsOneVariantAndAPartWithoutVariantsCannotFlip) {
+    SceneObject& root = SceneObject::Create("Cheese", &partsRoot->transform());
+    SceneObject& normal = SceneObject::Create("Normal", &root.transform());
+    SceneObject& flipped = SceneObject::Create("Flipped", &root.transform());
+    auto& caps = root.AddComponent<InventionPartCapabilities>();
+    caps.isFlippable = true;
+    caps.normalParent = &normal;
+    caps.flippedParent = &flipped;
+    InventionPart& part = root.AddComponent<InventionPart>();
+    part.isFlipped = true;
+    part.SetFlippingFromStorageControll();
+    EXPECT_TRUE(flipped.IsActiveSelf());
+    EXPECT_FALSE(normal.IsActiveSelf());
+
+    InventionPart& plain = Place("Parts/BathingBall", {0, 0, 0});
+    plain.GetInventionPartCapabilitys()->isFlippable = true;
+    plain.SetFlippingFromStorageControll();
+    EXPECT_FALSE(plain.GetInventionPartCapabilitys()->isFlippable);
+}
+
 struct Heard : engine::Component {
     std::vector<int> calls;
     void One(int step) { calls.push_back(step); }
