@@ -26,9 +26,10 @@ TEST_F(Registry, EveryObjectOfAPartLeadsBackToItUntilItIsDestroyed) {
     InventionController::MapInventionPart(trigger, other);
     EXPECT_EQ(InventionController::GetInventionPart(trigger.GetHandle()), &ball);
 
+    const engine::Handle triggerHandle = trigger.GetHandle();
     SceneObject::Destroy(&ball.object());
     engine.RunFrame();
-    EXPECT_EQ(InventionController::GetInventionPart(trigger.GetHandle()), nullptr);
+    EXPECT_EQ(InventionController::GetInventionPart(triggerHandle), nullptr);
     EXPECT_EQ(InventionController::InventionParts().size(), 1u);
     EXPECT_EQ(InventionController::inventionPartsParent(), &partsRoot->transform());
 }
