@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "drive_engine.h"
 #include "engine/core/log.h"
+#include "gallery.h"
 #include "game/app/game_start.h"
 #include "play_script.h"
 
@@ -14,7 +15,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: drive play SCRIPT|-\n       drive bench\n";
+    std::cerr << "usage: drive play SCRIPT|-\n       drive bench\n       drive gallery DIR\n";
     return 2;
 }
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "play" && argc == 3) return Play(argv[2]);
+    if (command == "gallery" && argc == 3) return drive::RunGallery(argv[2]) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     return Usage();
 }

@@ -1682,12 +1682,22 @@ btTransform AxisFrame(const Vec3& anchor, const Vec3& axis) {
 }
 } // namespace
 
-JointId PhysicsWorld::CreateHinge(const HingeSettings& settings) {
-    Impl& m = *_impl;
+namespace {
+/// What every joint starts from, whatever its kind.
+struct JointBase {
+    BodyId body, connected;
+    bool enableCollision;
+};
+} // namespace
+
+/// Makes a joint of `kind` between two bodies that exist, lets `shape` set its own fields and frames,
+/// and adds it to the library. None, with an error, when a body is missing.
+template <typename World, typename Kind, typename Shape>
+static JointId AddJoint(World& m, const char* what, Kind kind, const JointBase& base, Shape shape) {
     m.Flush();
-    auto* a = m.Get(settings.body);
-    if (!a || (settings.connected && !m.Get(settings.connected))) {
-        Log::Error("Physics: a hinge on a body that does not exist");
+    auto* a = m.Get(base.body);
+    if (!a || (base.connected && !m.Get(base.connected))) {
+        Log::Error("Physics: a {} on a body that does not exist", what);
         return {};
     }
     uint32_t slot;
@@ -1704,62 +1714,42 @@ JointId PhysicsWorld::CreateHinge(const HingeSettings& settings) {
     j.generation = generation;
     j.alive = true;
     j.serial = m.nextSerial++;
-    j.kind = Impl::JointKind::Hinge;
-    j.body = settings.body;
-    j.connected = settings.connected;
-    j.enableCollision = settings.enableCollision;
-    j.frameA = AxisFrame(settings.anchor, settings.axis);
-    // The same frame seen from the connected body (or the world), so that the hinge is at rest now.
-    const btTransform worldFrame = m.OriginTransform(*a) * j.frameA;
-    auto* b = m.Get(settings.connected);
-    j.frameB = b ? m.OriginTransform(*b).inverse() * worldFrame : worldFrame;
+    j.kind = kind;
+    j.body = base.body;
+    j.connected = base.connected;
+    j.enableCollision = base.enableCollision;
+    shape(j, *a, m.Get(base.connected));
     const JointId id{slot + 1, generation};
     a->joints.push_back(id);
-    if (b) b->joints.push_back(id);
+    if (auto* b = m.Get(base.connected)) b->joints.push_back(id);
     m.AddJointToLibrary(j);
     m.Refilter(*a);
     m.WakeJoint(j);
     return id;
 }
 
+JointId PhysicsWorld::CreateHinge(const HingeSettings& settings) {
+    Impl& m = *_impl;
+    return AddJoint(m, "hinge", Impl::JointKind::Hinge, {settings.body, settings.connected, settings.enableCollision},
+                    [&](auto& j, auto& a, auto* b) {
+                        j.frameA = AxisFrame(settings.anchor, settings.axis);
+                        // The same frame seen from the connected body (or the world), so that the hinge
+                        // is at rest now.
+                        const btTransform worldFrame = m.OriginTransform(a) * j.frameA;
+                        j.frameB = b ? m.OriginTransform(*b).inverse() * worldFrame : worldFrame;
+                    });
+}
+
 JointId PhysicsWorld::CreateSpring(const SpringSettings& settings) {
     Impl& m = *_impl;
-    m.Flush();
-    auto* a = m.Get(settings.body);
-    if (!a || (settings.connected && !m.Get(settings.connected))) {
-        Log::Error("Physics: a spring on a body that does not exist");
-        return {};
-    }
-    uint32_t slot;
-    if (!m.freeJoints.empty()) {
-        slot = m.freeJoints.back();
-        m.freeJoints.pop_back();
-    } else {
-        slot = uint32_t(m.joints.size());
-        m.joints.emplace_back();
-    }
-    auto& j = m.joints[slot];
-    const uint32_t generation = j.generation + 1;
-    j = {};
-    j.generation = generation;
-    j.alive = true;
-    j.serial = m.nextSerial++;
-    j.kind = Impl::JointKind::Spring;
-    j.body = settings.body;
-    j.connected = settings.connected;
-    j.enableCollision = settings.enableCollision;
-    j.spring = settings.spring;
-    j.damper = settings.damper;
-    j.maxDistance = settings.maxDistance;
-    j.frameA = btTransform(btQuaternion::getIdentity(), ToBt(settings.anchor));
-    j.frameB = btTransform(btQuaternion::getIdentity(), ToBt(settings.connectedAnchor));
-    const JointId id{slot + 1, generation};
-    a->joints.push_back(id);
-    if (auto* b = m.Get(settings.connected)) b->joints.push_back(id);
-    m.AddJointToLibrary(j);
-    m.Refilter(*a);
-    m.WakeJoint(j);
-    return id;
+    return AddJoint(m, "spring", Impl::JointKind::Spring, {settings.body, settings.connected, settings.enableCollision},
+                    [&](auto& j, auto&, auto*) {
+                        j.spring = settings.spring;
+                        j.damper = settings.damper;
+                        j.maxDistance = settings.maxDistance;
+                        j.frameA = btTransform(btQuaternion::getIdentity(), ToBt(settings.anchor));
+                        j.frameB = btTransform(btQuaternion::getIdentity(), ToBt(settings.connectedAnchor));
+                    });
 }
 
 void PhysicsWorld::DestroyJoint(JointId id) {

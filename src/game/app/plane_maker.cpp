@@ -1,5 +1,6 @@
 #include "game/app/plane_maker.h"
 
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -33,6 +34,7 @@ engine::SceneObject& PlaneMaker::CreatePlane(std::string name, const engine::Col
                 {{-size.x, -size.y, 0}, {size.x, -size.y, 0}, {size.x, size.y, 0}, {-size.x, size.y, 0}},
                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 3, 2, 0, 2, 1});
     plane.transform().SetPositionAndRotation(position, engine::math::FromEuler(rotation));
+    if (createCollider) plane.AddComponent<engine::BoxCollider>().size = {2 * size.x, 2 * size.y, COLLIDER_DEPTH};
     plane.SetName(std::move(name));
     return plane;
 }

@@ -2,7 +2,7 @@
 /// Flat coloured quads built at run time: dimming planes, fade planes, plain panel backgrounds.
 ///
 /// Each quad is a mesh "Scripted_Plane_Mesh" in its object's z = 0 plane, drawn with a material of its own
-/// (the shader "Unlit/UnlitAlphaWithFade", whose colour's alpha fades it), held by a `ScriptedGeometry`.
+/// (the shader "Shaders/Unlit/UnlitAlphaWithFade", whose colour's alpha fades it), held by a `ScriptedGeometry`.
 
 #include "engine/core/math.h"
 
@@ -17,7 +17,7 @@ namespace game {
 class PlaneMaker {
 public:
     static constexpr const char* PLANE_MESH_NAME = "Scripted_Plane_Mesh";
-    static constexpr const char* PLANE_SHADER = "Unlit/UnlitAlphaWithFade";
+    static constexpr const char* PLANE_SHADER = "Shaders/Unlit/UnlitAlphaWithFade";
     /// Depth of a plane's collider, in world units: enough to stop a ray, thin enough to hide in front.
     static constexpr double COLLIDER_DEPTH = 0.1;
 

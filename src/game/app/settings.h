@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 class SceneObject;
@@ -33,7 +34,7 @@ public:
 
     static inline engine::Ref<GameController> gameController;
     static inline engine::Ref<SoundManager> soundManager;
-    static inline ::game::BuildVersionData* BuildVersionData = nullptr;
+    static inline std::shared_ptr<::game::BuildVersionData> BuildVersionData;
     static inline engine::Ref<engine::SceneObject> fpsCounter;
 
     /// The menu-icon cache is worth its memory from this much installed memory on (megabytes).

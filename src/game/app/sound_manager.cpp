@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/audio_source_pool.h"
 #include "game/app/music.h"
@@ -83,6 +85,38 @@ float SoundManager::PlaySound(std::string_view clipName, bool loop, float pitch,
     source->SetClip(clip);
     source->SetLoop(loop);
     source->SetVolume(_masterSFXVolume * volume * volumeLegacy);
+    dictionaryAudios.emplace_back(source);
+    source->Play();
+    return PLAYED;
+}
+
+float SoundManager::VelocityVolume(const engine::Collider& a, const engine::Collider& b) {
+    if (!Settings::USE_VELOCITY_BASED_AUDIO) return 1;
+    double sum = 0;
+    for (const engine::Collider* collider : {&a, &b}) {
+        if (const engine::Rigidbody* body = collider->AttachedRigidbody()) {
+            const engine::Vec3 v = body->Velocity();
+            sum += v.x * v.x + v.y * v.y; // the play plane: z is ignored
+        }
+    }
+    if (sum <= Settings::MIN_VELOCITY_FOR_AUDIO) return 0;
+    return float(std::min(sum, double(Settings::MAX_VELOCITY_FOR_AUDIO)) / Settings::MAX_VELOCITY_FOR_AUDIO);
+}
+
+float SoundManager::VelocityPitch(float factor) {
+    return factor > 0 && Settings::USE_VELOCITY_BASED_AUDIO ? 0.9f + 0.1f * factor : 1.0f;
+}
+
+float SoundManager::PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
+                                           const engine::Collider& otherCollider) {
+    const float factor = VelocityVolume(thisCollider, otherCollider);
+    engine::AudioSource* source = _audioSourcePool ? _audioSourcePool->GetPooledAudioSource() : nullptr;
+    std::shared_ptr<const engine::AudioClip> clip = SFX::Load(clipName);
+    if (factor <= 0 || !source) return clip ? float(clip->Length()) : 0;
+    source->SetClip(clip);
+    source->SetLoop(false);
+    source->SetVolume(factor * MASTER_SFX_VOLUME);
+    source->SetPitch(VelocityPitch(factor));
     dictionaryAudios.emplace_back(source);
     source->Play();
     return PLAYED;

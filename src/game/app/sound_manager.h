@@ -21,6 +21,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class Collider;
 class SceneObject;
 } // namespace engine
 
@@ -46,6 +47,16 @@ public:
     /// nothing plays and the answer is the sound's length in seconds (0 when it does not exist).
     float PlaySound(std::string_view clipName, bool loop = false, float pitch = 1, float volume = 1,
                     float volumeLegacy = 1);
+    /// A collision sound, louder and a little higher the faster the two bodies go (`VelocityVolume`);
+    /// `PLAYED`, else the sound's length (0 when it does not exist) when it was too soft or all sources busy.
+    float PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
+                                 const engine::Collider& otherCollider);
+    /// 0 to 1: the two bodies' summed squared speeds in the play plane, over the loudest sum; 0 at or
+    /// below the softest (`Settings`); always 1 when velocity-based audio is off.
+    static float VelocityVolume(const engine::Collider& a, const engine::Collider& b);
+    /// The pitch for a volume factor: 0.9 up to 1.
+    static float VelocityPitch(float factor);
+
     /// Plays the sound once at the world origin, outside the pool and the master volume.
     void PlaySoundAtPoint(std::string_view clipName, float volume = 1);
     /// Stops the first effect that plays this sound.

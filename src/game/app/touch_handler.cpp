@@ -1,5 +1,10 @@
 #include "game/app/touch_handler.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
 #include "game/app/touch_manager.h"
 
 namespace game {
@@ -19,6 +24,23 @@ void TouchHandler::DisableListener() {
     isListeningToTouchEvent = false;
     TouchManager::Instance().GeneralTouchEvent.Unsubscribe(_subscription);
     _subscription = 0;
+}
+
+uint32_t TouchHandler::DefaultRaycastLayers() {
+    const int ignored = engine::Layers::NameToLayer("Ignore Raycast");
+    return ignored < 0 ? engine::Physics::ALL_LAYERS : ~engine::Layers::MaskOf(ignored);
+}
+
+engine::SceneObject* TouchHandler::Raycast(const GenericTouch& touch, double raycastDepth) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    const engine::Ray ray = camera->ScreenPointToRay({touch.position.x, touch.position.y});
+    const auto hit = engine::Physics::Raycast(ray, raycastDepth, DefaultRaycastLayers(), true);
+    return hit && hit->collider ? &hit->collider->object() : nullptr;
+}
+
+bool TouchHandler::TouchHitSceneObject(const GenericTouch& touch, const engine::SceneObject* target) {
+    return target && Raycast(touch, TOUCH_RAY_LENGTH) == target;
 }
 
 void TouchHandler::OnTouchEvent(const std::vector<GenericTouch>& touches) {

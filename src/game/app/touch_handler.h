@@ -16,6 +16,8 @@
 #include "engine/scene/component.h"
 #include "game/app/generic_touch.h"
 
+#include <cstdint>
+
 #include <vector>
 
 namespace engine {
@@ -34,6 +36,16 @@ public:
     /// Stops them; nothing when it is not listening.
     void DisableListener();
     bool IsListening() const { return isListeningToTouchEvent; }
+
+    /// Whether the nearest collider on the main camera's ray through the touch, within
+    /// `TOUCH_RAY_LENGTH`, belongs to `target` itself; a collider of one of its children does not count.
+    /// Triggers count; a nearer collider (a dimming plane) shields what lies behind it.
+    static bool TouchHitSceneObject(const GenericTouch& touch, const engine::SceneObject* target);
+    /// The object of the nearest collider on the main camera's ray through the touch within
+    /// `raycastDepth`, or null when the ray hits nothing (or there is no main camera).
+    static engine::SceneObject* Raycast(const GenericTouch& touch, double raycastDepth);
+    /// The layers that touch rays see: all but one named "Ignore Raycast", if the table has one.
+    static uint32_t DefaultRaycastLayers();
 
 protected:
     void Start() override;

@@ -1,10 +1,12 @@
 // Generated quads and the fade plane of the logo scene.
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/fade_plane_controller.h"
+#include "game/app/fade_screen.h"
 #include "game/app/plane_maker.h"
 #include "game/app/scripted_geometry.h"
 #include "support/temp_assets.h"
@@ -43,10 +45,14 @@ TEST_F(FadePlanesTest, ASizedPlaneIsTwiceItsHalfExtentWithItsOwnMaterial) {
     EXPECT_DOUBLE_EQ(local.Size().x, 4);
     EXPECT_DOUBLE_EQ(local.Size().y, 2);
     EXPECT_EQ(renderer->mesh->triangles, (std::vector<uint32_t>{0, 3, 2, 0, 2, 1}));
-    EXPECT_EQ(MaterialOf(plane).shader, "Unlit/UnlitAlphaWithFade");
+    EXPECT_EQ(MaterialOf(plane).shader, "Shaders/Unlit/UnlitAlphaWithFade");
     EXPECT_FLOAT_EQ(MaterialOf(plane).color.a, 0.5f);
     EXPECT_NEAR(plane.transform().Position().y, 2, 1e-12);
     EXPECT_NEAR(engine::math::ToEuler(plane.transform().Rotation()).z, 90, 1e-9);
+
+    EXPECT_EQ(plane.GetComponent<engine::BoxCollider>(), nullptr);
+    auto& shield = PlaneMaker::CreatePlane("Shield", engine::Color::Black(), {0, 0, 0}, {0, 0, 0}, {2, 1}, true);
+    EXPECT_EQ(shield.GetComponent<engine::BoxCollider>()->size, engine::Vec3(4, 2, 0.1));
 
     auto& geometry = *plane.GetComponent<ScriptedGeometry>();
     ASSERT_EQ(geometry.Meshes().size(), 1u);
@@ -78,6 +84,35 @@ TEST_F(FadePlanesTest, TheFadePlaneCoversTheViewAndFadesAtItsRate) {
     controller.Fade(plane, 0, 0.25f);
     engine->RunFrames(20);
     EXPECT_EQ(MaterialOf(plane).color.a, 0);
+}
+
+TEST_F(FadePlanesTest, TheSharedFadePlaneDimsMovesAndHidesItself) {
+    FadeScreen::SetToTransparentAndDeactivate(); // nothing to do before the first fade
+    FadeScreen::Fade(0, 0.65f, 0.5f, 100);
+    engine::SceneObject* plane = FadeScreen::Plane();
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -100));
+    engine->RunSeconds(0.6);
+    EXPECT_TRUE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0.65f);
+
+    FadeScreen::UpdatePosition(2);
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -198));
+    FadeScreen::ReturnToPreviousPosition();
+    EXPECT_EQ(plane->transform().Position(), engine::Vec3(0, 0, -100));
+
+    FadeScreen::Fade(0.65f, 0, 0.5f, 1);
+    EXPECT_EQ(FadeScreen::Plane(), plane) << "the one plane is reused";
+    engine->RunSeconds(0.6);
+    EXPECT_FALSE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0);
+
+    FadeScreen::Fade(engine::Color(1, 0, 0), 0.3f, 0.5f, 0.1f, 5);
+    engine->RunSeconds(0.2);
+    FadeScreen::SetToTransparentAndDeactivate();
+    EXPECT_FALSE(FadeScreen::FadePlaneIsActive());
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.r, 1) << "only the alpha is cleared";
+    EXPECT_FLOAT_EQ(MaterialOf(*plane).color.a, 0);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/external_audio_manager.h"
 #include "game/app/settings.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -106,10 +109,11 @@ TEST_F(SoundManagerTest, MusicEasesDownPlaysOnceAndRemembersItsNameWhileOff) {
 }
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
-    auto& second = engine::SceneObject::Create("Other").AddComponent<SoundManager>();
+    engine::SceneObject& other = engine::SceneObject::Create("Other");
+    other.AddComponent<SoundManager>();
     EXPECT_EQ(SoundManager::Instance(), sounds);
     engine->RunFrame();
-    EXPECT_EQ(second.object().GetComponent<SoundManager>(), nullptr);
+    EXPECT_EQ(other.GetComponent<SoundManager>(), nullptr);
 
     std::set<std::string> keys, values;
     for (const auto& [key, value] : SFX::ALL) {
@@ -120,6 +124,51 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
     EXPECT_EQ(values.size(), 156u);
     EXPECT_STREQ(SFX::windHero_voice, "silent_dummy");
     EXPECT_STREQ(SFX::swordInStone_happy, "magic_fanfare");
+}
+
+TEST_F(SoundManagerTest, CollisionSoundsFollowTheSpeedOfBothBodies) {
+    auto body = [](const char* name, engine::Vec3 velocity) -> engine::Collider& {
+        auto& object = engine::SceneObject::Create(name);
+        auto& rigidbody = object.AddComponent<engine::Rigidbody>();
+        auto& collider = object.AddComponent<engine::BoxCollider>();
+        rigidbody.SetVelocity(velocity);
+        return collider;
+    };
+    engine::Collider& ground = engine::SceneObject::Create("Ground").AddComponent<engine::BoxCollider>();
+    struct Case {
+        engine::Vec3 velocity;
+        float volume, pitch;
+    };
+    for (const Case& c :
+         {Case{{0.5, 0.5, 9}, 0, 1}, Case{{5, 5, 0}, 1, 1}, Case{{3, 4, 0}, 0.5f, 0.95f}, Case{{8, 0, 0}, 1, 1}}) {
+        engine::Collider& ball = body("Ball", c.velocity);
+        EXPECT_FLOAT_EQ(SoundManager::VelocityVolume(ball, ground), c.volume) << c.velocity.x;
+        const float answer = sounds->PlayVelocityBasedSound(SFX::button_click, ball, ground);
+        if (c.volume == 0) {
+            EXPECT_FLOAT_EQ(answer, 2) << "too soft: not played";
+            continue;
+        }
+        ASSERT_EQ(answer, SoundManager::PLAYED);
+        engine::AudioSource* source = sounds->GetAudioSource(SFX::button_click);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.3f * c.volume);
+        EXPECT_FLOAT_EQ(source->Pitch(), c.pitch);
+        sounds->StopSound(source);
+    }
+}
+
+TEST(ExternalAudio, KeepsEveryWavFileShippedBesideTheGameByName) {
+    testing_support::TempAssets assets;
+    std::filesystem::create_directories(assets.Root() / "StreamingAssets");
+    ASSERT_TRUE(
+        testfiles::WriteTone(assets.Root() / "StreamingAssets/moo.wav", 0.25, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    ASSERT_TRUE(
+        testfiles::WriteTone(assets.Root() / "StreamingAssets/baa.ogg", 0.25, SF_FORMAT_OGG | SF_FORMAT_VORBIS));
+    engine::Engine engine(assets.Options());
+    auto& external = engine::SceneObject::Create("External").AddComponent<ExternalAudioManager>();
+    engine.RunFrame();
+    ASSERT_NE(external.GetExternalAudioClip("moo"), nullptr);
+    EXPECT_NEAR(external.GetExternalAudioClip("moo")->Length(), 0.25, 0.01);
+    EXPECT_EQ(external.GetExternalAudioClip("baa"), nullptr) << "only WAV files";
 }
 
 } // namespace

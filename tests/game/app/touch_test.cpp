@@ -1,8 +1,12 @@
 // Touches reach every handler through the real input path: the mouse is finger -666 every frame, one
 // phase event at most per frame, and handlers listen from their start to their end.
 #include "engine/engine.h"
+#include "engine/input/input_source.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/plane_maker.h"
 #include "game/app/touch_handler.h"
 #include "game/app/touch_listener.h"
 #include "game/app/touch_manager.h"
@@ -179,6 +183,77 @@ TEST_F(TouchTest, HandlersListenFromStartToDestructionAndOnlyOnce) {
     engine::SceneObject::Destroy(&handler->object());
     engine->RunFrame();
     EXPECT_EQ(TouchManager::Instance().GeneralTouchEvent.Count(), before - 1);
+}
+
+TEST_F(TouchTest, HitTestsTakeTheNearestColliderOfTheTargetItself) {
+    auto& cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.projection = engine::ProjectionKind::Orthographic;
+    camera.orthographicSize = 384;
+    camera.farClip = 3000;
+    cameraObject.transform().SetPosition({0, 0, -200});
+    auto box = [](const char* name, engine::Vec3 at, engine::Transform* parent = nullptr) -> engine::SceneObject& {
+        auto& object = engine::SceneObject::Create(name, parent);
+        object.transform().SetPosition(at);
+        object.AddComponent<engine::BoxCollider>().size = {40, 40, 0};
+        return object;
+    };
+    auto& button = box("Button", {0, 0, 0});
+    auto& parent = engine::SceneObject::Create("Parent");
+    box("Child", {200, 0, 0}, &parent.transform());
+    auto& far = box("Far", {-200, 0, 1400});
+    const GenericTouch centre{.position = {640, 360, 0}};
+    const GenericTouch onChild{.position = {640 + 200 * 360 / 384.0, 360, 0}};
+    const GenericTouch onFar{.position = {640 - 200 * 360 / 384.0, 360, 0}};
+
+    EXPECT_TRUE(TouchHandler::TouchHitSceneObject(centre, &button));
+    EXPECT_FALSE(TouchHandler::TouchHitSceneObject(onChild, &parent)) << "a child's collider is not the target's";
+    EXPECT_EQ(TouchHandler::Raycast(onChild, 1500)->Name(), "Child");
+    EXPECT_FALSE(TouchHandler::TouchHitSceneObject(onFar, &far)) << "1600 units away";
+    EXPECT_EQ(TouchHandler::Raycast(onFar, 2000), &far);
+    EXPECT_FALSE(TouchHandler::TouchHitSceneObject(centre, nullptr));
+
+    // A dimming plane in front shields the button; moved away, it no longer does, without a frame between.
+    auto& plane =
+        PlaneMaker::CreatePlane("Dim", engine::Color(0, 0, 0, 0.65f), {0, 0, -10}, {0, 0, 0}, {700, 400}, true);
+    EXPECT_FALSE(TouchHandler::TouchHitSceneObject(centre, &button));
+    EXPECT_TRUE(TouchHandler::TouchHitSceneObject(centre, &plane));
+    plane.transform().SetPosition({0, 0, 100});
+    EXPECT_TRUE(TouchHandler::TouchHitSceneObject(centre, &button));
+}
+
+/// A touch screen on which twelve fingers land together.
+class TwelveFingers : public engine::InputSource {
+public:
+    void Poll(std::vector<engine::InputEvent>& events) override {
+        if (_sent) return;
+        _sent = true;
+        for (int i = 0; i < 12; ++i) events.push_back(engine::InputEvent::Finger(i, true, {10.0 * (i + 1), 50}));
+    }
+    bool HasTouchScreen() const override { return true; }
+
+private:
+    bool _sent = false;
+};
+
+TEST(DeviceTouches, TheFirstTenFingersAreSentAndTheMouseStaysOut) {
+    testing_support::TempAssets assets;
+    engine::EngineOptions options = assets.Options();
+    options.input = std::make_unique<TwelveFingers>();
+    engine::Engine engine(std::move(options));
+    engine::SceneObject::Create("Listener").AddComponent<TouchListener>();
+    auto& spy = engine::SceneObject::Create("Spy");
+    std::vector<GenericTouch> seen;
+    TouchManager::Instance().GeneralTouchEvent.Subscribe(&spy, [&](const std::vector<GenericTouch>& t) { seen = t; });
+    engine.RunFrame();
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[0].phase, GenericTouchPhase::Began);
+    EXPECT_EQ(seen[9].fingerId, 9);
+    EXPECT_EQ(seen[9].position, engine::Vec3(100, 50, 0));
+    engine.RunFrame();
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[0].phase, GenericTouchPhase::Stationary) << "held fingers, no mouse touch among them";
 }
 
 } // namespace

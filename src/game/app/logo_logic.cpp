@@ -1,0 +1,121 @@
+#include "game/app/logo_logic.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "game/app/base_components_settings.h"
+#include "game/app/fade_plane_controller.h"
+#include "game/app/touch_listener.h"
+
+#include <algorithm>
+
+namespace game {
+
+REGISTER_COMPONENT(LogoLogic);
+
+namespace {
+
+std::shared_ptr<const engine::AudioClip> LogoSound(const char* name) {
+    return engine::Engine::Current().audio().Clip(std::string("Logo/Sounds/") + name);
+}
+
+/// One step of the jingle: the pitch to set first (0 keeps it), the sound, and the wait after it.
+struct JingleStep {
+    float pitch;
+    int clip; // 0 q_jump1, 1 q_jump2, 2 quillomar, 3 plop, 4 flower
+    double wait;
+};
+constexpr JingleStep JINGLE[] = {
+    {0, 0, 0.4},    {0, 1, 0.4},      {0, 2, 1.6},     {0.7f, 3, 0.3},  {0.8f, 3, 0.3},  {0.9f, 3, 0.18},
+    {1.0f, 3, 0.1}, {1.05f, 3, 0.15}, {1.1f, 3, 0.18}, {1.2f, 3, 0.28}, {1.3f, 3, 0.21}, {0, 4, 2.0},
+};
+constexpr int BALLOON_STEP = 4; // the balloon squeaks in with the second pop
+constexpr float BALLOON_PITCH = 1.5f;
+
+} // namespace
+
+void LogoLogic::Start() {
+    animatedLogo = engine::SceneObject::Find("animatedLogo");
+    TouchHandler::Start();
+    loadStartScene = engine::Scenes::LoadAsync(BaseComponentsSettings::appStartScene);
+    loadStartScene->allowActivation = false;
+    object().AddComponent<TouchListener>();
+
+    auto& controller = object().AddComponent<FadePlaneController>();
+    fadePlaneController = &controller;
+    engine::Camera* camera = engine::Camera::Main();
+    const double cameraZ = camera ? camera->transform().Position().z : 0;
+    fadePlane = &controller.CreateFadePlane(engine::Color(0, 0, 0, 0), cameraZ + FADE_PLANE_DISTANCE);
+
+    auto& voice = object().AddComponent<engine::AudioSource>();
+    voice.SetPlayOnAwake(false);
+    audioSource = &voice;
+    auto& balloon = object().AddComponent<engine::AudioSource>();
+    balloon.SetPlayOnAwake(false);
+    balloonAudioSource = &balloon;
+    balloonClip = LogoSound("Ballong3");
+    quillomarClip = LogoSound("Quillomar");
+    q_jump1 = LogoSound("Q-hopp1");
+    q_jump2 = LogoSound("Q-hopp2");
+    plop = LogoSound("PopZ");
+    flower = LogoSound("KlockspelBlomma1");
+
+    StartRoutine("LogoSoundRoutine", LogoSoundRoutine());
+}
+
+engine::Routine LogoLogic::LogoSoundRoutine() {
+    co_await engine::Seconds(JINGLE_DELAY);
+    const std::shared_ptr<const engine::AudioClip>* clips[] = {&q_jump1, &q_jump2, &quillomarClip, &plop, &flower};
+    for (int i = 0; i < int(std::size(JINGLE)); ++i) {
+        const JingleStep& step = JINGLE[i];
+        if (!audioSource) co_return;
+        if (step.pitch > 0) audioSource->SetPitch(step.pitch);
+        if (i == BALLOON_STEP && balloonAudioSource) {
+            balloonAudioSource->SetPitch(BALLOON_PITCH);
+            balloonAudioSource->PlayOneShot(balloonClip);
+        }
+        audioSource->PlayOneShot(*clips[step.clip]);
+        co_await engine::Seconds(step.wait);
+    }
+    DoTransition();
+}
+
+void LogoLogic::DoTransition() {
+    if (alreadyTransitioning) return;
+    alreadyTransitioning = true;
+    StartRoutine("TransitionRoutine", TransitionRoutine());
+}
+
+engine::Routine LogoLogic::TransitionRoutine() {
+    if (fadePlane && fadePlaneController) fadePlaneController->Fade(*fadePlane, 1, fadeTime);
+    StartRoutine("FadeOutLogoAudio", FadeOutLogoAudio());
+    co_await engine::Seconds(fadeTime);
+    if (animatedLogo) engine::SceneObject::Destroy(animatedLogo.Get());
+
+    const std::vector<std::string>& splashes = BaseComponentsSettings::splashTemplateNames;
+    while (currentSplashIndex < int(splashes.size())) {
+        engine::SceneObject* splash = engine::Templates::Instantiate("Splash/" + splashes[size_t(currentSplashIndex)]);
+        if (fadePlane && fadePlaneController) fadePlaneController->Fade(*fadePlane, 0, fadeTime);
+        co_await engine::Seconds(fadeTime + SPLASH_HOLD);
+        if (fadePlane && fadePlaneController) fadePlaneController->Fade(*fadePlane, 1, fadeTime);
+        co_await engine::Seconds(fadeTime);
+        if (splash) engine::SceneObject::Destroy(splash);
+        ++currentSplashIndex;
+    }
+
+    if (loadStartScene) loadStartScene->allowActivation = true;
+}
+
+engine::Routine LogoLogic::FadeOutLogoAudio() {
+    while (audioSource && audioSource->Volume() > 0) {
+        audioSource->SetVolume(std::max(0.0f, audioSource->Volume() - AUDIO_FADE_RATE * float(engine::Time::Delta())));
+        co_await engine::NextFrame();
+    }
+    StopRoutine("LogoSoundRoutine");
+}
+
+} // namespace game

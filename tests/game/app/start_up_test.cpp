@@ -1,0 +1,117 @@
+// The way in, on the real assets: the first scene counts the start and loads the logo; the logo plays its
+// jingle over the held-back chapter screen and lets it in after the jingle, or half a second after a tap.
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
+#include "game/app/base_components_settings.h"
+#include "game/app/game_start.h"
+#include "game/app/logo_logic.h"
+#include "support/temp_assets.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void Boot() {
+        engine.reset();
+        BaseComponentsSettings::Reset();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        script = owned.get();
+        engine::EngineOptions options = data.Options();
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.input = std::move(owned);
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        StartGame(*engine);
+    }
+    void TearDown() override {
+        engine.reset();
+        BaseComponentsSettings::Reset();
+    }
+    /// Seconds of frames until the chapter screen is the active scene, at most `limit`.
+    double SecondsUntilChapters(double limit) {
+        double waited = 0;
+        while (engine::Scenes::ActiveName() != "ChapterSelectMenu" && waited < limit) {
+            engine->RunFrame();
+            waited += 1.0 / 60;
+        }
+        return waited;
+    }
+
+    testing_support::TempAssets data;
+    std::unique_ptr<engine::Engine> engine;
+    engine::ScriptedInputSource* script = nullptr;
+};
+
+TEST_F(StartUpTest, TheLogoPlaysItsJingleThenTheChapterScreenComes) {
+    Boot();
+    engine->RunFrames(2);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Logo");
+    EXPECT_EQ(engine->preferences().GetInt("BOOT_BootCount"), 1);
+    EXPECT_TRUE(engine->preferences().HasKey("useDevServers"));
+    EXPECT_EQ(engine->preferences().GetInt("useDevServers"), 0);
+    ASSERT_NE(engine::SceneObject::Find("animatedLogo"), nullptr);
+
+    engine->RunSeconds(1);
+    auto* logo = engine::SceneObject::Find("LogoLogic")->GetComponent<LogoLogic>();
+    EXPECT_TRUE(logo->object().GetComponent<engine::AudioSource>()->IsPlaying()) << "the jingle plays";
+    EXPECT_FALSE(logo->IsTransitioning());
+    // The jingle lasts 6.19 s; then half a second of fading.
+    const double rest = SecondsUntilChapters(10);
+    EXPECT_NEAR(1 + 2.0 / 60 + rest, 6.19 + 0.5, 0.1);
+
+    Boot();
+    EXPECT_EQ(engine->preferences().GetInt("BOOT_BootCount"), 1) << "counted when the first scene starts";
+    engine->RunFrames(2);
+    EXPECT_EQ(engine->preferences().GetInt("BOOT_BootCount"), 2);
+}
+
+TEST_F(StartUpTest, ATapFadesAtOnceAndASecondTapChangesNothing) {
+    Boot();
+    engine->RunSeconds(1.5);
+    script->PointerDown(640, 360);
+    script->PointerUp(640, 360);
+    engine->RunFrame();
+    auto* logo = engine::SceneObject::Find("LogoLogic")->GetComponent<LogoLogic>();
+    EXPECT_TRUE(logo->IsTransitioning());
+    engine->RunFrames(5);
+    script->PointerDown(100, 100);
+    script->PointerUp(100, 100);
+    const double rest = SecondsUntilChapters(3);
+    EXPECT_NEAR(rest + 6.0 / 60, 0.5, 0.05);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
+    EXPECT_EQ(engine::SceneObject::Find("animatedLogo"), nullptr);
+}
+
+TEST(StartUp, EveryEditionBootsToTheChapterScreen) {
+    for (const char* edition : {"none", "L", "AMAZON", "MARVELIN", "DODARERO", "STEAM"}) {
+        SCOPED_TRACE(edition);
+        testing_support::TempAssets data;
+        BaseComponentsSettings::Reset();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        engine::ScriptedInputSource& script = *owned;
+        engine::EngineOptions options = data.Options();
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.input = std::move(owned);
+        options.environment = engine::Environment::Fixed({{"COGWRIGHTS_EDITION", edition}});
+        engine::Engine engine(std::move(options));
+        StartGame(engine);
+        engine.RunFrames(3);
+        script.PointerDown(640, 360);
+        script.PointerUp(640, 360);
+        for (int i = 0; i < 120 && engine::Scenes::ActiveName() != "ChapterSelectMenu"; ++i) engine.RunFrame();
+        EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
+        EXPECT_EQ(BaseComponentsSettings::AppSuffixName(BaseComponentsSettings::appSuffix), edition);
+        engine.RunFrames(2);
+        EXPECT_NE(engine::SceneObject::Find("_GameController"), nullptr);
+    }
+    BaseComponentsSettings::Reset();
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,200 @@
+#include "gallery.h"
+
+#include "drive_engine.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace drive {
+namespace {
+
+using namespace engine;
+
+constexpr int COLUMNS = 6;
+constexpr int ROWS = 4;
+constexpr double CELL = 3.4;         // world units a part gets on a sheet, its label included
+constexpr double LABEL_HEIGHT = 0.5; // world units under each part
+constexpr double OUTLINE_WIDTH = 0.04;
+const Color OUTLINE_COLOR = Color::Hex(0x19e05a);
+constexpr int CIRCLE_POINTS = 40;
+
+/// Part templates: everything under "Parts/" but the shared pieces, whose names start with "_".
+std::vector<std::string> PartNames() {
+    std::vector<std::string> names;
+    for (const std::string& name : Resources::List("Parts/", ResourceKind::Data)) {
+        const std::string leaf = name.substr(name.rfind('/') + 1);
+        if (!leaf.starts_with('_')) names.push_back(name);
+    }
+    return names;
+}
+
+SceneObject& SheetCamera() {
+    SceneObject& object = SceneObject::Create("GalleryCamera");
+    object.transform().SetPosition({COLUMNS * CELL / 2, -ROWS * CELL / 2, -100});
+    Camera& camera = object.AddComponent<Camera>();
+    camera.projection = ProjectionKind::Orthographic;
+    camera.orthographicSize = ROWS * CELL / 2;
+    camera.nearClip = 0.05;
+    camera.farClip = 1000;
+    camera.backgroundColor = Color::Hex(0xe8d6b4);
+    return object;
+}
+
+/// A line loop in the x-y plane through `local` points of `collider`'s object.
+void Outline(const Collider& collider, const std::vector<Vec3>& local) {
+    SceneObject& object = SceneObject::Create("Outline");
+    auto& line = object.AddComponent<LineRenderer>();
+    line.loop = true;
+    line.startWidth = line.endWidth = OUTLINE_WIDTH;
+    line.startColor = line.endColor = OUTLINE_COLOR;
+    line.sortingOrder = 30000;
+    for (const Vec3& p : local) line.positions.push_back(collider.transform().TransformPoint(p));
+}
+
+std::vector<Vec3> Circle(const Vec3& center, double radius, double stretch = 0, int axis = 1) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < CIRCLE_POINTS; ++i) {
+        const double a = 2 * math::PI * i / CIRCLE_POINTS;
+        Vec3 p = center + Vec3(std::cos(a), std::sin(a), 0) * radius;
+        // A capsule is a circle pulled apart along its axis.
+        if (axis == 0) p.x += (std::cos(a) >= 0 ? 1 : -1) * stretch;
+        if (axis == 1) p.y += (std::sin(a) >= 0 ? 1 : -1) * stretch;
+        points.push_back(p);
+    }
+    return points;
+}
+
+void OutlineColliders(const SceneObject& part) {
+    for (Collider* collider : part.GetComponentsInChildren<Collider>()) {
+        if (!collider->IsEnabled()) continue;
+        if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+            const Vec3 h = box->size * 0.5, c = box->center;
+            Outline(*box,
+                    {c + Vec3(-h.x, -h.y, 0), c + Vec3(h.x, -h.y, 0), c + Vec3(h.x, h.y, 0), c + Vec3(-h.x, h.y, 0)});
+        } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+            Outline(*sphere, Circle(sphere->center, sphere->radius));
+        } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider)) {
+            const double stretch = std::max(0.0, capsule->height / 2 - capsule->radius);
+            Outline(*capsule, Circle(capsule->center, capsule->radius, stretch, capsule->direction));
+        } else {
+            // Anything else by its box in the world.
+            const Bounds b = collider->WorldBounds();
+            SceneObject& object = SceneObject::Create("Outline");
+            auto& line = object.AddComponent<LineRenderer>();
+            line.loop = true;
+            line.startWidth = line.endWidth = OUTLINE_WIDTH;
+            line.startColor = line.endColor = OUTLINE_COLOR;
+            line.sortingOrder = 30000;
+            line.positions = {
+                {b.min.x, b.min.y, 0}, {b.max.x, b.min.y, 0}, {b.max.x, b.max.y, 0}, {b.min.x, b.max.y, 0}};
+        }
+    }
+}
+
+/// Places a part in its cell, scaled down if its art is larger than the cell.
+void PlaceInCell(SceneObject& part, int cell) {
+    const Vec3 center((cell % COLUMNS + 0.5) * CELL, -(cell / COLUMNS + 0.5) * CELL + LABEL_HEIGHT / 2, 0);
+    Bounds bounds;
+    for (Renderer* renderer : part.GetComponentsInChildren<Renderer>()) bounds.Encapsulate(renderer->WorldBounds());
+    if (bounds.IsEmpty()) bounds = Bounds::FromCenterSize(part.transform().Position(), Vec3(1));
+    const double room = CELL - LABEL_HEIGHT - 0.3;
+    const double largest = std::max(bounds.Size().x, bounds.Size().y);
+    const double shrink = largest > room ? room / largest : 1.0;
+    part.transform().SetLocalScale(part.transform().LocalScale() * shrink);
+    const Vec3 offset = part.transform().Position() - bounds.Center() * 1.0;
+    part.transform().SetPosition(center + offset * shrink);
+}
+
+void Label(const std::string& name, int cell) {
+    SceneObject& object = SceneObject::Create("Label");
+    object.transform().SetPosition({(cell % COLUMNS + 0.5) * CELL, -(cell / COLUMNS + 1) * CELL + LABEL_HEIGHT, 0});
+    auto& text = object.AddComponent<TextMesh>();
+    text.text = name.substr(name.rfind('/') + 1);
+    text.anchor = TextAnchor::MiddleCenter;
+    text.fontSize = 30;
+    text.characterSize = 0.07f;
+    text.color = Color::Hex(0x3b2a24);
+    text.sortingOrder = 30000;
+}
+
+void ClearWorld(Engine& engine) {
+    for (SceneObject* root : std::vector<SceneObject*>(engine.world().Roots())) SceneObject::Destroy(root);
+    engine.RunFrame();
+}
+
+int PartSheets(DriveEngine& drive, const std::filesystem::path& folder) {
+    Engine& engine = drive.Engine();
+    const std::vector<std::string> parts = PartNames();
+    const int perSheet = COLUMNS * ROWS;
+    int written = 0;
+    for (size_t first = 0; first < parts.size(); first += perSheet) {
+        const int sheet = int(first / perSheet) + 1;
+        for (bool colliders : {false, true}) {
+            ClearWorld(engine);
+            SheetCamera();
+            for (size_t i = first; i < std::min(parts.size(), first + perSheet); ++i) {
+                const int cell = int(i - first);
+                SceneObject* part = Templates::Instantiate(parts[i]);
+                if (!part) continue;
+                PlaceInCell(*part, cell);
+                if (colliders) OutlineColliders(*part);
+                Label(parts[i], cell);
+            }
+            engine.RunFrame();
+            const std::string file = fmt::format("parts{}-{}.png", colliders ? "-colliders" : "", sheet);
+            written += Screenshot::Save(folder / file) ? 1 : 0;
+        }
+    }
+    return written;
+}
+
+int ScenePictures(DriveEngine& drive, const std::filesystem::path& folder) {
+    Engine& engine = drive.Engine();
+    int written = 0;
+    for (const std::string& resource : Resources::List("Scenes/", ResourceKind::Data)) {
+        const std::string name = resource.substr(std::string("Scenes/").size());
+        engine.world().Scenes().Load(name);
+        engine.RunSeconds(1.0); // let openings and fades settle
+        std::string file = name;
+        std::replace(file.begin(), file.end(), '/', '-');
+        written += Screenshot::Save(folder / ("scene-" + file + ".png")) ? 1 : 0;
+    }
+    return written;
+}
+
+} // namespace
+
+bool RunGallery(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("drive gallery: cannot make {}: {}", folder.string(), error.message());
+        return false;
+    }
+    DriveEngine drive;
+    if (!drive.Engine().render().OpenWindow()) return false;
+    const int parts = PartSheets(drive, folder);
+    const int scenes = ScenePictures(drive, folder);
+    Log::Info("drive gallery: {} part sheets and {} scenes in {}", parts, scenes, folder.string());
+    return true;
+}
+
+} // namespace drive
