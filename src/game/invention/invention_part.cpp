@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -280,7 +281,8 @@ void InventionPart::OnStartInvention() {
 }
 
 void InventionPart::ReduceStaticCollidersWhenNotEditingInventions() {
-    if (type == InventionPartType::levelObject) SetTouchTriggerEnabled(false);
+    if (type != InventionPartType::levelObject) return;
+    if (SceneTransitionManager::Instance().CurrentState() != GameState::EditCustomLevel) SetTouchTriggerEnabled(false);
 }
 
 void InventionPart::OnStopInventionEvent() {

@@ -85,6 +85,11 @@ public:
     static std::vector<engine::SceneObject*> LoadItemsFromString(std::string_view inventionString,
                                                                  bool setAsLevelObjects);
     static std::vector<engine::SceneObject*> LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects);
+    /// Shows the background of the selected invention's slot file (the default one when there is none or
+    /// the name is not a background's).
+    static void LoadCustomLevelBackgroundFromDisc();
+    /// Shows the background of the selected level's built-in text, when it names one.
+    static void LoadLevelBackgroundFromDisc();
     /// The starter parts of a text; an entry without a count, with a count that is no integer, or a second
     /// count for a name already read is logged and skipped.
     static StarterItems LoadStarterItemsFromString(std::string_view str);

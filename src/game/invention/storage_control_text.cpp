@@ -1,7 +1,10 @@
 // The invention text: writing the current scene's parts as one line of tagged text, and reading it back.
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/background_manager.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -29,6 +32,8 @@ struct ItemError : std::runtime_error {
 };
 
 constexpr std::string_view CLONE_SUFFIX = "(Clone)";
+// Where the built-in level texts are: "Scenes/" + the level's name.
+constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
 // A friend's text is read in bounded time whatever it holds: an item section longer than this is no
 // invention anyone made (the largest levels are a few kilobytes).
 constexpr size_t MAX_TEXT_LENGTH = 4 << 20;
@@ -169,8 +174,8 @@ std::string StorageControl::ParseStarterItemsToString(const StarterItems& starte
 }
 
 std::string StorageControl::ParseBackgroundToString() {
-    // The scene's background is written here once the backgrounds can be asked for their current one.
-    return std::string(BG_START) + std::string(BG_END);
+    const BackgroundManager* backgrounds = BackgroundManager::Instance();
+    return std::string(BG_START) + (backgrounds ? backgrounds->GetCurrentBackgroundName() : "") + std::string(BG_END);
 }
 
 int StorageControl::GetIndexOfChild(const Transform& p, const Transform& c) {
@@ -302,6 +307,28 @@ std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view i
 std::vector<SceneObject*> StorageControl::LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects) {
     const std::optional<std::string> text = ReadFromFileToString(fileName);
     return text ? LoadItemsFromString(*text, setAsLevelObjects) : std::vector<SceneObject*>{};
+}
+
+void StorageControl::LoadCustomLevelBackgroundFromDisc() {
+    const std::optional<std::string> text =
+        ReadFromFileToString(SceneTransitionManager::Instance().GetCustomLevelName());
+    std::string name;
+    if (text) try {
+            name = GetStringInsideTagsFromString(*text, BG_START, BG_END);
+        } catch (const ItemError&) {}
+    if (BackgroundManager* backgrounds = BackgroundManager::Instance()) backgrounds->SetNewBackground(name);
+}
+
+void StorageControl::LoadLevelBackgroundFromDisc() {
+    const std::optional<std::string> text = engine::Resources::ReadText(
+        std::string(LEVEL_TEXT_PATH) + SceneTransitionManager::Instance().GetLevelName(), engine::ResourceKind::Text);
+    if (!text) return;
+    std::string name;
+    try {
+        name = GetStringInsideTagsFromString(*text, BG_START, BG_END);
+    } catch (const ItemError&) {}
+    if (BackgroundManager* backgrounds = BackgroundManager::Instance(); backgrounds && !name.empty())
+        backgrounds->SetNewBackground(name);
 }
 
 StorageControl::StarterItems StorageControl::LoadStarterItemsFromString(std::string_view str) {

@@ -1,5 +1,8 @@
 // The invention text: what the writer makes of a scene, what the reader makes of any text it is given.
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "game/app/background_manager.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/invention/storage_control.h"
 #include "invention_fixture.h"
 
@@ -129,6 +132,22 @@ TEST_F(InventionText, CleaningDropsStarterEntriesWithoutParts) {
 TEST_F(InventionText, ItemsAreCountedOutsideTheStarterSection) {
     EXPECT_EQ(StorageControl::GetItemCount("[I]:a:[I][I]:b:[I][Q]::[Q]"), 2);
     EXPECT_EQ(StorageControl::GetItemCount("[Q]:[W]:[I]:,1:[W]:[Q]"), 0);
+}
+
+TEST_F(InventionText, TheBackgroundIsWrittenAndOnlyARealOneIsShown) {
+    auto& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    BackgroundManager::Instance()->SetNewBackground("BgHills");
+    EXPECT_EQ(Save(), "[Q]::[Q][BG]:BgHills:[BG]");
+
+    SceneTransitionManager::Instance().SetCustomLevelName("4");
+    for (const char* text : {"[Q]::[Q][BG]:../Secret/BgX:[BG]", "[Q]::[Q][BG]:Nowhere:[BG]", "[Q]::[Q]"}) {
+        ASSERT_TRUE(StorageControl::SaveStringToDisc("4", text));
+        StorageControl::LoadCustomLevelBackgroundFromDisc();
+        engine.RunFrame();
+        EXPECT_EQ(BackgroundManager::Instance()->GetCurrentBackgroundName(), "BgHills") << text;
+    }
 }
 
 TEST_F(InventionText, ASaveReportsAFailedWrite) {
