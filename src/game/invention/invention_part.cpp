@@ -11,6 +11,7 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -144,8 +145,43 @@ void InventionPart::Initialize() {
     DeactivateRigidbody();
     if (!capabilities->isHero && (!capabilities->normalParent || !capabilities->flippedParent))
         capabilities->isFlippable = false;
+    SetupCollsionIndicators();
     InitSnapPoint();
     initialized = true;
+}
+
+void InventionPart::SetupCollsionIndicators() {
+    InventionPartCapabilities& caps = *capabilities;
+    if (IsFlippableWithBothVariants()) {
+        SceneObject& normal = *caps.normalParent;
+        SceneObject& flipped = *caps.flippedParent;
+        CollisionIndicator* normalIndicator = normal.GetComponentInChildren<CollisionIndicator>(true);
+        CollisionIndicator* flippedIndicator = flipped.GetComponentInChildren<CollisionIndicator>(true);
+        collisionIndicator = isFlipped ? flippedIndicator : normalIndicator;
+        if (normalIndicator) normalIndicator->Init(*this);
+        if (flippedIndicator) flippedIndicator->Init(*this);
+        normal.SetActive(!isFlipped);
+        flipped.SetActive(isFlipped);
+        if (!caps.isHero) return;
+    }
+    std::vector<CollisionIndicator*> indicators = ActiveInTree<CollisionIndicator>(object());
+    collisionIndicator = indicators.empty() ? nullptr : indicators.front();
+    if (collisionIndicator) collisionIndicator->Init(*this);
+}
+
+CollisionIndicator* InventionPart::GetCollisionIndicator() const { return collisionIndicator.Get(); }
+
+void InventionPart::TrySetLatestValidPositionsForCollisionIndicators() {
+    CollisionIndicator* indicator = collisionIndicator.Get();
+    if (!indicator) return;
+    indicator->Init(*this);
+    // Seeded with the loaded pose, so that a loaded part never falls back to no turn and size 1.
+    for (int twice = 0; twice < 2; ++twice) {
+        indicator->SetLatestValidRotation(transform().Rotation());
+        indicator->SetLatestValidScale(transform().LocalScale());
+        indicator->SafelyAddToPossiblePositionHistory();
+        indicator->AddToPossibleScaleHistory(transform());
+    }
 }
 
 void InventionPart::CollectTree(SceneObject& object, std::vector<SceneObject*>& into) {
@@ -217,6 +253,7 @@ void InventionPart::ActivateRigidbody() {
             body->useGravity = _useGravitys[i];
             body->isKinematic = _isKinematics[i];
         }
+    if (collisionIndicator) collisionIndicator->Release(true);
 }
 
 void InventionPart::SetKinematic(bool kinematic) {
@@ -261,7 +298,11 @@ void InventionPart::SetIgnoreCollision(Collider& other, bool ignore) {
 
 // ---- the run
 
-void InventionPart::OnStartInventionEvent() { OnStartInvention(); }
+void InventionPart::OnStartInventionEvent() {
+    OnStartInvention();
+    // After the bodies went live: the outline must not weigh in the run.
+    if (collisionIndicator) collisionIndicator->SetCollidersEnabled(false);
+}
 
 void InventionPart::OnStartInvention() {
     switch (type) {
@@ -294,6 +335,7 @@ void InventionPart::OnStopInventionEvent() {
     ResetTeleportation();
     OnStopInvention();
     ResetRigidBodiesToOriginalTransforms();
+    if (collisionIndicator) collisionIndicator->SetCollidersEnabled(true);
     ResetAverageVelocity();
 }
 

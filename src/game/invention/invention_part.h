@@ -34,6 +34,7 @@ class Transform;
 
 namespace game {
 
+class CollisionIndicator;
 class InventionPartCapabilities;
 
 class InventionPart : public engine::Component {
@@ -97,6 +98,11 @@ public:
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
+
+    /// After loading: the overlap indicator starts with the loaded pose as its valid one.
+    void TrySetLatestValidPositionsForCollisionIndicators();
+    /// The overlap indicator of the shown variant, or none.
+    CollisionIndicator* GetCollisionIndicator() const;
 
     /// After loading: shows the variant that `isFlipped` asks for. A part that is not a hero and lacks a
     /// variant can no longer be flipped; a hero mirrors by its saved scale and is left alone.
@@ -208,6 +214,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetupCollsionIndicators();
     void SetupRigidbodyForAverageVelocityCalculation();
     engine::Rigidbody* FindValidRigidbodyForVelocityCalculation(const engine::SceneObject& root) const;
     void CollectDataForAverageVelocityCalculation();
@@ -245,6 +252,7 @@ private:
     engine::Quat _originalRotation{1, 0, 0, 0};
     engine::Vec3 _originalLocalScale{1};
 
+    engine::Ref<CollisionIndicator> collisionIndicator;
     engine::Ref<engine::SceneObject> _snapPoint;
     float _snapYOffset = 0;
     bool hasPredefinedSnapPoint = false;

@@ -300,6 +300,7 @@ std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view i
         part.hasBeenPlaced = true;
         part.isVisuallySpawned = true;
         part.isValidated = true;
+        part.TrySetLatestValidPositionsForCollisionIndicators();
     }
     return loaded;
 }
