@@ -39,7 +39,7 @@ protected:
 
     /// A part from its template, under the parts root, at a pose.
     InventionPart& Place(std::string_view name, const engine::Vec3& position, double degrees = 0) {
-        engine::SceneObject* object = engine::Templates::Instantiate(name, &partsRoot->transform());
+        engine::SceneObject* object = engine::Templates::Instantiate(name, InventionController::inventionPartsParent());
         EXPECT_NE(object, nullptr) << name;
         object->transform().SetPosition(position);
         object->transform().SetEuler({0, 0, degrees});

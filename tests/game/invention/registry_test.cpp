@@ -1,6 +1,8 @@
 // The registry of the scene's parts, the hub's subscription rules, and the contact relay.
+#include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/scene/scene_manager.h"
 #include "game/invention/advance_collision.h"
 #include "game/invention/collision_detector_helper.h"
 #include "game/invention/game_event_manager.h"
@@ -32,6 +34,24 @@ TEST_F(Registry, EveryObjectOfAPartLeadsBackToItUntilItIsDestroyed) {
     EXPECT_EQ(InventionController::GetInventionPart(triggerHandle), nullptr);
     EXPECT_EQ(InventionController::InventionParts().size(), 1u);
     EXPECT_EQ(InventionController::inventionPartsParent(), &partsRoot->transform());
+}
+
+TEST_F(Registry, BothLevelScenesHoldTheControllerAndThePartsRoot) {
+    for (const char* scene : {"Level", "YourLevel_01"}) {
+        engine::Log::ResetErrorCount();
+        engine::Scenes::Load(scene);
+        engine.RunFrames(2);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << scene;
+        ASSERT_NE(InventionController::inventionPartsParent(), nullptr) << scene;
+        EXPECT_EQ(InventionController::inventionPartsParent()->object().Name(), "InventionParts");
+        EXPECT_TRUE(InventionController::isInInvention);
+        InventionPart& ball = Place("Parts/BathingBall", {0, -2.5, 0});
+        engine.RunFrame();
+        InventionController::StartInvention();
+        engine.RunSeconds(1.5);
+        EXPECT_NEAR(ball.transform().Position().y, -3, 0.02) << scene << ": resting on the ground";
+        InventionController::StopInvention();
+    }
 }
 
 TEST_F(Registry, AnObjectWithoutAPartBecomesALevelObject) {
