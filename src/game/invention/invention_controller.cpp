@@ -3,11 +3,15 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/scene_transition_manager.h"
+#include "game/editor/camera_controller.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/invention/storage_control.h"
 
 namespace game {
 
@@ -18,6 +22,8 @@ namespace {
 // A belt piece is drawn by the tray while laid and never counts.
 constexpr std::string_view BELT_PART_NAME = "BeltPart";
 constexpr std::string_view PARTS_ROOT_NAME = "InventionParts";
+// Where the built-in level texts are: "Scenes/" + the level's name.
+constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
 
 std::vector<engine::Ref<InventionPart>>& PartList() {
     static std::vector<engine::Ref<InventionPart>> list;
@@ -166,6 +172,33 @@ void InventionController::Awake() {
 void InventionController::Start() {
     isInInvention = true;
     StartInventionIntro();
+}
+
+void InventionController::LoadItemsDependingOnScene() {
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    const std::string slot = flow.GetCustomLevelName();
+    switch (flow.CurrentState()) {
+    case GameState::EditCustomLevel:
+        if (StorageControl::FileExists(slot)) StorageControl::LoadItemsFromDisc(slot, false);
+        break;
+    case GameState::PlayCustomLevel:
+    case GameState::PlayFriendsLevel:
+        if (StorageControl::FileExists(slot)) StorageControl::LoadItemsFromDisc(slot, true);
+        break;
+    case GameState::Level:
+        StorageControl::LoadItemsFromTextAsset(std::string(LEVEL_TEXT_PATH) + flow.GetLevelName(),
+                                               !SceneTransitionManager::canDevEditLevelScenes);
+        break;
+    default: // a new invention starts empty
+        break;
+    }
+}
+
+CameraController* InventionController::GetCameraController() {
+    if (!_cameraController)
+        if (engine::Camera* camera = engine::Camera::Main())
+            _cameraController = camera->object().GetComponentInChildren<CameraController>();
+    return _cameraController.Get();
 }
 
 void InventionController::StartInventionIntro() {

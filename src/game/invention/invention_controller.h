@@ -28,6 +28,7 @@ class Transform;
 
 namespace game {
 
+class CameraController;
 class InventionPart;
 
 class InventionController : public engine::Component {
@@ -107,6 +108,12 @@ public:
     /// The introduction waits for the first press after the hero introduction.
     static inline bool runAdditionalIntroSequence = false;
 
+    /// Loads the scene's parts as the game state says: a story level's text as fixed level objects, an
+    /// invention's slot as movable parts to edit or as fixed ones to play. The tray calls it once it starts.
+    static void LoadItemsDependingOnScene();
+    /// The level camera's controller, looked up again in each scene.
+    static CameraController* GetCameraController();
+
     /// The introduction of a scene: it runs once per scene load.
     static void StartInventionIntro();
 
@@ -119,6 +126,7 @@ private:
 
     static inline int _rigidbodyCount = 0;
     static inline engine::Ref<engine::SceneObject> _inventionPartsParent;
+    static inline engine::Ref<CameraController> _cameraController;
 };
 
 } // namespace game

@@ -428,12 +428,12 @@ void InventionPart::DisableObjectsThatAreOffScreen() {
 void InventionPart::RemoveObject(bool useParticleEffectsBeforeRemoval) {
     if (isRemovedFromLevel) return;
     if (useParticleEffectsBeforeRemoval)
-        StartRoutine(REMOVAL_ROUTINE, DelayBeforeRemoval(REMOVAL_DELAY));
+        StartRoutine(REMOVAL_ROUTINE, DelayBeforeShowingEffect(REMOVAL_DELAY));
     else
         RemoveAtOnce();
 }
 
-engine::Routine InventionPart::DelayBeforeRemoval(float seconds) {
+engine::Routine InventionPart::DelayBeforeShowingEffect(float seconds) {
     co_await engine::Seconds(seconds);
     if (InventionController::isInventionRunning) RemoveAtOnce();
 }

@@ -222,14 +222,14 @@ private:
     void DisableObjectsThatAreOffScreen();
     void LimitToMaxVelocity();
     void RemoveAtOnce();
-    engine::Routine DelayBeforeRemoval(float seconds);
+    engine::Routine DelayBeforeShowingEffect(float seconds);
     void InitSnapPoint();
     void ClearInstanceIdMappingForChildren();
     void StoreInstanceIdMappingForChildren();
     bool IsFlippableWithBothVariants() const;
     static void CollectTree(engine::SceneObject& object, std::vector<engine::SceneObject*>& into);
 
-    static constexpr const char* REMOVAL_ROUTINE = "DelayBeforeRemoval";
+    static constexpr const char* REMOVAL_ROUTINE = "DelayBeforeShowingEffect";
 
     bool initialized = false;
     float _maxVelocitySquared = 0;

@@ -85,6 +85,15 @@ public:
     static std::vector<engine::SceneObject*> LoadItemsFromString(std::string_view inventionString,
                                                                  bool setAsLevelObjects);
     static std::vector<engine::SceneObject*> LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects);
+    /// A built-in level text ("Scenes/" + the level's name).
+    static std::vector<engine::SceneObject*> LoadItemsFromTextAsset(std::string_view levelText, bool setAsLevelObjects);
+    /// Text pasted into the developer tools: always as level objects.
+    static std::vector<engine::SceneObject*> LoadItemsFromEditorTool(std::string_view pastedString);
+    /// A text kept in the preference store, as movable parts.
+    static std::vector<engine::SceneObject*> LoadItemsFromPreferences(std::string_view preferencesKey);
+    static StarterItems LoadStarterItemsFromDisc(std::string_view fileName);
+    /// The starter parts of the built-in level "Scenes/" + `fileName`; none when there is no such level.
+    static StarterItems LoadStarterItemsFromTextAsset(std::string_view fileName);
     /// Shows the background of the selected invention's slot file (the default one when there is none or
     /// the name is not a background's).
     static void LoadCustomLevelBackgroundFromDisc();

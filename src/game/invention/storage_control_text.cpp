@@ -1,8 +1,10 @@
 // The invention text: writing the current scene's parts as one line of tagged text, and reading it back.
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/preferences.h"
 #include "game/app/background_manager.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/invention_controller.h"
@@ -330,6 +332,30 @@ void StorageControl::LoadLevelBackgroundFromDisc() {
     } catch (const ItemError&) {}
     if (BackgroundManager* backgrounds = BackgroundManager::Instance(); backgrounds && !name.empty())
         backgrounds->SetNewBackground(name);
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromTextAsset(std::string_view levelText, bool setAsLevelObjects) {
+    const std::optional<std::string> text = engine::Resources::ReadText(levelText, engine::ResourceKind::Text);
+    return text ? LoadItemsFromString(*text, setAsLevelObjects) : std::vector<SceneObject*>{};
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromEditorTool(std::string_view pastedString) {
+    return LoadItemsFromString(pastedString, true);
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromPreferences(std::string_view preferencesKey) {
+    return LoadItemsFromString(engine::Engine::Current().preferences().GetString(preferencesKey), false);
+}
+
+StorageControl::StarterItems StorageControl::LoadStarterItemsFromDisc(std::string_view fileName) {
+    const std::optional<std::string> text = ReadFromFileToString(fileName);
+    return text ? LoadStarterItemsFromString(*text) : StarterItems{};
+}
+
+StorageControl::StarterItems StorageControl::LoadStarterItemsFromTextAsset(std::string_view fileName) {
+    const std::optional<std::string> text =
+        engine::Resources::ReadText(std::string(LEVEL_TEXT_PATH) + std::string(fileName), engine::ResourceKind::Text);
+    return text ? LoadStarterItemsFromString(*text) : StarterItems{};
 }
 
 StorageControl::StarterItems StorageControl::LoadStarterItemsFromString(std::string_view str) {

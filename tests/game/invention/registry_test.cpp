@@ -3,16 +3,19 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_manager.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/invention/advance_collision.h"
 #include "game/invention/collision_detector_helper.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/invention/storage_control.h"
 #include "invention_fixture.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
+using engine::Transform;
 using engine::Vec3;
 
 class Registry : public InventionFixture {};
@@ -51,6 +54,26 @@ TEST_F(Registry, BothLevelScenesHoldTheControllerAndThePartsRoot) {
         engine.RunSeconds(1.5);
         EXPECT_NEAR(ball.transform().Position().y, -3, 0.02) << scene << ": resting on the ground";
         InventionController::StopInvention();
+    }
+}
+
+TEST_F(Registry, AnEditedInventionLoadsMovableAndAPlayedOneFixed) {
+    ASSERT_TRUE(StorageControl::SaveStringToDisc(
+        "3", "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(1,-2,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+             "[A]:[ID]:1:[ID]:[A]:[I][Q]::[Q][BG]:BgHills:[BG]"));
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    flow.SetCustomLevelName("3");
+    for (const auto& [state, fixed] :
+         {std::pair{GameState::EditCustomLevel, false}, {GameState::PlayCustomLevel, true}}) {
+        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, state);
+        engine.RunSeconds(1);
+        ASSERT_EQ(flow.CurrentState(), state);
+        EXPECT_NE(InventionController::GetCameraController(), nullptr);
+        InventionController::LoadItemsDependingOnScene();
+        Transform* root = InventionController::inventionPartsParent();
+        ASSERT_EQ(root->ChildCount(), 1u);
+        EXPECT_EQ(root->Child(0).object().GetComponent<InventionPart>()->type,
+                  fixed ? InventionPartType::levelObject : InventionPartType::placeable);
     }
 }
 
