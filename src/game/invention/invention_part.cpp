@@ -16,6 +16,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -539,6 +540,71 @@ void InventionPart::RestorePhysics() {
             }
     storedVelocities.clear();
     storedAngularVelocities.clear();
+}
+
+// ---- small geometry
+
+Vec3 InventionPart::GetRandomVector3InsideBounds(const engine::Bounds& bounds, bool useZFromThisTransformPosition) {
+    // Placement only, never physics: its own numbers, so runs stay the same.
+    static std::minstd_rand random(11);
+    const Vec3 c = bounds.Center(), e = (bounds.max - bounds.min) * 0.5;
+    auto within = [&](double centre, double extent) {
+        return std::uniform_real_distribution<double>(centre - extent, centre + extent)(random);
+    };
+    const double z = within(c.z, e.z); // drawn first either way
+    const double x = within(c.x, e.x), y = within(c.y, e.y);
+    return {x, y, useZFromThisTransformPosition ? transform().Position().z : z};
+}
+
+Vec3 InventionPart::GetVector3FromInsideBounds(double x, double y, const engine::Bounds& bounds, bool) const {
+    return {bounds.min.x + x, bounds.min.y + y, transform().Position().z};
+}
+
+bool InventionPart::IsVector3LessThenMinDistanceInVector3List(const Vec3& v, const std::vector<Vec3>& list,
+                                                              double minDistance) {
+    return std::any_of(list.begin(), list.end(), [&](const Vec3& p) { return glm::length(p - v) < minDistance; });
+}
+
+std::vector<Vec3> InventionPart::SortListAfterDistance(const std::vector<Vec3>& list, const Vec3& p) {
+    std::vector<Vec3> sorted = list;
+    auto planar = [&](const Vec3& v) { return glm::length(Vec2(v.x - p.x, v.y - p.y)); };
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Vec3& a, const Vec3& b) { return planar(a) > planar(b); });
+    return sorted;
+}
+
+bool InventionPart::IsValidClamp(const Vec3& a, const Vec3& b, double radius) {
+    return glm::length(Vec2(a.x - b.x, a.y - b.y)) <= radius;
+}
+
+Vec3 InventionPart::ClampPositionToInsideOfCircle(const Vec3& a, const Vec3& b, double radius) {
+    const Vec2 d(a.x - b.x, a.y - b.y);
+    const double length = glm::length(d);
+    if (length <= radius) return a;
+    const Vec2 p = Vec2(b.x, b.y) + d / length * radius;
+    return {p.x, p.y, a.z};
+}
+
+Vec3 InventionPart::PreClampvector3(const Vec3& v) const { return {v.x, v.y, transform().Position().z}; }
+
+Vec3 InventionPart::CreateClampingCenter(const std::vector<Vec3>& list) const {
+    const double z = transform().Position().z;
+    if (list.empty()) return {0, 0, z};
+    Vec2 low(7777.7), high(-7777.7);
+    for (const Vec3& v : list) {
+        low = glm::min(low, Vec2(v.x, v.y));
+        high = glm::max(high, Vec2(v.x, v.y));
+    }
+    const Vec2 c = (low + high) * 0.5;
+    return {c.x, c.y, z};
+}
+
+void InventionPart::SetLerpedPosition(const Vec3& p) { transform().SetPosition(p); }
+
+engine::Routine InventionPart::SanityCheck() {
+    co_await engine::EndOfFrame();
+    if (type == InventionPartType::undefined)
+        engine::Log::Error("Quillomar: InventionObject with undefined type, please define the type! Name: {}",
+                           object().Name());
 }
 
 // ---- snap point

@@ -173,6 +173,27 @@ public:
     /// Adds the kept velocities back to the bodies and wakes them; forgets them in any case.
     void RestorePhysics();
 
+    // ---- small geometry on the part's plane (x-y distances; z from the part unless said)
+    /// A point drawn evenly inside the box; its z is the part's when `useZFromThisTransformPosition`.
+    engine::Vec3 GetRandomVector3InsideBounds(const engine::Bounds& bounds, bool useZFromThisTransformPosition);
+    /// (x, y) counted from the box's lower left corner, at the part's z.
+    engine::Vec3 GetVector3FromInsideBounds(double x, double y, const engine::Bounds& bounds, bool flag) const;
+    /// Whether some point of the list lies closer to `v` than `minDistance` (in 3D).
+    static bool IsVector3LessThenMinDistanceInVector3List(const engine::Vec3& v, const std::vector<engine::Vec3>& list,
+                                                          double minDistance);
+    /// The points ordered from farthest to nearest `p`; equal distances keep their order.
+    static std::vector<engine::Vec3> SortListAfterDistance(const std::vector<engine::Vec3>& list,
+                                                           const engine::Vec3& p);
+    static bool IsValidClamp(const engine::Vec3& a, const engine::Vec3& b, double radius);
+    /// `a`, pulled in to `radius` from `b` when it lies farther; z stays `a`'s.
+    static engine::Vec3 ClampPositionToInsideOfCircle(const engine::Vec3& a, const engine::Vec3& b, double radius);
+    engine::Vec3 PreClampvector3(const engine::Vec3& v) const;
+    /// The middle of the box around the points, at the part's z; (0, 0) for none.
+    engine::Vec3 CreateClampingCenter(const std::vector<engine::Vec3>& list) const;
+    void SetLerpedPosition(const engine::Vec3& p);
+    /// At the end of the frame, complains when the part's template never said what kind of part it is.
+    engine::Routine SanityCheck();
+
     // ---- snap point
     /// Re-measures the snap point after a turn; a template's own snap point never moves.
     void UpdateSnapPoint();

@@ -142,5 +142,25 @@ TEST_F(RunServices, StoredVelocitiesAreAddedBackOnce) {
     EXPECT_NEAR(Body().Velocity().x, 3, 1e-3);
 }
 
+TEST_F(RunServices, PlaneGeometryMeasuresInXAndYAndKeepsThePartsDepth) {
+    ball->transform().SetPosition({0, 0, 0.5});
+    const engine::Bounds box{{-1, -2, -3}, {1, 2, 3}};
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 p = ball->GetRandomVector3InsideBounds(box, true);
+        EXPECT_TRUE(p.x >= -1 && p.x <= 1 && p.y >= -2 && p.y <= 2 && p.z == 0.5);
+    }
+    EXPECT_EQ(ball->GetVector3FromInsideBounds(0.5, 1, box, false), Vec3(-0.5, -1, 0.5));
+    EXPECT_TRUE(InventionPart::IsVector3LessThenMinDistanceInVector3List({0, 0, 0}, {{5, 0, 0}, {0, 0, 0.9}}, 1));
+    EXPECT_FALSE(InventionPart::IsVector3LessThenMinDistanceInVector3List({0, 0, 0}, {}, 1));
+    EXPECT_EQ(InventionPart::SortListAfterDistance({{1, 0, 0}, {0, 3, 0}, {-1, 0, 9}, {2, 0, 0}}, {0, 0, 0}),
+              (std::vector<Vec3>{{0, 3, 0}, {2, 0, 0}, {1, 0, 0}, {-1, 0, 9}}));
+    EXPECT_TRUE(InventionPart::IsValidClamp({3, 4, 100}, {0, 0, 0}, 5));
+    EXPECT_EQ(InventionPart::ClampPositionToInsideOfCircle({6, 8, 7}, {0, 0, 0}, 5), Vec3(3, 4, 7));
+    EXPECT_EQ(InventionPart::ClampPositionToInsideOfCircle({1, 1, 7}, {0, 0, 0}, 5), Vec3(1, 1, 7));
+    EXPECT_EQ(ball->PreClampvector3({1, 2, 3}), Vec3(1, 2, 0.5));
+    EXPECT_EQ(ball->CreateClampingCenter({{-2, 1, 0}, {4, 3, 0}}), Vec3(1, 2, 0.5));
+    EXPECT_EQ(ball->CreateClampingCenter({}), Vec3(0, 0, 0.5));
+}
+
 } // namespace
 } // namespace game
