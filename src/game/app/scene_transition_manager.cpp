@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/fade_screen.h"
 #include "game/app/sound_manager.h"
+#include "game/invention/invention_controller.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/loading_indicator.h"
@@ -156,6 +157,10 @@ engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameS
     currentState = newState;
     sceneStartTime = engine::Time::Now();
     previousLevel = GetLoadedLevelName();
+    // The old scene's parts go with it, and a run on it ends without a stop.
+    InventionController::ReNewInventionParts();
+    InventionController::ReNewIdToInventionPartMapping();
+    InventionController::isInventionRunning = false;
     engine::Scenes::Load(EMPTY_SCENE);
     if (sceneName.starts_with("Level")) {
         engine::Log::Info("A. SceneTransistionManager loaded empty level, loading level {}", sceneName);
