@@ -130,25 +130,44 @@ void World::DeactivateComponent(Component& c) {
     c.OnDisable();
 }
 
+namespace {
+/// Sets the active-in-tree flag of `object` and of everything below it whose flag changes with it, and
+/// lists them in tree order.
+void MarkActivation(SceneObject& object, bool parentActive, std::vector<SceneObject*>& changed,
+                    bool (*get)(const SceneObject&), void (*set)(SceneObject&, bool)) {
+    const bool active = parentActive && object.IsActiveSelf();
+    if (active == get(object)) return; // nothing below changes either
+    set(object, active);
+    changed.push_back(&object);
+    for (Transform* child : object.transform().Children()) MarkActivation(child->object(), active, changed, get, set);
+}
+} // namespace
+
 void World::RefreshActivation(SceneObject& object) {
+    // The whole tree is marked first, so that every hook sees the tree as it now is (a root's wake
+    // finds its children's components); then the hooks run in tree order.
     const bool parentActive = object.Parent() ? object.Parent()->_activeInHierarchy : object._world == this;
-    const bool active = parentActive && object._activeSelf;
-    if (active == object._activeInHierarchy) return;
-    object._activeInHierarchy = active;
-    const Handle self = object.GetHandle();
-    for (size_t i = 0; i < object._components.size(); ++i) {
-        if (object._activeInHierarchy != active || !Object::Find(self)) return; // a hook turned it back
-        Component& component = *object._components[i];
-        if (active) {
-            ActivateComponent(component);
-        } else {
-            DeactivateComponent(component);
-            _routines.StopAll(component);
+    std::vector<SceneObject*> changed;
+    MarkActivation(
+        object, parentActive, changed, [](const SceneObject& o) { return o._activeInHierarchy; },
+        [](SceneObject& o, bool active) { o._activeInHierarchy = active; });
+    if (changed.empty()) return;
+    const bool active = changed.front()->_activeInHierarchy;
+    std::vector<Handle> handles;
+    for (SceneObject* o : changed) handles.push_back(o->GetHandle());
+    for (Handle h : handles) {
+        auto* o = static_cast<SceneObject*>(Object::Find(h));
+        for (size_t i = 0; o && i < o->_components.size(); ++i) {
+            if (o->_activeInHierarchy != active) break; // a hook turned it back
+            Component& component = *o->_components[i];
+            if (active) {
+                ActivateComponent(component);
+            } else {
+                DeactivateComponent(component);
+                _routines.StopAll(component);
+            }
+            o = static_cast<SceneObject*>(Object::Find(h));
         }
-    }
-    for (Transform* child : std::vector<Transform*>(object.transform().Children())) {
-        if (object._activeInHierarchy != active) return;
-        RefreshActivation(child->object());
     }
 }
 

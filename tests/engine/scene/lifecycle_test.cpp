@@ -184,3 +184,28 @@ TEST_F(Lifecycle, NoObjectOutlivesItsEngine) {
 }
 
 } // namespace
+
+namespace {
+
+/// Counts, when it wakes, the recorders that its tree shows.
+class TreeCounter : public Component {
+public:
+    size_t seenAtWake = 0;
+
+protected:
+    void Awake() override { seenAtWake = object().GetComponentsInChildren<Recorder>().size(); }
+};
+
+TEST_F(Lifecycle, AWakingRootSeesItsWholeTreeActive) {
+    SceneObject& root = SceneObject::Create("Root");
+    root.SetActive(false);
+    SceneObject& a = SceneObject::Create("A", &root.transform());
+    SceneObject& b = SceneObject::Create("B", &a.transform());
+    a.AddComponent<Recorder>();
+    b.AddComponent<Recorder>();
+    auto& counter = root.AddComponent<TreeCounter>();
+    root.SetActive(true);
+    EXPECT_EQ(counter.seenAtWake, 2u);
+}
+
+} // namespace
