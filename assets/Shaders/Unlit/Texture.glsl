@@ -1,23 +1,2 @@
 // A picture times a tint, with no light: plain backgrounds.
-// blend: premultiplied
-
-#ifdef VERTEX
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-
-void main() {
-    vUv = aUv;
-    vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-#endif
-
-#ifdef FRAGMENT
-uniform sampler2D uMainTex;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-
-void main() { fragColor = texture(uMainTex, vUv) * vColor; }
-#endif
+// same as: Unlit

@@ -74,8 +74,27 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name, unsigned variant) {
     const std::string resource = ResourceName(name);
     const std::string key = resource + '#' + std::to_string(variant);
     if (auto it = library.compiled.find(key); it != library.compiled.end()) return it->second;
-    std::optional<std::string> source =
-        library.provider ? library.provider(resource) : Resources::ReadText(resource, ResourceKind::Shader);
+    auto read = [&library](const std::string& file) {
+        return library.provider ? library.provider(file) : Resources::ReadText(file, ResourceKind::Shader);
+    };
+    std::optional<std::string> source = read(resource);
+    // A shader that is another one under a second name says "// same as: Other" and may add its own
+    // "// blend:" line; its lines go in front of the other's source.
+    constexpr std::string_view SAME_AS = "// same as: ";
+    for (int depth = 0; source && depth < 4; ++depth) {
+        const size_t at = source->find(SAME_AS);
+        if (at == std::string::npos) break;
+        const size_t end = source->find('\n', at);
+        const std::string other = source->substr(at + SAME_AS.size(), end - at - SAME_AS.size());
+        std::optional<std::string> body = read(ResourceName(other));
+        if (!body) {
+            Log::WarnOnce(fmt::format("Shader '{}' is the same as '{}', which is not found", resource, other));
+            source.reset();
+            break;
+        }
+        std::string header = source->substr(0, at) + source->substr(end == std::string::npos ? source->size() : end);
+        source = header + "\n" + *body;
+    }
     std::shared_ptr<Shader> shader;
     if (!source)
         Log::WarnOnce(fmt::format("Shader '{}' not found", resource));

@@ -14,3 +14,32 @@ TEST(ShaderName, EveryNameIsFoundUnderTheShadersFolder) {
 
 } // namespace
 } // namespace engine
+
+#include "engine/core/resources.h"
+#include "engine/render/render_fixture.h"
+
+namespace engine {
+namespace {
+
+class ShaderAliases : public test::RenderTest {};
+
+TEST_F(ShaderAliases, ASecondNameSharesTheSourceAndMayChangeTheBlend) {
+    Shader::SetSourceProvider([](std::string_view name) -> std::optional<std::string> {
+        if (name == "Shaders/Glow") return std::string("// blend: additive\n// same as: Unlit\n");
+        if (name == "Shaders/Plain") return std::string("// same as: Unlit\n");
+        if (name == "Shaders/Lost") return std::string("// same as: Nowhere\n");
+        return Resources::ReadText(name, ResourceKind::Shader);
+    });
+    const auto glow = Shader::Find("Glow");
+    const auto plain = Shader::Find("Plain");
+    const auto lost = Shader::Find("Lost");
+    Shader::SetSourceProvider(nullptr);
+    ASSERT_TRUE(glow);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(glow->Blend(), BlendMode::Additive);
+    EXPECT_EQ(plain->Blend(), BlendMode::Premultiplied);
+    EXPECT_FALSE(lost);
+}
+
+} // namespace
+} // namespace engine
