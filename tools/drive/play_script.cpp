@@ -7,10 +7,12 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "game/app/scene_transition_manager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -59,6 +61,7 @@ public:
         if (command == "type") return Type(w);
         if (command == "state") return State();
         if (command == "shot") return Shot(w);
+        if (command == "open") return Open(w);
         return Fail("unknown command '" + command + "'");
     }
 
@@ -119,6 +122,30 @@ private:
         _drive.Pointer().Type(text);
         Engine().RunFrame();
         return true;
+    }
+    /// Goes to a level ("Level01_04"), a chapter map ("Map1") or the chapter screen, the way the game
+    /// does, and waits until it has arrived.
+    bool Open(const std::vector<std::string>& w) {
+        if (w.size() != 2) return Fail("open takes a level or scene name");
+        const std::string& name = w[1];
+        game::SceneTransitionManager& flow = game::SceneTransitionManager::Instance();
+        int chapter = 0, level = 0;
+        char rest = 0;
+        if (std::sscanf(name.c_str(), "Level%2d_%2d%c", &chapter, &level, &rest) == 2) {
+            flow.GoToLevel(chapter, level);
+        } else if (std::sscanf(name.c_str(), "Map%d%c", &chapter, &rest) == 1) {
+            flow.GoToMap(chapter);
+        } else if (name == game::SceneTransitionManager::CHAPTER_SELECT_SCENE) {
+            flow.GoToChapterSelectScreen();
+        } else {
+            return Fail("cannot open '" + name + "': not a level, a map or the chapter screen");
+        }
+        constexpr int MAX_FRAMES = 600; // a scene change takes about half a second
+        for (int i = 0; i < MAX_FRAMES; ++i) {
+            Engine().RunFrame();
+            if (!flow.IsTransitioning() && !Engine().world().Scenes().HasPending()) return true;
+        }
+        return Fail("'" + name + "' did not open");
     }
     bool State() {
         nlohmann::json state;

@@ -61,14 +61,24 @@ std::shared_ptr<Material> LoadMaterial(std::string_view name) {
     return material;
 }
 
-void FieldTraits<std::shared_ptr<Texture>>::Load(const DataNode& node, std::shared_ptr<Texture>& value) {
+namespace {
+/// A picture named in a data file; `settings` say how it is sampled.
+void LoadTexture(const DataNode& node, std::shared_ptr<Texture>& value, const TextureSettings& settings) {
     if (node.IsNull()) {
         value = nullptr;
         return;
     }
     const std::string name = node.AsString();
     if (!Resources::Exists(name, ResourceKind::Texture)) node.Fail(fmt::format("no picture '{}'", name));
-    value = Texture::Load(name);
+    value = Texture::Load(name, settings);
+}
+
+/// A sprite is one picture drawn once: clamped, so that no edge bleeds in from the opposite side.
+constexpr TextureSettings SPRITE_SAMPLING{TextureWrap::Clamp, TextureFilter::Smooth, true};
+} // namespace
+
+void FieldTraits<std::shared_ptr<Texture>>::Load(const DataNode& node, std::shared_ptr<Texture>& value) {
+    LoadTexture(node, value, {});
 }
 
 void FieldTraits<std::shared_ptr<Material>>::Load(const DataNode& node, std::shared_ptr<Material>& value) {
@@ -95,12 +105,12 @@ void FieldTraits<Sprite>::Load(const DataNode& node, Sprite& value) {
         value = {};
     } else if (node.IsScalar()) {
         value = {};
-        FieldTraits<std::shared_ptr<Texture>>::Load(node, value.texture);
+        LoadTexture(node, value.texture, SPRITE_SAMPLING);
     } else {
         for (const std::string& key : node.Keys()) {
             const DataNode item = node[key];
             if (key == "texture")
-                FieldTraits<std::shared_ptr<Texture>>::Load(item, value.texture);
+                LoadTexture(item, value.texture, SPRITE_SAMPLING);
             else if (key == "rect")
                 FieldTraits<Rect>::Load(item, value.rect);
             else if (key == "pivot")

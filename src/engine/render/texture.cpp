@@ -48,9 +48,12 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string 
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view name, const TextureSettings& settings) {
-    // One per name and assets folder, so that a remounted folder is read afresh.
+    // One per name, sampling and assets folder, so that a remounted folder is read afresh and a picture
+    // that is both tiled and drawn once gets a texture for each.
     static std::unordered_map<std::string, std::weak_ptr<Texture>> loaded;
-    const std::string key = Resources::Root().string() + '\n' + std::string(name);
+    const std::string key = Resources::Root().string() + '\n' + std::string(name) + '\n' +
+                            char('0' + int(settings.wrap)) + char('0' + int(settings.filter)) +
+                            char('0' + int(settings.mipmaps));
     if (auto it = loaded.find(key); it != loaded.end())
         if (auto texture = it->second.lock()) return texture;
     std::shared_ptr<Texture> texture;
