@@ -15,11 +15,18 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/screens/event_message.h"
+#include "game/screens/exit_invention_popup.h"
+#include "game/screens/loading_indicator.h"
+#include "game/screens/localizations.h"
+#include "game/screens/message_popup.h"
+#include "game/screens/yes_no_popup.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +187,47 @@ int ScenePictures(DriveEngine& drive, const std::filesystem::path& folder) {
     return written;
 }
 
+/// A camera like the menus': flat, 384 units half high, 200 before the scene.
+SceneObject& MenuCamera() {
+    SceneObject& object = SceneObject::Create("GalleryCamera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0, 0, -200});
+    Camera& camera = object.AddComponent<Camera>();
+    camera.projection = ProjectionKind::Orthographic;
+    camera.orthographicSize = 384;
+    camera.nearClip = 0.05;
+    camera.farClip = 1000;
+    return object;
+}
+
+/// Every popup and notice, each over the first menu scene there is (or a bare menu camera), in the
+/// player's language.
+int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
+    using namespace game;
+    Engine& engine = drive.Engine();
+    const std::pair<const char*, std::function<void()>> shown[] = {
+        {"YesNoPopup", [] { YesNoPopup::Open(Localizations::ReallyQuitGamePopup()); }},
+        {"BigYesNoPopup", [] { YesNoPopup::OpenBigPopup(Localizations::GetResetProgressConfirmMessage()); }},
+        {"MessagePopup", [] { MessagePopup::Open(Localizations::GetSaveSlotsFullMessage()); }},
+        {"ExitInventionPopup", [] { ExitInventionPopup::Open(Localizations::GetMenuConfirmMessage()); }},
+        {"LoadingIndicator", [] { LoadingIndicator::Show(Localizations::GetLoadingMessage()); }},
+        {"EventMessage", [] { EventMessage::Show(EventMessageType::ProgressCleared); }},
+    };
+    int written = 0;
+    for (const auto& [name, open] : shown) {
+        ClearWorld(engine);
+        if (engine.world().Scenes().Exists("ChapterSelectMenu")) {
+            engine.world().Scenes().Load("ChapterSelectMenu");
+            engine.RunSeconds(1.0);
+        }
+        if (!Camera::Main()) MenuCamera();
+        open();
+        engine.RunSeconds(1.2); // grown in, and the notice risen a little
+        written += Screenshot::Save(folder / fmt::format("popup-{}.png", name)) ? 1 : 0;
+    }
+    return written;
+}
+
 } // namespace
 
 bool RunGallery(const std::filesystem::path& folder) {
@@ -193,7 +241,8 @@ bool RunGallery(const std::filesystem::path& folder) {
     if (!drive.Engine().render().OpenWindow()) return false;
     const int parts = PartSheets(drive, folder);
     const int scenes = ScenePictures(drive, folder);
-    Log::Info("drive gallery: {} part sheets and {} scenes in {}", parts, scenes, folder.string());
+    const int popups = PopupPictures(drive, folder);
+    Log::Info("drive gallery: {} part sheets, {} scenes and {} popups in {}", parts, scenes, popups, folder.string());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // `drive gallery DIR`: labelled sheets of every part (and the same with their colliders outlined) and a
-// picture of every scene, for looking at the whole game's art side by side.
+// picture of every scene and popup, for looking at the whole game's art side by side.
 
 #include <filesystem>
 

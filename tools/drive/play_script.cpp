@@ -8,6 +8,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +151,7 @@ private:
     bool State() {
         nlohmann::json state;
         state["scene"] = Engine().world().Scenes().ActiveName();
+        state["popups"] = game::PopupWindow::windowsOpen;
         _out << state.dump() << '\n';
         return true;
     }

@@ -8,10 +8,15 @@
 /// A raise walks a snapshot taken when it begins: a handler that unsubscribes, or is unsubscribed, during
 /// the raise is still called in it, and one that subscribes during it is first called by the next raise.
 /// A handler whose owner has been destroyed is dropped and never called.
+///
+/// The same member function of the same owner may be subscribed more than once; it is then called once per
+/// subscription, and unsubscribing that pair removes only its latest subscription.
 
 #include "engine/core/object.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,9 +35,11 @@ public:
     template <typename C>
     requires std::is_base_of_v<Object, C> SubscriptionId Subscribe(C* owner, void (C::*method)(Args...)) {
         Ref<C> ref(owner);
-        return Add(owner->GetHandle(), [ref, method](Args... args) {
+        const SubscriptionId id = Add(owner->GetHandle(), [ref, method](Args... args) {
             if (C* target = ref.Get()) (target->*method)(args...);
         });
+        _entries.back().method = KeyOf(method);
+        return id;
     }
 
     /// Subscribes a function that lives as long as `owner`.
@@ -49,9 +56,17 @@ public:
         Handle h = owner->GetHandle();
         std::erase_if(_entries, [h](const Entry& e) { return e.owner == h; });
     }
+    /// Ends the latest subscription of that member function of `owner`; nothing if there is none.
     template <typename C>
-    void Unsubscribe(C* owner, void (C::*)(Args...)) {
-        Unsubscribe(static_cast<const Object*>(owner));
+    void Unsubscribe(C* owner, void (C::*method)(Args...)) {
+        if (!owner) return;
+        const Handle h = static_cast<const Object*>(owner)->GetHandle();
+        const MethodKey key = KeyOf(method);
+        for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
+            if (it->owner == h && it->method == key) {
+                _entries.erase(std::next(it).base());
+                return;
+            }
     }
     void Unsubscribe(SubscriptionId id) {
         std::erase_if(_entries, [id](const Entry& e) { return e.id == id; });
@@ -82,10 +97,21 @@ public:
     bool HasSubscribers() const { return Count() != 0; }
 
 private:
+    // A member function pointer's bytes: equal for the same function, also a virtual one.
+    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
+    template <typename M>
+    static MethodKey KeyOf(M method) {
+        static_assert(sizeof(M) <= sizeof(MethodKey));
+        MethodKey key{};
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+
     struct Entry {
         SubscriptionId id;
         Handle owner;
         std::shared_ptr<Handler> handler;
+        MethodKey method{}; // zero for a subscription that is not a member function
     };
 
     SubscriptionId Add(Handle owner, Handler handler) {

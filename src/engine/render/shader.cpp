@@ -53,7 +53,8 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
 } // namespace
 
 std::string Shader::ResourceName(std::string_view name) {
-    if (name.find('/') != std::string_view::npos) return std::string(name);
+    // Shaders live under "Shaders/", also those in folders of their own ("Unlit/UnlitAlphaWithFade").
+    if (name.starts_with("Shaders/")) return std::string(name);
     return "Shaders/" + std::string(name);
 }
 

@@ -30,7 +30,8 @@ public:
     /// Where shader sources come from: a name ("Shaders/Sprite") to its text. By default the resource index.
     using SourceProvider = std::function<std::optional<std::string>(std::string_view resourceName)>;
     static void SetSourceProvider(SourceProvider provider);
-    /// The resource name behind a short name: "Sprite" -> "Shaders/Sprite".
+    /// The resource name behind a short name: "Sprite" -> "Shaders/Sprite", "Unlit/Texture" ->
+    /// "Shaders/Unlit/Texture"; a name that already starts with "Shaders/" stays as it is.
     static std::string ResourceName(std::string_view name);
     /// Forgets every compiled shader (when the context goes away).
     static void ForgetAll();

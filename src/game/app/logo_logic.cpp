@@ -14,6 +14,8 @@
 #include "game/app/plane_maker.h"
 #include "game/app/scripted_geometry.h"
 #include "game/app/touch_listener.h"
+#include "game/screens/loading_indicator.h"
+#include "game/screens/localizations.h"
 
 #include <algorithm>
 
@@ -111,6 +113,7 @@ engine::Routine LogoLogic::TransitionRoutine() {
         ++currentSplashIndex;
     }
 
+    LoadingIndicator::Show(Localizations::GetLoadingMessage());
     if (loadStartScene) loadStartScene->allowActivation = true;
 }
 

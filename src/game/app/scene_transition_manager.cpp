@@ -8,8 +8,13 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/fade_screen.h"
 #include "game/app/sound_manager.h"
+#include "game/invention/invention_controller.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/loading_indicator.h"
+#include "game/screens/localizations.h"
+#include "game/screens/popup_window.h"
+#include "game/screens/yes_no_popup.h"
 
 #include <fmt/format.h>
 
@@ -144,12 +149,18 @@ void SceneTransitionManager::GoToScene(std::string sceneName, GameState newState
 engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameState newState) {
     engine::Log::Info("{}", GameStateName(newState));
     transitionInProgress = true;
+    // It goes away with the old scene.
+    LoadingIndicator::Show(Localizations::GetLoadingMessage());
     co_await engine::Seconds(TRANSITION_DELAY);
     co_await engine::NextFrame();
     transitionInProgress = false;
     currentState = newState;
     sceneStartTime = engine::Time::Now();
     previousLevel = GetLoadedLevelName();
+    // The old scene's parts go with it, and a run on it ends without a stop.
+    InventionController::ReNewInventionParts();
+    InventionController::ReNewIdToInventionPartMapping();
+    InventionController::isInventionRunning = false;
     engine::Scenes::Load(EMPTY_SCENE);
     if (sceneName.starts_with("Level")) {
         engine::Log::Info("A. SceneTransistionManager loaded empty level, loading level {}", sceneName);
@@ -212,13 +223,18 @@ void SceneTransitionManager::GoToPlayFriendsLevel(std::string levelName, int fri
 
 void SceneTransitionManager::Update() {
     if (!engine::Input::KeyDown(BACK_KEY)) return;
+    // Outside the editor an open popup keeps the screen behind it where it is.
+    if (!CurrentStateIsAnyEditState() && PopupWindow::WindowIsOpen()) return;
     GoBack();
 }
 
 void SceneTransitionManager::GoBack() {
     switch (currentState) {
     case GameState::None:
+        break;
     case GameState::ChapterSelection:
+        if (YesNoPopup* question = YesNoPopup::Open(Localizations::ReallyQuitGamePopup()))
+            question->onPopupClosed.Subscribe(this, &SceneTransitionManager::OnClickedQuitButton);
         break;
     case GameState::WelcomeScreen:
         OnClickedQuitButton(true);

@@ -9,12 +9,22 @@
 /// "[Fish][Rocket]". A part is in a list when its whole bracketed entry occurs there, so "[FishBowl]"
 /// does not unlock "Fish".
 
+#include "engine/core/math.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+class Transform;
+} // namespace engine
+
 namespace game {
+
+class InventionPart;
 
 class StorageControl {
 public:
@@ -25,6 +35,83 @@ public:
     /// Unlocked parts whose tray icon sparkles until the player has seen it.
     static constexpr std::string_view NEW_SPARKLE_SANDBOXITEMS = "NEW_SPARKLE_SANDBOXITEMS";
     static constexpr std::string_view EXTENSION = ".txt";
+
+    // ---- the invention text
+    //
+    // One line of tagged fields with no separators and no escaping: one item per part under the parts root,
+    //     [I]:[D]:0:[D][N]:Fish:[N][P]:(1.5,-2,0):[P][R]:(0.00, 0.00, 90.00):[R][S]:(1,1,1):[S][A]:[ID]:1:[ID]:[A]:[I]
+    // then the starter parts "[Q]:[W]:Fish,2:[W]:[Q]" and the background "[BG]:BgHills:[BG]". Numbers are
+    // written the same on every machine ("." as decimal point). The text comes from slot files, built-in
+    // levels and friends: a reader takes nothing in it on trust.
+
+    static constexpr std::string_view ITEM_START = "[I]:", ITEM_END = ":[I]";
+    static constexpr std::string_view ITTERATION_ID_START = "[D]:", ITTERATION_ID_END = ":[D]";
+    static constexpr std::string_view NAME_START = "[N]:", NAME_END = ":[N]";
+    static constexpr std::string_view POSITION_START = "[P]:", POSITION_END = ":[P]";
+    static constexpr std::string_view ROTATION_START = "[R]:", ROTATION_END = ":[R]";
+    static constexpr std::string_view SCALE_START = "[S]:", SCALE_END = ":[S]";
+    static constexpr std::string_view ADDITIONAL_INFO_START = "[A]:", ADDITIONAL_INFO_END = ":[A]";
+    static constexpr std::string_view ID_START = "[ID]:", ID_END = ":[ID]";
+    static constexpr std::string_view ADDITIONAL_INFO_CONSEQUENCE_START = "[CQ]:",
+                                      ADDITIONAL_INFO_CONSEQUENCE_END = ":[CQ]";
+    static constexpr std::string_view STARTER_ITEMS_START = "[Q]:", STARTER_ITEMS_END = ":[Q]";
+    static constexpr std::string_view STARTER_ITEMPART_START = "[W]:", STARTER_ITEMPART_END = ":[W]";
+    static constexpr std::string_view BG_START = "[BG]:", BG_END = ":[BG]";
+    static constexpr std::string_view FLIPPABLE = "(Flippable)", FLIPPED = "(Flipped)";
+    /// Where part templates are: "Parts/" + the item's name.
+    static constexpr std::string_view ITEM_RESOURCE_PATH = "Parts/";
+
+    /// Part name and count of the starter parts that the tray offers, in the tray's order.
+    using StarterItems = std::vector<std::pair<std::string, int>>;
+
+    /// The text of the current scene, written to the slot file `preferencesKey`. The text comes back
+    /// whether or not it could be written; `written` (when given) tells which, so that no caller shows a
+    /// success that did not happen.
+    static std::string SaveItems(std::string_view preferencesKey, const StarterItems& starterItems,
+                                 bool* written = nullptr);
+    /// The same text, not written. The same scene gives the same text, byte for byte.
+    static std::string GetItemsSaveStringWithoutSaving(const StarterItems& starterItems);
+    /// The extras of the part `t` whose item index is `i`.
+    static std::string ProduceAdditionalInfoString(engine::Transform& t, int i);
+    static std::string ParseItemToString(engine::Transform& t, int id, std::string_view additionalInfo);
+    static std::string ParseStarterItemsToString(const StarterItems& starterItems);
+    static std::string ParseBackgroundToString();
+    /// The index of the first child of `p` that is `c` or holds it; 0 when none does.
+    static int GetIndexOfChild(const engine::Transform& p, const engine::Transform& c);
+
+    /// Creates the parts of a text under the parts root, as fixed level objects or as movable parts, and
+    /// returns them in item order. An item that cannot be made (unknown part, bad number, missing id) is
+    /// logged and skipped; the others load.
+    static std::vector<engine::SceneObject*> LoadItemsFromString(std::string_view inventionString,
+                                                                 bool setAsLevelObjects);
+    static std::vector<engine::SceneObject*> LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects);
+    /// A built-in level text ("Scenes/" + the level's name).
+    static std::vector<engine::SceneObject*> LoadItemsFromTextAsset(std::string_view levelText, bool setAsLevelObjects);
+    /// Text pasted into the developer tools: always as level objects.
+    static std::vector<engine::SceneObject*> LoadItemsFromEditorTool(std::string_view pastedString);
+    /// A text kept in the preference store, as movable parts.
+    static std::vector<engine::SceneObject*> LoadItemsFromPreferences(std::string_view preferencesKey);
+    static StarterItems LoadStarterItemsFromDisc(std::string_view fileName);
+    /// The starter parts of the built-in level "Scenes/" + `fileName`; none when there is no such level.
+    static StarterItems LoadStarterItemsFromTextAsset(std::string_view fileName);
+    /// Shows the background of the selected invention's slot file (the default one when there is none or
+    /// the name is not a background's).
+    static void LoadCustomLevelBackgroundFromDisc();
+    /// Shows the background of the selected level's built-in text, when it names one.
+    static void LoadLevelBackgroundFromDisc();
+    /// The starter parts of a text; an entry without a count, with a count that is no integer, or a second
+    /// count for a name already read is logged and skipped.
+    static StarterItems LoadStarterItemsFromString(std::string_view str);
+    /// The text between the first `start` and the first `end`; empty when either is missing.
+    static std::string GetStringInsideTagsFromString(std::string_view item, std::string_view start,
+                                                     std::string_view end);
+    static std::string GetStarterItemsStringFromString(std::string_view str);
+    /// The number of items of a text.
+    static int GetItemCount(std::string_view preferencesString);
+    /// "(x,y,z)" as a vector; a piece that is no number reads as 0, with a warning.
+    static engine::Vec3 ParseVector3FromString(std::string_view str);
+    /// The text without starter entries whose count is 0 or less.
+    static std::string CleanStringFromFaultyTabAmounts(std::string_view str);
 
     // ---- slot files
 
@@ -70,6 +157,8 @@ public:
     static std::vector<std::string> EntriesOf(std::string_view list);
 
 private:
+    static engine::SceneObject* ParseStringToInstantiatedItem(std::string_view item);
+    static InventionPart& AddInventionPartIfMissing(engine::SceneObject& g);
     static std::string Entry(std::string_view itemName);
     static std::string WithExtension(std::string_view fileName);
 };

@@ -88,6 +88,8 @@ TEST_F(HttpClientTest, GetsTextAndBytesInALaterFrame) {
     Settle();
 
     ASSERT_EQ(replies.size(), 2u);
+    // Two transfers in flight may finish in either order.
+    if (replies[0].Bytes().size() == 6) std::swap(replies[0], replies[1]);
     EXPECT_TRUE(replies[0].ok);
     EXPECT_EQ(replies[0].status, 200);
     EXPECT_EQ(replies[0].Text(), "hello");

@@ -19,6 +19,7 @@ public:
         heard->push_back(id * 100 + value);
         if (onHeard) onHeard();
     }
+    void Other(int) {}
 };
 
 class Events : public testing::Test {
@@ -61,6 +62,24 @@ TEST_F(Events, ADestroyedOwnerIsNeverCalledAgain) {
     event.Raise(2);
     EXPECT_EQ(heard, (std::vector<int>{101, 201, 202}));
     EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST_F(Events, UnsubscribingAMemberPairEndsOnlyItsLatestSubscription) {
+    Listener& a = Make(1);
+    event.Subscribe(&a, &Listener::Hear);
+    Listener& b = Make(2);
+    event.Raise(1);
+    EXPECT_EQ(heard, (std::vector<int>{101, 101, 201}));
+    heard.clear();
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Unsubscribe(&b, &Listener::Other); // not subscribed: nothing changes
+    event.Raise(2);
+    EXPECT_EQ(heard, (std::vector<int>{102, 202}));
+    heard.clear();
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Unsubscribe(&a, &Listener::Hear);
+    event.Raise(3);
+    EXPECT_EQ(heard, (std::vector<int>{203}));
 }
 
 TEST_F(Events, RaiseWithoutSubscribersDoesNothing) {

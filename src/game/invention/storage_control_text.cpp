@@ -1,0 +1,409 @@
+// The invention text: writing the current scene's parts as one line of tagged text, and reading it back.
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "engine/storage/preferences.h"
+#include "game/app/background_manager.h"
+#include "game/app/scene_transition_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
+#include "game/invention/invention_part_capabilities.h"
+#include "game/invention/storage_control.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace game {
+
+using engine::Log;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vec3;
+
+namespace {
+
+/// Why one item of a text could not be made.
+struct ItemError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::string_view CLONE_SUFFIX = "(Clone)";
+// Where the built-in level texts are: "Scenes/" + the level's name.
+constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
+// A friend's text is read in bounded time whatever it holds: an item section longer than this is no
+// invention anyone made (the largest levels are a few kilobytes).
+constexpr size_t MAX_TEXT_LENGTH = 4 << 20;
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+std::string Without(std::string_view text, std::string_view what) {
+    std::string s(text);
+    ReplaceAll(s, what, "");
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view s, char at) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0;;) {
+        const size_t comma = s.find(at, start);
+        pieces.push_back(s.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return pieces;
+        start = comma + 1;
+    }
+}
+
+std::optional<int> ParseInt(std::string_view s) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view s) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+/// A single in the general format: at most 7 significant digits, no trailing zeros, an exponent with
+/// a sign and two digits from 10 000 000 and below 0.0001. Never "-0".
+std::string Single(double value) {
+    const float f = float(value);
+    if (f == 0) return "0";
+    return fmt::format("{:.7G}", f);
+}
+
+/// An Euler angle to the hundredth, in [0, 360): so 359.999 is "0.00", never "360.00".
+std::string Angle(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    if (std::round(d * 100) >= 36000) d = 0;
+    std::string s = fmt::format("{:.2f}", d);
+    return s == "-0.00" ? "0.00" : s;
+}
+
+std::string Vector(const Vec3& v) { return "(" + Single(v.x) + "," + Single(v.y) + "," + Single(v.z) + ")"; }
+std::string EulerVector(const Vec3& v) { return "(" + Angle(v.x) + ", " + Angle(v.y) + ", " + Angle(v.z) + ")"; }
+
+/// A part's name names its template: letters, digits and underscores only, so that nothing in a text can
+/// reach another kind of resource or the base templates.
+bool IsPartName(std::string_view name) {
+    if (name.empty() || name.front() == '_') return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+} // namespace
+
+// ---- writing
+
+std::string StorageControl::SaveItems(std::string_view preferencesKey, const StarterItems& starterItems,
+                                      bool* written) {
+    std::string text = GetItemsSaveStringWithoutSaving(starterItems);
+    const bool ok = SaveStringToDisc(preferencesKey, text);
+    Log::Info("SAVE LEVEL! {}", text);
+    if (written) *written = ok;
+    return text;
+}
+
+std::string StorageControl::GetItemsSaveStringWithoutSaving(const StarterItems& starterItems) {
+    std::string text;
+    if (Transform* root = InventionController::inventionPartsParent())
+        for (size_t i = 0; i < root->ChildCount(); ++i) {
+            Transform& child = root->Child(i);
+            if (!child.object().GetComponentInChildren<InventionPart>(true)) {
+                Log::Warn("Quillomar: {} under the parts root is no part and is not saved", child.object().Name());
+                continue;
+            }
+            text += ParseItemToString(child, int(i), ProduceAdditionalInfoString(child, int(i)));
+        }
+    return text + ParseStarterItemsToString(starterItems) + ParseBackgroundToString();
+}
+
+std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
+    std::string extras;
+    InventionPart* first = t.object().GetComponentInChildren<InventionPart>(true);
+    if (first) extras += std::string(ID_START) + std::to_string(first->GetId()) + std::string(ID_END);
+    InventionPart* own = t.object().GetComponent<InventionPart>();
+    if (own && own->isConsequenceCharacter && own->pickedConsequence && !own->isUnpickChooseAbleConsequenceCharacter)
+        if (InventionPart* consequence = InventionController::GetInventionPart(*own->pickedConsequence))
+            extras += std::string(ADDITIONAL_INFO_CONSEQUENCE_START) + std::to_string(consequence->GetId()) +
+                      std::string(ADDITIONAL_INFO_CONSEQUENCE_END);
+    if (own) {
+        const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
+        if (caps && caps->isFlippable) extras += FLIPPABLE;
+        if (own->isFlipped) extras += FLIPPED;
+    }
+    return extras;
+}
+
+std::string StorageControl::ParseItemToString(Transform& t, int id, std::string_view additionalInfo) {
+    std::string name = t.object().Name();
+    ReplaceAll(name, CLONE_SUFFIX, "");
+    return fmt::format("{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}", ITEM_START, ITTERATION_ID_START, id, ITTERATION_ID_END,
+                       NAME_START, name, NAME_END, POSITION_START, Vector(t.Position()), POSITION_END, ROTATION_START,
+                       EulerVector(t.Euler()), ROTATION_END, SCALE_START, Vector(t.LocalScale()), SCALE_END,
+                       ADDITIONAL_INFO_START, additionalInfo, std::string(ADDITIONAL_INFO_END) + std::string(ITEM_END));
+}
+
+std::string StorageControl::ParseStarterItemsToString(const StarterItems& starterItems) {
+    std::string text(STARTER_ITEMS_START);
+    for (const auto& [name, count] : starterItems)
+        text += fmt::format("{}{},{}{}", STARTER_ITEMPART_START, name, count, STARTER_ITEMPART_END);
+    return text + std::string(STARTER_ITEMS_END);
+}
+
+std::string StorageControl::ParseBackgroundToString() {
+    const BackgroundManager* backgrounds = BackgroundManager::Instance();
+    return std::string(BG_START) + (backgrounds ? backgrounds->GetCurrentBackgroundName() : "") + std::string(BG_END);
+}
+
+int StorageControl::GetIndexOfChild(const Transform& p, const Transform& c) {
+    for (size_t i = 0; i < p.ChildCount(); ++i)
+        if (&p.Child(i) == &c || c.IsChildOf(p.Child(i))) return int(i);
+    return 0;
+}
+
+// ---- reading
+
+std::string StorageControl::GetStringInsideTagsFromString(std::string_view item, std::string_view start,
+                                                          std::string_view end) {
+    const size_t s = item.find(start), e = item.find(end);
+    if (s == std::string_view::npos || e == std::string_view::npos) return {};
+    if (e < s + start.size()) throw ItemError(fmt::format("\"{}\" stands before \"{}\"", end, start));
+    return std::string(item.substr(s + start.size(), e - s - start.size()));
+}
+
+std::string StorageControl::GetStarterItemsStringFromString(std::string_view str) {
+    try {
+        return GetStringInsideTagsFromString(str, STARTER_ITEMS_START, STARTER_ITEMS_END);
+    } catch (const ItemError&) { return {}; }
+}
+
+int StorageControl::GetItemCount(std::string_view preferencesString) {
+    std::string text(preferencesString);
+    const std::string starters = GetStarterItemsStringFromString(text);
+    if (!starters.empty()) ReplaceAll(text, starters, "");
+    ReplaceAll(text, "[Q]::[Q]", "");
+    return int((text.size() - Without(text, ITEM_START).size()) / ITEM_START.size());
+}
+
+Vec3 StorageControl::ParseVector3FromString(std::string_view str) {
+    if (str.size() < 2) throw ItemError(fmt::format("\"{}\" is no vector", str));
+    const std::vector<std::string_view> pieces = Split(str.substr(1, str.size() - 2), ',');
+    if (pieces.size() < 3) throw ItemError(fmt::format("\"{}\" has fewer than three numbers", str));
+    Vec3 v(0);
+    for (int i = 0; i < 3; ++i) {
+        if (const std::optional<float> f = ParseFloat(pieces[i]))
+            v[i] = *f;
+        else
+            Log::Warn("{} Failed to parse", pieces[i]);
+    }
+    return v;
+}
+
+InventionPart& StorageControl::AddInventionPartIfMissing(SceneObject& g) {
+    InventionPart* part = g.GetComponentInChildren<InventionPart>(true);
+    if (!part) part = &g.AddComponent<InventionPart>();
+    part->Initialize();
+    return *part;
+}
+
+SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item) {
+    const std::string name = GetStringInsideTagsFromString(item, NAME_START, NAME_END);
+    const Vec3 position = ParseVector3FromString(GetStringInsideTagsFromString(item, POSITION_START, POSITION_END));
+    const Vec3 euler = ParseVector3FromString(GetStringInsideTagsFromString(item, ROTATION_START, ROTATION_END));
+    const Vec3 scale = ParseVector3FromString(GetStringInsideTagsFromString(item, SCALE_START, SCALE_END));
+    const std::string extras = GetStringInsideTagsFromString(item, ADDITIONAL_INFO_START, ADDITIONAL_INFO_END);
+    // Whatever a text says must not reach the physics as a pose it cannot hold.
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(position[i]) || !std::isfinite(euler[i]) || !std::isfinite(scale[i]) || scale[i] == 0)
+            throw ItemError(fmt::format("the pose of \"{}\" is not a pose", name));
+    const std::string resource = std::string(ITEM_RESOURCE_PATH) + name;
+    if (!IsPartName(name) || !engine::Templates::Exists(resource))
+        throw ItemError(fmt::format("there is no part \"{}\"", name));
+    const std::optional<int> id = ParseInt(GetStringInsideTagsFromString(extras, ID_START, ID_END));
+    if (!id) throw ItemError(fmt::format("\"{}\" has no id", name));
+
+    SceneObject* object = engine::Templates::Instantiate(resource);
+    if (!object) throw ItemError(fmt::format("the part \"{}\" could not be made", name));
+    object->SetName(name);
+    object->transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
+    object->transform().SetLocalScale(scale);
+    InventionPart& part = AddInventionPartIfMissing(*object);
+
+    part.SetIdFromStorageControll(*id);
+    if (part.isConsequenceCharacter) {
+        const std::string consequence =
+            GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
+        if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
+    }
+    if (extras.find("Flippable") != std::string::npos && extras.find("Flipped") != std::string::npos) {
+        part.isFlipped = true;
+        part.SetFlippingFromStorageControll();
+    }
+    return object;
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view inventionString,
+                                                              bool setAsLevelObjects) {
+    Log::Info("LOAD ITEMS!!!!!!!!!!!!!!!!!!!!---------------------------------------------------------!!!");
+    Log::Info("{}", inventionString);
+    std::vector<SceneObject*> loaded;
+    if (inventionString.size() > MAX_TEXT_LENGTH) {
+        Log::Warn("Quillomar: an invention text of {} bytes is not read", inventionString.size());
+        return loaded;
+    }
+    const int count = GetItemCount(inventionString);
+    std::string work(inventionString);
+    for (int n = 0; n < count; ++n) {
+        const size_t start = work.find(ITEM_START), end = work.find(ITEM_END);
+        if (start == std::string::npos || end == std::string::npos || end < start + ITEM_START.size()) break;
+        const std::string item = work.substr(start + ITEM_START.size(), end - start - ITEM_START.size());
+        SceneObject* object = nullptr;
+        try {
+            object = ParseStringToInstantiatedItem(item);
+            loaded.push_back(object);
+        } catch (const std::exception& e) {
+            Log::Warn("had error with: loading item: {}", e.what());
+            Log::Warn("item: {}", item);
+        }
+        ReplaceAll(work, item, "");
+        ReplaceAll(work, "[I]::[I]", "");
+    }
+    Transform* root = InventionController::inventionPartsParent();
+    for (SceneObject* object : loaded) {
+        InventionPart& part = AddInventionPartIfMissing(*object);
+        object->transform().SetParent(root);
+        part.type = setAsLevelObjects ? InventionPartType::levelObject : InventionPartType::placeable;
+        part.DeactivateRigidbody();
+        part.hasBeenPlaced = true;
+        part.isVisuallySpawned = true;
+        part.isValidated = true;
+        part.TrySetLatestValidPositionsForCollisionIndicators();
+    }
+    return loaded;
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects) {
+    const std::optional<std::string> text = ReadFromFileToString(fileName);
+    return text ? LoadItemsFromString(*text, setAsLevelObjects) : std::vector<SceneObject*>{};
+}
+
+void StorageControl::LoadCustomLevelBackgroundFromDisc() {
+    const std::optional<std::string> text =
+        ReadFromFileToString(SceneTransitionManager::Instance().GetCustomLevelName());
+    std::string name;
+    if (text) try {
+            name = GetStringInsideTagsFromString(*text, BG_START, BG_END);
+        } catch (const ItemError&) {}
+    if (BackgroundManager* backgrounds = BackgroundManager::Instance()) backgrounds->SetNewBackground(name);
+}
+
+void StorageControl::LoadLevelBackgroundFromDisc() {
+    const std::optional<std::string> text = engine::Resources::ReadText(
+        std::string(LEVEL_TEXT_PATH) + SceneTransitionManager::Instance().GetLevelName(), engine::ResourceKind::Text);
+    if (!text) return;
+    std::string name;
+    try {
+        name = GetStringInsideTagsFromString(*text, BG_START, BG_END);
+    } catch (const ItemError&) {}
+    if (BackgroundManager* backgrounds = BackgroundManager::Instance(); backgrounds && !name.empty())
+        backgrounds->SetNewBackground(name);
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromTextAsset(std::string_view levelText, bool setAsLevelObjects) {
+    const std::optional<std::string> text = engine::Resources::ReadText(levelText, engine::ResourceKind::Text);
+    return text ? LoadItemsFromString(*text, setAsLevelObjects) : std::vector<SceneObject*>{};
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromEditorTool(std::string_view pastedString) {
+    return LoadItemsFromString(pastedString, true);
+}
+
+std::vector<SceneObject*> StorageControl::LoadItemsFromPreferences(std::string_view preferencesKey) {
+    return LoadItemsFromString(engine::Engine::Current().preferences().GetString(preferencesKey), false);
+}
+
+StorageControl::StarterItems StorageControl::LoadStarterItemsFromDisc(std::string_view fileName) {
+    const std::optional<std::string> text = ReadFromFileToString(fileName);
+    return text ? LoadStarterItemsFromString(*text) : StarterItems{};
+}
+
+StorageControl::StarterItems StorageControl::LoadStarterItemsFromTextAsset(std::string_view fileName) {
+    const std::optional<std::string> text =
+        engine::Resources::ReadText(std::string(LEVEL_TEXT_PATH) + std::string(fileName), engine::ResourceKind::Text);
+    return text ? LoadStarterItemsFromString(*text) : StarterItems{};
+}
+
+StorageControl::StarterItems StorageControl::LoadStarterItemsFromString(std::string_view str) {
+    StarterItems items;
+    std::string work = GetStarterItemsStringFromString(str);
+    // Each pass takes the first entry off the copy, with every copy of it, so this ends.
+    while (!work.empty()) {
+        std::string entry;
+        try {
+            entry = GetStringInsideTagsFromString(work, STARTER_ITEMPART_START, STARTER_ITEMPART_END);
+        } catch (const ItemError&) { break; }
+        if (entry.empty() && work.find("[W]::[W]") == std::string::npos) break;
+        ReplaceAll(work, fmt::format("{}{}{}", STARTER_ITEMPART_START, entry, STARTER_ITEMPART_END), "");
+        const std::vector<std::string_view> pieces = Split(entry, ',');
+        const std::optional<int> amount = pieces.size() >= 2 ? ParseInt(pieces[1]) : std::nullopt;
+        const std::string name(pieces[0]);
+        const bool known = std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.first == name; });
+        if (!amount || name.empty() || known) {
+            Log::Warn("Quillomar: the starter entry \"{}\" is skipped", entry);
+            continue;
+        }
+        items.emplace_back(name, *amount);
+    }
+    return items;
+}
+
+std::string StorageControl::CleanStringFromFaultyTabAmounts(std::string_view str) {
+    const std::string q = GetStarterItemsStringFromString(str);
+    std::string work = q;
+    std::vector<std::string> faulty;
+    for (int guard = 0; guard < 7777 && work.find(STARTER_ITEMPART_START) != std::string::npos; ++guard) {
+        std::string entry;
+        try {
+            entry = GetStringInsideTagsFromString(work, STARTER_ITEMPART_START, STARTER_ITEMPART_END);
+        } catch (const ItemError&) { break; }
+        const std::string whole = fmt::format("{}{}{}", STARTER_ITEMPART_START, entry, STARTER_ITEMPART_END);
+        const std::vector<std::string_view> pieces = Split(entry, ',');
+        const std::optional<int> amount = pieces.size() >= 2 ? ParseInt(pieces[1]) : std::nullopt;
+        if (amount && *amount <= 0) faulty.push_back(whole);
+        const size_t before = work.size();
+        ReplaceAll(work, whole, "");
+        if (work.size() == before) break;
+    }
+    std::string cleaned = q;
+    for (const std::string& entry : faulty) ReplaceAll(cleaned, entry, "");
+    std::string text(str);
+    if (!q.empty()) ReplaceAll(text, q, cleaned);
+    return text;
+}
+
+} // namespace game

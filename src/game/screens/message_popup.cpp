@@ -1,0 +1,57 @@
+#include "game/screens/message_popup.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+REGISTER_COMPONENT(MessagePopup);
+
+namespace {
+// The message box, in the popup's own units: a little wider under the level camera.
+const Vec2 ORTHOGRAPHIC_TEXT_BOX{500, 500};
+const Vec2 PERSPECTIVE_TEXT_BOX{525, 525};
+constexpr float TEXT_SIZE = 4.5f;
+const Vec3 SHADOW_POSITION{3, -3, 0.005};
+const Vec3 POSITION{0, 0, 3}; // in front of the camera
+// At 3 units in front of the level camera, this makes one unit of the popup about one screen point.
+const Vec3 PERSPECTIVE_SCALE{7.5e-5, 7.5e-5, 1};
+} // namespace
+
+void MessagePopup::Describe(engine::Fields& fields) { fields("closeButton", closeButton); }
+
+MessagePopup* MessagePopup::Open(const std::string& message) {
+    engine::SceneObject* made = engine::Templates::Instantiate(TEMPLATE);
+    MessagePopup* popup = made ? made->GetComponent<MessagePopup>() : nullptr;
+    if (popup) popup->msg = message;
+    return popup;
+}
+
+void MessagePopup::Start() {
+    Instance = this;
+    PopupWindow::Start();
+    _buttons = {closeButton};
+    SetButtonsHittable(false);
+    AttachToCamera(POSITION);
+    const bool flat = CameraIsOrthographic();
+    AddTextBox(flat ? ORTHOGRAPHIC_TEXT_BOX : PERSPECTIVE_TEXT_BOX, msg, TEXT_SIZE, SHADOW_POSITION,
+               "InfoTextBoxAnchor");
+    if (!flat) transform().SetLocalScale(PERSPECTIVE_SCALE);
+    ApplySortingOrder();
+    Dim();
+    GrowIn();
+}
+
+void MessagePopup::OnBeganTouch(const GenericTouch& touch, int fingerId) {
+    if (!closeButton || !TouchHitSceneObject(touch, closeButton.Get())) return;
+    PressButton(*closeButton);
+    SetButtonsHittable(false);
+    onClose.Raise();
+    if (Instance.Get() == this) Instance = nullptr;
+    Close();
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// Boots the real engine on the baked assets with an empty invention scene: the parts root, the
+// controller and a ground whose top is at y -3.5, as in the level scenes.
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
+#include "support/temp_assets.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+
+class InventionFixture : public ::testing::Test {
+protected:
+    static engine::EngineOptions Options(const testing_support::TempAssets& temp) {
+        engine::EngineOptions options;
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.dataFolder = temp.DataFolder();
+        return options;
+    }
+
+    void SetUp() override {
+        engine::Layers::Reload();
+        InventionController::ReNewInventionParts();
+        InventionController::ReNewIdToInventionPartMapping();
+        InventionController::isInventionRunning = false;
+        partsRoot = &engine::SceneObject::Create("InventionParts");
+        engine::SceneObject& ground = engine::SceneObject::Create("Ground");
+        ground.SetLayer(engine::Layers::NameToLayer("Ground"));
+        ground.transform().SetPosition({0, -4, 0});
+        ground.AddComponent<engine::BoxCollider>().size = {40, 1, 4};
+        engine::SceneObject::Create("Controller").AddComponent<InventionController>();
+    }
+    void TearDown() override { InventionController::isInventionRunning = false; }
+
+    /// A part from its template, under the parts root, at a pose.
+    InventionPart& Place(std::string_view name, const engine::Vec3& position, double degrees = 0) {
+        engine::SceneObject* object = engine::Templates::Instantiate(name, InventionController::inventionPartsParent());
+        EXPECT_NE(object, nullptr) << name;
+        object->transform().SetPosition(position);
+        object->transform().SetEuler({0, 0, degrees});
+        return *object->GetComponent<InventionPart>();
+    }
+
+    testing_support::TempAssets temp;
+    engine::Engine engine{Options(temp)};
+    engine::SceneObject* partsRoot = nullptr;
+};
+
+} // namespace game
