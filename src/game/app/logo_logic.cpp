@@ -5,10 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "game/app/base_components_settings.h"
 #include "game/app/fade_plane_controller.h"
+#include "game/app/plane_maker.h"
+#include "game/app/scripted_geometry.h"
 #include "game/app/touch_listener.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
@@ -111,6 +115,23 @@ engine::Routine LogoLogic::TransitionRoutine() {
 
     LoadingIndicator::Show(Localizations::GetLoadingMessage());
     if (loadStartScene) loadStartScene->allowActivation = true;
+}
+
+engine::SceneObject& LogoLogic::CreateBackground(const engine::Color& color, double zPosition) {
+    engine::Camera* camera = engine::Camera::Main();
+    const engine::Vec3 corner = camera ? camera->ViewportToWorldPoint({1, 1, 1}) : engine::Vec3(0);
+    engine::SceneObject& background = engine::SceneObject::Create("Background");
+    auto& renderer = background.AddComponent<engine::MeshRenderer>();
+    auto& geometry = background.AddComponent<ScriptedGeometry>();
+    std::shared_ptr<engine::Mesh> mesh = geometry.NewMesh(PlaneMaker::PLANE_MESH_NAME);
+    mesh->vertices = {
+        {-corner.x, -corner.y, 0}, {-corner.x, corner.y, 0}, {corner.x, corner.y, 0}, {corner.x, -corner.y, 0}};
+    mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    renderer.mesh = mesh;
+    geometry.NewMaterial(BACKGROUND_SHADER, renderer, color);
+    background.transform().SetPosition({0, 0, zPosition});
+    return background;
 }
 
 engine::Routine LogoLogic::FadeOutLogoAudio() {

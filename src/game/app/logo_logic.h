@@ -25,6 +25,8 @@ public:
     /// Fades out and moves on; once.
     void DoTransition();
     bool IsTransitioning() const { return alreadyTransitioning; }
+    /// A plain backdrop "Background" the size of the main camera's view, tinted `color`, at z `zPosition`.
+    static engine::SceneObject& CreateBackground(const engine::Color& color, double zPosition);
 
     float fadeTime = 0.5f; // seconds of each fade to and from black
 
@@ -42,6 +44,7 @@ private:
     static constexpr double JINGLE_DELAY = 0.09;
     /// How long a splash screen shows between its fades, seconds.
     static constexpr double SPLASH_HOLD = 0.8;
+    static constexpr const char* BACKGROUND_SHADER = "Shaders/Unlit/Texture";
     /// The fade plane hangs this far in front of the camera.
     static constexpr double FADE_PLANE_DISTANCE = 1;
 

@@ -13,6 +13,8 @@
 #include "game/app/music.h"
 #include "game/app/settings.h"
 #include "game/app/sfx.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +96,11 @@ float SoundManager::VelocityVolume(const engine::Collider& a, const engine::Coll
     if (!Settings::USE_VELOCITY_BASED_AUDIO) return 1;
     double sum = 0;
     for (const engine::Collider* collider : {&a, &b}) {
-        if (const engine::Rigidbody* body = collider->AttachedRigidbody()) {
+        // A part's speed is its average over the last frames, which a bounce has not yet reversed.
+        if (const InventionPart* part = InventionController::GetInventionPart(collider->object().GetHandle())) {
+            const engine::Vec2 v = part->AverageVelocity();
+            sum += v.x * v.x + v.y * v.y;
+        } else if (const engine::Rigidbody* body = collider->AttachedRigidbody()) {
             const engine::Vec3 v = body->Velocity();
             sum += v.x * v.x + v.y * v.y; // the play plane: z is ignored
         }

@@ -12,7 +12,7 @@ public:
 
     static inline bool created = false;
 
-    /// What happens on a screen of `aspect`: 0 removes the object, 1 removes only this component, 2 keeps.
+    /// What becomes of a new one on a screen of `aspect` (width over height).
     enum class Outcome { RemoveObject, RemoveComponent, Keep };
     static Outcome Decide(float aspect) {
         if (aspect < MIN_ASPECT) return Outcome::RemoveObject;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/fade_plane_controller.h"
 #include "game/app/fade_screen.h"
+#include "game/app/logo_logic.h"
 #include "game/app/plane_maker.h"
 #include "game/app/scripted_geometry.h"
 #include "support/temp_assets.h"
@@ -84,6 +85,16 @@ TEST_F(FadePlanesTest, TheFadePlaneCoversTheViewAndFadesAtItsRate) {
     controller.Fade(plane, 0, 0.25f);
     engine->RunFrames(20);
     EXPECT_EQ(MaterialOf(plane).color.a, 0);
+}
+
+TEST_F(FadePlanesTest, ALogoBackdropFillsTheView) {
+    auto& backdrop = LogoLogic::CreateBackground(engine::Color(0.9f, 0.8f, 0.5f), 40);
+    EXPECT_EQ(backdrop.Name(), "Background");
+    const engine::Bounds bounds = backdrop.GetComponent<engine::MeshRenderer>()->WorldBounds();
+    EXPECT_NEAR(bounds.max.y, 384, 1e-9);
+    EXPECT_NEAR(bounds.min.x, -1280.0 / 720 * 384, 1e-9);
+    EXPECT_EQ(bounds.min.z, 40);
+    EXPECT_EQ(MaterialOf(backdrop).shader, "Shaders/Unlit/Texture");
 }
 
 TEST_F(FadePlanesTest, TheSharedFadePlaneDimsMovesAndHidesItself) {

@@ -12,6 +12,7 @@
 #include "game/app/random_pool.h"
 #include "game/app/rect_collider.h"
 #include "game/app/rigidbody_constraint_exentions.h"
+#include "game/app/super_widescreen_support.h"
 #include "game/app/vantro_util.h"
 #include "game/app/what_is_colliding.h"
 #include "support/temp_assets.h"
@@ -50,6 +51,16 @@ TEST(Utilities, APoolGivesEachNumberOnceThenIsEmpty) {
         EXPECT_TRUE(pool.IsEmpty());
         EXPECT_EQ(drawn, (std::set<int>{5, 6, 7}));
     }
+}
+
+TEST(Utilities, VeryWideScreensKeepOneWidescreenObject) {
+    using Outcome = SuperWidescreenSupport::Outcome;
+    SuperWidescreenSupport::created = false;
+    EXPECT_EQ(SuperWidescreenSupport::Decide(1.79f), Outcome::RemoveObject);
+    EXPECT_EQ(SuperWidescreenSupport::Decide(1.8f), Outcome::Keep);
+    SuperWidescreenSupport::created = true;
+    EXPECT_EQ(SuperWidescreenSupport::Decide(2.2f), Outcome::RemoveComponent) << "a second one removes only itself";
+    SuperWidescreenSupport::created = false;
 }
 
 TEST(Utilities, ScreenAnchorsKeepEdgesInsideA169AreaOnVeryWideScreens) {
