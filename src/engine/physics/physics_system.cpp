@@ -244,7 +244,8 @@ void PhysicsSystem::Resolve() {
                                                    .layer = c->object().Layer(),
                                                    .isTrigger = c->isTrigger,
                                                    .userData = Pack(*c)});
-        c->_version = 0; // placed below
+        c->_version = 0;    // placed below
+        c->_placed = false; // a remade collider starts at the origin, wherever it was before
     }
 
     if (remade) {

@@ -6,8 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/camera_controller.h"
+#include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -170,6 +172,7 @@ void InventionController::Awake() {
 }
 
 void InventionController::Start() {
+    if (!InventionStartStopButton::instance) engine::Templates::Instantiate("GUI/StartStopButton");
     isInInvention = true;
     StartInventionIntro();
 }

@@ -124,6 +124,22 @@ TEST_F(PhysicsComponents, QueriesSeeAMoveAtOnceAndMirroredChildren) {
     EXPECT_EQ(hit->collider, target.GetComponent<BoxCollider>());
     EXPECT_DOUBLE_EQ(hit->distance, 13);
 
+    // Switched off and on again without moving, a scaled collider keeps its scale: a box of 4 scaled by
+    // a quarter is still 1 deep.
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.transform().SetPosition({-5, 0, 3});
+    sign.transform().SetLocalScale({0.25, 0.25, 0.25});
+    BoxCollider& signBox = sign.AddComponent<BoxCollider>();
+    signBox.size = {4, 4, 4};
+    const Ray atSign{{-5, 0, -10}, {0, 0, 1}};
+    ASSERT_TRUE(Physics::Raycast(atSign, 100));
+    EXPECT_DOUBLE_EQ(Physics::Raycast(atSign, 100)->distance, 12.5);
+    signBox.SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(atSign, 100));
+    signBox.SetEnabled(true);
+    ASSERT_TRUE(Physics::Raycast(atSign, 100));
+    EXPECT_DOUBLE_EQ(Physics::Raycast(atSign, 100)->distance, 12.5);
+
     // A body flipped by a negative scale carries its child colliders to the other side.
     SceneObject& hero = SceneObject::Create("Hero");
     hero.AddComponent<Rigidbody>().useGravity = false;

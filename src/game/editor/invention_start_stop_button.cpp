@@ -1,0 +1,98 @@
+#include "game/editor/invention_start_stop_button.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
+
+namespace game {
+
+REGISTER_COMPONENT(InventionStartStopButton);
+
+void InventionStartStopButton::Awake() {
+    if (!instance) instance = this;
+    _sceneObject = &object();
+    _transform = &transform();
+    _sceneObject->SetName("StartStopButton");
+}
+
+void InventionStartStopButton::Start() {
+    Position();
+    inLocalPosition = _transform->LocalPosition();
+    for (engine::SpriteRenderer* renderer : _sceneObject->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        renderer->sortingOrder = SORTING_ORDER;
+
+    TouchHandler::Start();
+    PlayLook(STOPPED_LOOK);
+    GameEventManager::startInventionEvent.Subscribe(this, &InventionStartStopButton::OnStartInventionEvent);
+    GameEventManager::stopInventionEvent.Subscribe(this, &InventionStartStopButton::OnStopInventionEvent);
+}
+
+void InventionStartStopButton::Position() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    double viewportX = 1;
+    const engine::Rect area = camera->View().pixelRect;
+    if (area.height > 0 && int(area.width) / int(area.height) >= 2) {
+        const double band = area.height * LAYOUT_ASPECT;
+        viewportX = (band + (area.width - band) * 0.5) / area.width;
+    }
+    const double depth = _transform->LocalPosition().z;
+    _transform->SetParent(nullptr);
+    _transform->SetPosition(camera->ViewportToWorldPoint({viewportX, 1, depth}));
+    _transform->SetParent(&camera->transform());
+}
+
+void InventionStartStopButton::OnBeganTouch(const GenericTouch& touch, int fingerId) {
+    if (Raycast(touch, PRESS_RAY_LENGTH) == _sceneObject) PressButton(true);
+}
+
+void InventionStartStopButton::PressButton(bool playSound) {
+    if (tutorialLock) return;
+    if (InventionController::isInventionRunning)
+        InventionController::StopInvention();
+    else
+        InventionController::StartInvention();
+    if (playSound)
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::invention_startStop);
+}
+
+void InventionStartStopButton::MoveOut() {
+    if (auto* collider = _sceneObject->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    engine::Tweens::MoveLocal(*_transform, inLocalPosition + MOVE_OUT_OFFSET, MOVE_DURATION)
+        .SetEase(engine::Ease::InCubic);
+}
+
+void InventionStartStopButton::MoveIn() {
+    if (auto* collider = _sceneObject->GetComponent<engine::Collider>()) collider->SetEnabled(true);
+    engine::Tweens::MoveLocal(*_transform, inLocalPosition, MOVE_DURATION).SetEase(engine::Ease::OutCubic);
+}
+
+void InventionStartStopButton::OnStartInventionEvent() { PlayLook(RUNNING_LOOK); }
+
+void InventionStartStopButton::OnStopInventionEvent() { PlayLook(STOPPED_LOOK); }
+
+void InventionStartStopButton::PlayLook(const char* look) {
+    for (const char* name : {RUNNING_LOOK, STOPPED_LOOK}) {
+        engine::Transform* child = _transform->Find(name);
+        if (!child) continue;
+        for (engine::Renderer* renderer : child->object().GetComponentsInChildren<engine::Renderer>(true))
+            renderer->SetEnabled(name == look);
+    }
+}
+
+void InventionStartStopButton::OnDestroy() {
+    GameEventManager::startInventionEvent.Unsubscribe(this, &InventionStartStopButton::OnStartInventionEvent);
+    GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionStartStopButton::OnStopInventionEvent);
+    if (instance == this) instance = nullptr;
+    TouchHandler::OnDestroy();
+}
+
+} // namespace game
