@@ -5,9 +5,12 @@
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
 #include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
@@ -152,6 +155,25 @@ private:
         nlohmann::json state;
         state["scene"] = Engine().world().Scenes().ActiveName();
         state["popups"] = game::PopupWindow::windowsOpen;
+        state["gameState"] = int(game::SceneTransitionManager::Instance().CurrentState());
+        state["running"] = game::InventionController::isInventionRunning;
+        // Every text on screen: enabled text renderers on active objects, in creation order.
+        nlohmann::json texts = nlohmann::json::array();
+        for (engine::Component* component : Engine().world().AllComponents()) {
+            auto* text = dynamic_cast<engine::TextMesh*>(component);
+            if (text && text->IsActiveAndEnabled() && !text->text.empty()) texts.push_back(text->text);
+        }
+        state["texts"] = texts;
+        nlohmann::json parts = nlohmann::json::array();
+        for (const engine::Ref<game::InventionPart>& part : game::InventionController::InventionParts()) {
+            if (!part) continue;
+            const engine::Transform& t = part->transform();
+            parts.push_back({{"name", part->object().Name()},
+                             {"x", t.Position().x},
+                             {"y", t.Position().y},
+                             {"angle", t.Euler().z}});
+        }
+        state["parts"] = parts;
         _out << state.dump() << '\n';
         return true;
     }
