@@ -4,11 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/app/touch_handler.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/screens/popup_window.h"
@@ -91,12 +94,43 @@ private:
         return true;
     }
     bool Click(const std::vector<std::string>& w) {
+        if (w.size() == 2) {
+            // By name: the first clickable object of that name, where it is on screen now.
+            for (const Clickable& c : Clickables())
+                if (c.name == w[1]) return ClickAt(c.x, c.y);
+            return Fail("nothing clickable is called '" + w[1] + "'");
+        }
         std::vector<double> v;
         if (!Args(w, 2, v)) return false;
-        _drive.Pointer().PointerDown(v[0], v[1]);
-        _drive.Pointer().PointerUp(v[0], v[1]);
+        return ClickAt(v[0], v[1]);
+    }
+    bool ClickAt(double x, double y) {
+        _drive.Pointer().PointerDown(x, y);
+        _drive.Pointer().PointerUp(x, y);
         Engine().RunFrames(2); // the press and the release arrive in two frames
         return true;
+    }
+
+    struct Clickable {
+        std::string name;
+        double x, y; // screen pixels from the top left
+    };
+    /// Every touch handler on an active object with a collider, where the main camera shows that collider.
+    std::vector<Clickable> Clickables() {
+        std::vector<Clickable> found;
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return found;
+        const engine::Vec2 screen = camera->TargetSize();
+        for (engine::Component* component : Engine().world().AllComponents()) {
+            auto* handler = dynamic_cast<game::TouchHandler*>(component);
+            if (!handler || !handler->IsActiveAndEnabled()) continue;
+            const auto* collider = handler->GetComponent<engine::Collider>();
+            if (!collider || !collider->IsEnabled()) continue;
+            const engine::Vec3 at = camera->WorldToScreenPoint(collider->WorldBounds().Center());
+            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+            found.push_back({handler->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
+        }
+        return found;
     }
     bool Drag(const std::vector<std::string>& w) {
         std::vector<double> v;
@@ -174,6 +208,9 @@ private:
                              {"angle", t.Euler().z}});
         }
         state["parts"] = parts;
+        nlohmann::json clickable = nlohmann::json::array();
+        for (const Clickable& c : Clickables()) clickable.push_back({{"name", c.name}, {"x", c.x}, {"y", c.y}});
+        state["clickable"] = clickable;
         _out << state.dump() << '\n';
         return true;
     }
