@@ -16,9 +16,6 @@ namespace {
 const Vec2 TEXT_BOX{450, 450};
 constexpr float TEXT_SIZE = 4.0f;
 const Vec3 SHADOW_POSITION{3, -3, 0.001};
-const Vec3 POSITION{0, 0, 3}; // in front of the camera
-// At 3 units in front of the level camera, this makes one unit of the popup about one screen point.
-const Vec3 PERSPECTIVE_SCALE{7.5e-5, 7.5e-5, 1};
 
 void Caption(engine::Transform& popup, std::string_view child, const std::string& text) {
     if (engine::Transform* label = popup.Find(child))
@@ -45,7 +42,7 @@ void ExitInventionPopup::Start() {
     _buttons = {saveButton, dontSaveButton, cancelButton};
     SetButtonsHittable(false);
     AddTextBox(TEXT_BOX, message, TEXT_SIZE, SHADOW_POSITION, "MessageTextBoxAnchor");
-    AttachToCamera(POSITION);
+    AttachToCamera(CAMERA_OFFSET);
     SetCaptions();
     if (!CameraIsOrthographic()) transform().SetLocalScale(PERSPECTIVE_SCALE);
     ApplySortingOrder();

@@ -16,9 +16,6 @@ const Vec2 ORTHOGRAPHIC_TEXT_BOX{500, 500};
 const Vec2 PERSPECTIVE_TEXT_BOX{525, 525};
 constexpr float TEXT_SIZE = 4.5f;
 const Vec3 SHADOW_POSITION{3, -3, 0.005};
-const Vec3 POSITION{0, 0, 3}; // in front of the camera
-// At 3 units in front of the level camera, this makes one unit of the popup about one screen point.
-const Vec3 PERSPECTIVE_SCALE{7.5e-5, 7.5e-5, 1};
 } // namespace
 
 void MessagePopup::Describe(engine::Fields& fields) { fields("closeButton", closeButton); }
@@ -35,7 +32,7 @@ void MessagePopup::Start() {
     PopupWindow::Start();
     _buttons = {closeButton};
     SetButtonsHittable(false);
-    AttachToCamera(POSITION);
+    AttachToCamera(CAMERA_OFFSET);
     const bool flat = CameraIsOrthographic();
     AddTextBox(flat ? ORTHOGRAPHIC_TEXT_BOX : PERSPECTIVE_TEXT_BOX, msg, TEXT_SIZE, SHADOW_POSITION,
                "InfoTextBoxAnchor");

@@ -54,6 +54,10 @@ public:
     /// A pressed button's punch: how far its scale swings, and for how long.
     static constexpr engine::Vec3 BUTTON_PUNCH{0.3, 0.3, 0};
     static constexpr double BUTTON_PUNCH_TIME = 0.5; // s
+    /// Where a popup hangs: 3 units in front of its camera. Under the level camera this scale then makes
+    /// one unit of the popup about one screen point.
+    static constexpr engine::Vec3 CAMERA_OFFSET{0, 0, 3};
+    static constexpr engine::Vec3 PERSPECTIVE_SCALE{7.5e-5, 7.5e-5, 1};
 
     /// The feedback of a hit button: its click, and a punch of its scale.
     static void PressButton(engine::SceneObject& button);

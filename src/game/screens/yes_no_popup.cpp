@@ -20,9 +20,6 @@ const Vec3 SHADOW_POSITION{3, -3, 0.005};
 // its layers 10 apart for each unit of the template.
 const Vec3 ORTHOGRAPHIC_POSITION{0, 0, 10};
 const Vec3 ORTHOGRAPHIC_SCALE{1, 1, 10};
-const Vec3 PERSPECTIVE_POSITION{0, 0, 3};
-// At 3 units in front of the level camera, this makes one unit of the popup about one screen point.
-const Vec3 PERSPECTIVE_SCALE{7.5e-5, 7.5e-5, 1};
 } // namespace
 
 void YesNoPopup::Describe(engine::Fields& fields) {
@@ -46,7 +43,7 @@ void YesNoPopup::Start() {
     SetButtonsHittable(false);
     AddTextBox(isBig ? BIG_TEXT_BOX : TEXT_BOX, message, TEXT_SIZE, SHADOW_POSITION, "MessageTextBoxAnchor");
     const bool flat = CameraIsOrthographic();
-    AttachToCamera(flat ? ORTHOGRAPHIC_POSITION : PERSPECTIVE_POSITION);
+    AttachToCamera(flat ? ORTHOGRAPHIC_POSITION : CAMERA_OFFSET);
     transform().SetLocalScale(flat ? ORTHOGRAPHIC_SCALE : PERSPECTIVE_SCALE);
     ApplySortingOrder();
     Dim();

@@ -1,4 +1,5 @@
 #include "engine/render/camera_view.h"
+#include "engine/render/camera_views.h"
 
 #include <gtest/gtest.h>
 
@@ -6,24 +7,8 @@ using namespace engine;
 
 namespace {
 
-CameraView LevelCamera() { // as the level scenes have it
-    CameraView view;
-    view.position = {0, 2.3, -985};
-    view.fieldOfView = 1;
-    view.nearClip = 0.05;
-    view.farClip = 3000;
-    return view;
-}
-
-CameraView MenuCamera() {
-    CameraView view;
-    view.projection = ProjectionKind::Orthographic;
-    view.orthographicSize = 384;
-    view.position = {0, 0, -200};
-    view.nearClip = 0.05;
-    view.farClip = 1000;
-    return view;
-}
+using test::LevelCameraView;
+using test::MenuCameraView;
 
 void ExpectNear(const Vec3& a, const Vec3& b, double tolerance) {
     EXPECT_NEAR(a.x, b.x, tolerance);
@@ -34,7 +19,7 @@ void ExpectNear(const Vec3& a, const Vec3& b, double tolerance) {
 } // namespace
 
 TEST(CameraView, ScreenOriginIsBottomLeftForBothKinds) {
-    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+    for (const CameraView& view : {LevelCameraView(), MenuCameraView()}) {
         const Vec3 centre = view.WorldToScreenPoint(view.position + Vec3(0, 0, 985));
         EXPECT_NEAR(centre.x, 640, 1e-9);
         EXPECT_NEAR(centre.y, 360, 1e-9);
@@ -44,13 +29,13 @@ TEST(CameraView, ScreenOriginIsBottomLeftForBothKinds) {
         EXPECT_GT(upRight.y, 360);
     }
     // The menu camera sees 768 units top to bottom over 720 points.
-    const Vec3 top = MenuCamera().WorldToScreenPoint({0, 384, 0});
+    const Vec3 top = MenuCameraView().WorldToScreenPoint({0, 384, 0});
     EXPECT_NEAR(top.y, 720, 1e-9);
 }
 
 TEST(CameraView, ConversionsRoundTripAtTheLevelCameraDistance) {
     const Vec3 points[] = {{0, -3.5, 0}, {15, 4, 0}, {-15, 0.0001, 0.0001}, {3, 2, 500}};
-    for (CameraView view : {LevelCamera(), MenuCamera()}) {
+    for (CameraView view : {LevelCameraView(), MenuCameraView()}) {
         view.rotation = math::FromEuler({0, 0, 5}); // a tilted camera too
         for (const Vec3& p : points) {
             ExpectNear(view.ScreenToWorldPoint(view.WorldToScreenPoint(p)), p, 1e-9);
@@ -60,7 +45,7 @@ TEST(CameraView, ConversionsRoundTripAtTheLevelCameraDistance) {
 }
 
 TEST(CameraView, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
-    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+    for (const CameraView& view : {LevelCameraView(), MenuCameraView()}) {
         const Vec3 target{2, 1, 0};
         const Vec3 screen = view.WorldToScreenPoint(target);
         const Ray ray = view.ScreenPointToRay(Vec2(screen));
@@ -72,7 +57,7 @@ TEST(CameraView, ScreenRaysStartOnTheNearPlaneAndPassThroughThePoint) {
 }
 
 TEST(CameraView, ViewportRectShiftsScreenPoints) {
-    CameraView view = MenuCamera();
+    CameraView view = MenuCameraView();
     view.pixelRect = {640, 0, 640, 360}; // the lower right quarter
     const Vec3 centre = view.WorldToScreenPoint({0, 0, 0});
     EXPECT_NEAR(centre.x, 960, 1e-9);
@@ -81,7 +66,7 @@ TEST(CameraView, ViewportRectShiftsScreenPoints) {
 }
 
 TEST(CameraView, ProjectionMapsTheClipPlanes) {
-    for (const CameraView& view : {LevelCamera(), MenuCamera()}) {
+    for (const CameraView& view : {LevelCameraView(), MenuCameraView()}) {
         const Mat4 p = view.Projection();
         auto ndcZ = [&](double depth) {
             const Vec4 clip = p * Vec4(0, 0, depth, 1);

@@ -1,5 +1,6 @@
 // Draws one picture with every kind of drawing the engine offers, and times a full-screen sprite load.
 #include "engine/core/log.h"
+#include "engine/render/camera_views.h"
 #include "engine/render/dev_gui.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -35,16 +36,6 @@ std::shared_ptr<Texture> Disc(int size) {
     return Texture::FromImage(std::move(image), {}, "disc");
 }
 
-CameraView MenuView() {
-    CameraView view;
-    view.projection = ProjectionKind::Orthographic;
-    view.orthographicSize = 384;
-    view.position = {0, 0, -200};
-    view.nearClip = 0.05;
-    view.farClip = 1000;
-    return view;
-}
-
 void Quad(DrawList& list, const Material& m, int order, const Vec3& c, double w, double h, const Color& color) {
     list.BeginShape(m, order, c);
     const Vec3 corners[4] = {c + Vec3(-w / 2, -h / 2, 0), c + Vec3(w / 2, -h / 2, 0), c + Vec3(w / 2, h / 2, 0),
@@ -68,7 +59,7 @@ TEST_F(Look, ThreeFullScreenLayersAndThreeHundredSprites) {
 
     auto frame = [&] {
         device.BeginFrame();
-        list.Begin(MenuView(), {}, nullptr, device.PixelsPerPoint());
+        list.Begin(test::MenuCameraView(), {}, nullptr, device.PixelsPerPoint());
         list.Clear(Color::Hex(0x8fb8c8));
         for (int layer = 0; layer < 3; ++layer)
             Quad(list, backdrop, 0, {0, 0, 300.0 - layer * 100}, 1366, 768,
@@ -95,7 +86,7 @@ TEST_F(Look, TextLinesParticlesAndWidgetsInOnePicture) {
     GraphicsDevice& device = *test::SharedDevice();
     DrawList list;
     device.BeginFrame();
-    list.Begin(MenuView(), {}, nullptr, device.PixelsPerPoint());
+    list.Begin(test::MenuCameraView(), {}, nullptr, device.PixelsPerPoint());
     list.Clear(Color::Hex(0xe8d7b5));
 
     auto font = Font::Default();
