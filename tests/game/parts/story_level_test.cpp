@@ -1,6 +1,7 @@
 // The first two story levels, as shipped, in the real level scene and real physics: untouched they do not
 // win; with one plank where a child would put it the ball rolls through the star into the basket; a stop
 // puts everything back, and every run goes the same way.
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/physics/rigidbody.h"
@@ -82,15 +83,10 @@ protected:
         RestoreConsequenceLinks();
         engine->RunFrames(2);
     }
-    /// What the editor does as a level opens: each consequence character gets back the part its text names.
+    /// What the editor's opening does: each consequence character picks again the part its text names.
     static void RestoreConsequenceLinks() {
-        for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts()) {
-            InventionPart* part = ref.Get();
-            if (!part || !part->isConsequenceCharacter || part->storedPickedConsequenceId == 0) continue;
-            for (const engine::Ref<InventionPart>& other : InventionController::InventionParts())
-                if (other && other.Get() != part && other->GetPossibleZeroLegacyId() == part->storedPickedConsequenceId)
-                    part->SetPickedConsequence(&other->object());
-        }
+        for (const engine::Ref<InventionPart>& part : InventionController::InventionParts())
+            if (part && part->isConsequenceCharacter) part->GetPossibleStoredConsequence();
     }
     /// The plank from the tray, put down at the solution's pose as a part the player may move.
     InventionPart& PlacePlank(const Solution& s) {
@@ -163,6 +159,8 @@ TEST_F(StoryLevelTest, OnePlankWinsWithEveryStarAndEveryRunIsTheSame) {
             ASSERT_TRUE(goalAt) << "run " << run << ": the ball is at " << Part("BathingBall").transform().Position().x
                                 << ", " << Part("BathingBall").transform().Position().y;
             EXPECT_EQ(StarControll::GetCompletedStars(), s.stars);
+            EXPECT_TRUE(Part("ConsequenceLadyBasket").GetComponentInChildren<engine::Animator>()->GetBool("Happy"))
+                << "the old lady cheers";
             const Vec3 end = Part("BathingBall").transform().Position();
             if (!first) {
                 first = goalFrame;
