@@ -1,0 +1,200 @@
+// The level result in the real level scene, with the real baked assets: a reached goal brings it up
+// after its delay while the run goes on, its buttons are clicked through the real input path (next
+// level, replay, map), a stop during the delay cancels it, and what it stores survives a restart.
+#include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/scene_object.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
+#include "game/editor/invention_start_stop_button.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/progress/game_map.h"
+#include "game/progress/level_result_popup.h"
+#include "game/progress/map_stage.h"
+#include "game/screens/fade_master.h"
+#include "game/screens/popup_window.h"
+#include "menu_scene_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class LevelResultPopupTest : public MenuSceneTest {
+protected:
+    static constexpr double HEIGHT = 720;
+    /// Seconds from the goal to the popup's first frame on screen.
+    static constexpr double DELAY = 2.5;
+
+    SceneTransitionManager& Flow() { return SceneTransitionManager::Instance(); }
+
+    /// Lets a scene change finish and the new scene start.
+    void Arrive() {
+        engine().RunSeconds(SceneTransitionManager::TRANSITION_DELAY + 0.2);
+        ASSERT_FALSE(Flow().IsTransitioning());
+    }
+    void PlayLevel(int chapter, int level) {
+        Flow().GoToLevel(chapter, level);
+        Arrive();
+        ASSERT_EQ(Flow().GetLoadedLevelName(), MapDatabase::LevelName(chapter, level));
+        ASSERT_NE(InventionStartStopButton::instance, nullptr);
+    }
+    /// Starts the run with the start button, reaches the goal and waits until the popup is fully in.
+    void Win() {
+        ClickStartStop();
+        ASSERT_TRUE(InventionController::isInventionRunning);
+        GameEventManager::ThrowGoalAchivedEvent(nullptr);
+        engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + 1);
+        ASSERT_TRUE(Showing());
+    }
+
+    static LevelResultPopup& Popup() { return *LevelResultPopup::instance; }
+    static bool Showing() { return LevelResultPopup::instance && Popup().object().IsActiveSelf(); }
+
+    /// A mouse click on the middle of an object, as a player would press it.
+    void ClickAt(const engine::SceneObject& target) {
+        const engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(target.transform().Position());
+        pointer->PointerDown(at.x, HEIGHT - at.y);
+        pointer->PointerUp(at.x, HEIGHT - at.y);
+        engine().RunFrames(2);
+    }
+    void ClickStartStop() { ClickAt(InventionStartStopButton::instance->transform().Find("InventionStop")->object()); }
+    static std::string Text(const engine::Ref<engine::TextMesh>& mesh) { return mesh ? mesh->text : "<none>"; }
+    static std::string Headline() {
+        return Popup().bannerText->transform().Find("Text")->object().GetComponent<engine::TextMesh>()->text;
+    }
+};
+
+TEST_F(LevelResultPopupTest, IsMadeOnceAtStartAndWaitsHiddenWithoutCountingAsOpen) {
+    engine().RunFrames(2);
+    ASSERT_NE(LevelResultPopup::instance, nullptr);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(PopupWindow::windowsOpen, 0);
+    LevelResultPopup* first = LevelResultPopup::instance;
+    LevelResultPopup::CreateInstance();
+    engine().RunFrames(2);
+    EXPECT_EQ(LevelResultPopup::instance, first) << "one popup for the whole game";
+    PlayLevel(1, 1);
+    EXPECT_EQ(LevelResultPopup::instance, first) << "kept across scene loads";
+}
+
+TEST_F(LevelResultPopupTest, AGoalBringsItUpAfterItsDelayWhileTheRunGoesOn) {
+    PlayLevel(1, 1);
+    ClickStartStop();
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY - 0.2);
+    EXPECT_TRUE(LevelResultPopup::waitingToShow);
+    EXPECT_EQ(Popup().transform().LocalScale(), engine::Vec3(0)) << "not to be seen while it waits";
+    engine().RunSeconds(0.3);
+    EXPECT_FALSE(LevelResultPopup::waitingToShow);
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::triumph_fanfare));
+    engine().RunSeconds(PopupWindow::SHOW_TIME + 0.5);
+    ASSERT_TRUE(Showing());
+    EXPECT_TRUE(InventionController::isInventionRunning) << "the popup does not stop the run";
+    EXPECT_EQ(Popup().transform().Parent(), &engine::Camera::Main()->transform());
+    EXPECT_EQ(Popup().transform().LocalPosition(), LevelResultPopup::CAMERA_POSITION);
+    EXPECT_EQ(PopupWindow::windowsOpen, 1);
+    EXPECT_EQ(Headline(), "You did it!");
+    EXPECT_EQ(Text(Popup().resultText), "Level 1 completed");
+    EXPECT_EQ(Text(Popup().resultTextDropShadow), "Level 1 completed");
+    const auto* unlocked =
+        Popup().itemUnlockedText->transform().Find("Text")->object().GetComponent<engine::TextMesh>();
+    EXPECT_EQ(unlocked->text, "You unlocked a new object\nfor Create!") << "wrapped at 25 characters";
+    EXPECT_FALSE(Popup().itemUnlockedText->IsActiveSelf());
+    EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 1)) << "stored as the stars begin";
+    EXPECT_EQ(Popup().ShownStars(), 0);
+
+    // A second goal while it shows does not start it again.
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunFrames(2);
+    EXPECT_FALSE(LevelResultPopup::waitingToShow);
+    EXPECT_GT(Popup().transform().LocalScale().x, 0) << "still fully shown";
+}
+
+TEST_F(LevelResultPopupTest, NextOpensTheFollowingLevelAndTheLastLevelsNextOpensTheMap) {
+    PlayLevel(1, 1);
+    Win();
+    ClickAt(*Popup().nextButton);
+    EXPECT_TRUE(Popup().WasPressed());
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::button_click));
+    EXPECT_EQ(Popup().transform().Parent(), nullptr) << "off the camera before the scene goes";
+    Arrive();
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Level");
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    EXPECT_FALSE(Showing()) << "hidden by the scene load";
+    EXPECT_EQ(PopupWindow::windowsOpen, 0);
+
+    PlayLevel(1, 12); // the chapter's last level
+    Win();
+    ClickAt(*Popup().nextButton);
+    Arrive();
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Map1");
+}
+
+TEST_F(LevelResultPopupTest, ReplayStopsTheRunAndHidesThePopupUntilTheNextGoal) {
+    PlayLevel(1, 1);
+    Win();
+    ClickAt(*Popup().replayButton);
+    EXPECT_FALSE(InventionController::isInventionRunning) << "replay stops the run";
+    engine().RunSeconds(PopupWindow::SHOW_TIME + 0.1);
+    EXPECT_FALSE(Showing());
+    EXPECT_EQ(PopupWindow::windowsOpen, 0);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Level") << "the level stays";
+    EXPECT_TRUE(FadeMaster::FadePlanes().empty()) << "the dimming is gone";
+
+    Win();
+    EXPECT_FALSE(Popup().WasPressed()) << "its buttons answer again";
+    ClickAt(*Popup().replayButton);
+    EXPECT_FALSE(InventionController::isInventionRunning);
+}
+
+TEST_F(LevelResultPopupTest, MapGoesBackToTheChaptersMapWhichShowsTheLevelWonAfterARestart) {
+    PlayLevel(1, 3);
+    Win();
+    ClickAt(*Popup().mapButton);
+    Arrive();
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Map1");
+    EXPECT_FALSE(Showing());
+
+    Restart();
+    Open("Map1");
+    ASSERT_NE(GameMap::instance, nullptr);
+    const MapStage& stage = *GameMap::instance->Levels()[2];
+    EXPECT_TRUE(stage.completedFlag && stage.completedFlag->IsActiveSelf());
+    EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 3));
+    EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 1));
+}
+
+TEST_F(LevelResultPopupTest, AStopDuringTheDelayCancelsItAndTheNextGoalShowsIt) {
+    PlayLevel(1, 1);
+    ClickStartStop();
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(1);
+    ClickStartStop(); // stop
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    engine().RunSeconds(DELAY + 1);
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(LevelResultPopup::waitingToShow);
+    EXPECT_FALSE(LevelResultPopup::cancel);
+    EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 1)) << "a stopped run wins nothing";
+    EXPECT_EQ(PopupWindow::windowsOpen, 0);
+
+    Win();
+    EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 1));
+}
+
+TEST_F(LevelResultPopupTest, ASceneChangeDuringTheDelayCancelsIt) {
+    PlayLevel(1, 1);
+    ClickStartStop();
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(1);
+    Flow().GoBack();
+    Arrive();
+    engine().RunSeconds(DELAY);
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Map1");
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(LevelResultPopup::waitingToShow);
+    EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 1));
+}
+
+} // namespace
+} // namespace game::testing
