@@ -196,5 +196,50 @@ TEST_F(LevelResultPopupTest, ASceneChangeDuringTheDelayCancelsIt) {
     EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 1));
 }
 
+TEST_F(LevelResultPopupTest, AGoalWhileBuildingAnInventionOfOnesOwnShowsNothing) {
+    Flow().GoToNewCustomLevel("1");
+    Arrive();
+    ASSERT_EQ(Flow().CurrentState(), GameState::NewCustomLevel);
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY + 1);
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(LevelResultPopup::waitingToShow);
+}
+
+TEST_F(LevelResultPopupTest, PlayingAnInventionHasNoNextButtonAndTheOtherTwoCloseUp) {
+    PlayLevel(1, 1); // a story level shows the buttons at the homes the template gives
+    Win();
+    const engine::Vec3 next = Popup().nextButton->transform().LocalPosition();
+    const engine::Vec3 replay = Popup().replayButton->transform().LocalPosition();
+    const engine::Vec3 map = Popup().mapButton->transform().LocalPosition();
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+
+    Flow().GoToPlayCustomLevel("1");
+    Arrive();
+    ASSERT_EQ(Flow().CurrentState(), GameState::PlayCustomLevel);
+    ClickStartStop();
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + 1);
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(Text(Popup().resultText), "Level completed!");
+    EXPECT_FALSE(Popup().nextButton->IsActiveSelf());
+    const engine::Vec3 replayNow = Popup().replayButton->transform().LocalPosition();
+    const engine::Vec3 mapNow = Popup().mapButton->transform().LocalPosition();
+    EXPECT_LT(replayNow.x, next.x) << "the replay button takes the next button's place, moved left";
+    EXPECT_GT(replayNow.x, replay.x);
+    EXPECT_GT(mapNow.x, map.x) << "the map button moves right";
+    EXPECT_NEAR(replayNow.x, -mapNow.x, 20) << "the two sit about the middle";
+    EXPECT_EQ(ProgressManager::GetChapterStarsCollected(1), 0) << "an invention's win is no story progress";
+
+    // Back in a story level, the next button is there again.
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+    PlayLevel(1, 2);
+    Win();
+    EXPECT_TRUE(Popup().nextButton->IsActiveSelf());
+    EXPECT_EQ(Popup().replayButton->transform().LocalPosition(), replay);
+}
+
 } // namespace
 } // namespace game::testing
