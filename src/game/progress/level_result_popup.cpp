@@ -18,13 +18,14 @@
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/invention_controller.h"
+#include "game/parts/goals/star_controll.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_strip_config.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace game {
@@ -263,9 +264,8 @@ void LevelResultPopup::ShowLevelResults() {
 }
 
 engine::Routine LevelResultPopup::ShowStars() {
-    // The stars of the run come from the level's star registry once there is one; until then a run
-    // collects none.
-    showNrofStars = 0;
+    // An invention may hold more stars than the three pictures: those beyond are not shown nor counted.
+    showNrofStars = std::clamp(StarControll::GetCompletedStars(), 0, MAX_STARS);
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
     nrofNewStars = ProgressManager::ReportLevelProgress(flow.currentChapterId, flow.currentLevelId, showNrofStars,
                                                         flow.GetLoadedLevelName());

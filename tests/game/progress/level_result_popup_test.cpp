@@ -1,6 +1,7 @@
 // The level result in the real level scene, with the real baked assets: a reached goal brings it up
 // after its delay while the run goes on, its buttons are clicked through the real input path (next
 // level, replay, map), a stop during the delay cancels it, and what it stores survives a restart.
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,8 @@
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/parts/goals/invention_star.h"
+#include "game/parts/goals/star_controll.h"
 #include "game/progress/game_map.h"
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_stage.h"
@@ -24,6 +27,8 @@ protected:
     static constexpr double HEIGHT = 720;
     /// Seconds from the goal to the popup's first frame on screen.
     static constexpr double DELAY = 2.5;
+    /// Seconds for three stars to pop and settle.
+    static constexpr double STARS_TIME = 2;
 
     SceneTransitionManager& Flow() { return SceneTransitionManager::Instance(); }
 
@@ -38,14 +43,34 @@ protected:
         ASSERT_EQ(Flow().GetLoadedLevelName(), MapDatabase::LevelName(chapter, level));
         ASSERT_NE(InventionStartStopButton::instance, nullptr);
     }
-    /// Starts the run with the start button, reaches the goal and waits until the popup is fully in.
-    void Win() {
+    /// Starts the run with the start button, collects `stars` stars, reaches the goal and waits until the
+    /// popup is fully in and its stars have popped.
+    void Win(int stars = 0) {
         ClickStartStop();
         ASSERT_TRUE(InventionController::isInventionRunning);
+        Collect(stars);
         GameEventManager::ThrowGoalAchivedEvent(nullptr);
-        engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + 1);
+        engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + STARS_TIME);
         ASSERT_TRUE(Showing());
     }
+
+    /// Stars of the level, collected in the run as a passing part would.
+    void Collect(int stars) {
+        for (int i = 0; i < stars; ++i) {
+            engine::SceneObject* star =
+                engine::Templates::Instantiate("Parts/Star", InventionController::inventionPartsParent());
+            ASSERT_NE(star, nullptr);
+            star->transform().SetPosition({-12.0 + 2 * i, 0, 0});
+            StarControll::AddStar(*star->GetComponent<InventionStar>());
+        }
+        engine().RunFrame();
+        ASSERT_EQ(StarControll::GetCompletedStars(), stars);
+    }
+    /// Whether a button's collider takes touches.
+    static bool Hittable(const engine::Ref<engine::SceneObject>& button) {
+        return button->GetComponent<engine::Collider>()->IsEnabled();
+    }
+    static double StarScale(int index) { return Popup().stars[size_t(index)]->transform().LocalScale().x; }
 
     static LevelResultPopup& Popup() { return *LevelResultPopup::instance; }
     static bool Showing() { return LevelResultPopup::instance && Popup().object().IsActiveSelf(); }
@@ -239,6 +264,58 @@ TEST_F(LevelResultPopupTest, PlayingAnInventionHasNoNextButtonAndTheOtherTwoClos
     Win();
     EXPECT_TRUE(Popup().nextButton->IsActiveSelf());
     EXPECT_EQ(Popup().replayButton->transform().LocalPosition(), replay);
+}
+
+TEST_F(LevelResultPopupTest, TheStarsOfTheRunPopOneByOneWithTheirSoundsAndAreStored) {
+    PlayLevel(1, 3);
+    ClickStartStop();
+    Collect(2);
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + 0.05);
+    ASSERT_TRUE(Showing());
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::star_Reward1));
+    EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(SFX::star_Reward2)) << "one at a time";
+    EXPECT_GT(StarScale(0), 0);
+    EXPECT_EQ(StarScale(1), 0);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 3), 2) << "stored before the stars have popped";
+    EXPECT_EQ(Popup().NewStars(), 2);
+    EXPECT_TRUE(Hittable(Popup().nextButton)) << "no gift to wait for: the buttons answer at once";
+    engine().RunSeconds(0.45);
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::star_Reward2));
+    engine().RunSeconds(1.5);
+    EXPECT_NEAR(StarScale(0), 1, 1e-9);
+    EXPECT_NEAR(StarScale(1), 1, 1e-9);
+    EXPECT_EQ(StarScale(2), 0) << "the third star was not collected";
+    EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(SFX::star_Reward3));
+
+    // The same two stars again: they pop, but none counts anew.
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+    Win(2);
+    EXPECT_NEAR(StarScale(1), 1, 1e-9);
+    EXPECT_EQ(Popup().NewStars(), 0);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 3), 2);
+    // A better run counts only its third star as new.
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+    Win(3);
+    EXPECT_EQ(Popup().NewStars(), 1);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 3), 3);
+
+    Restart();
+    Open("Map1");
+    ASSERT_NE(GameMap::instance, nullptr);
+    int shown = 0;
+    for (const auto& star : GameMap::instance->Levels()[2]->stars) shown += star && star->IsActiveSelf();
+    EXPECT_EQ(shown, 3) << "the map shows the stars after a restart";
+}
+
+TEST_F(LevelResultPopupTest, MoreStarsThanItsThreePicturesShowAndCountAsThree) {
+    PlayLevel(1, 1);
+    Win(5);
+    EXPECT_EQ(Popup().ShownStars(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(StarScale(i), 1, 1e-9) << i;
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 1), 3);
 }
 
 } // namespace
