@@ -16,6 +16,7 @@
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_stage.h"
 #include "game/screens/fade_master.h"
+#include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
 #include "menu_scene_fixture.h"
 
@@ -316,6 +317,41 @@ TEST_F(LevelResultPopupTest, MoreStarsThanItsThreePicturesShowAndCountAsThree) {
     EXPECT_EQ(Popup().ShownStars(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(StarScale(i), 1, 1e-9) << i;
     EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 1), 3);
+}
+
+TEST_F(LevelResultPopupTest, NextAfterAChaptersLastWinLeadsToTheMapWhichCelebratesTheChapter) {
+    for (int level = 1; level <= 2; ++level) {
+        PlayLevel(2, level);
+        Win(1);
+    }
+    PlayLevel(2, 3);
+    Win(2);
+    EXPECT_FALSE(ProgressManager::IsChapterReportedComplete(2));
+    ClickAt(*Popup().nextButton);
+    Arrive();
+    EXPECT_EQ(engine::Scenes::ActiveName(), "Map2");
+    EXPECT_TRUE(ProgressManager::IsChapterReportedComplete(2)) << "the map celebrates the chapter";
+    int collected = 0, possible = 0;
+    ProgressManager::GetChapterStarsCollectedStatistics(2, collected, possible);
+    EXPECT_EQ(collected, 4);
+    EXPECT_EQ(possible, 9);
+}
+
+TEST_F(LevelResultPopupTest, ALongHeadlineIsShrunkToTheBannerTheSameEveryTime) {
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::Swedish);
+    PlayLevel(1, 1);
+    for (int time = 0; time < 2; ++time) {
+        Win();
+        ASSERT_EQ(Headline(), "Du klarade det!");
+        EXPECT_NEAR(Popup().bannerText->transform().LocalScale().x, 11.0 / 15.0, 1e-9) << time;
+        EXPECT_NEAR(Popup().bannerText->transform().LocalScale().y, 11.0 / 15.0, 1e-9) << time;
+        EXPECT_EQ(Popup().bannerText->transform().LocalScale().z, 1);
+        ClickAt(*Popup().replayButton);
+        engine().RunSeconds(1);
+    }
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::English);
+    Win();
+    EXPECT_EQ(Popup().bannerText->transform().LocalScale(), engine::Vec3(1)) << "\"You did it!\" fits";
 }
 
 } // namespace
