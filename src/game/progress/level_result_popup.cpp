@@ -45,7 +45,7 @@ constexpr int STAR_PUNCH_VIBRATO = 10;                   // swings
 constexpr double STAR_PUNCH_ELASTICITY = 1;              // the swings reach as far back as forward
 constexpr double STAR_BURST_DELAY = 0.2;                 // s after a star starts to grow, when it is nearly full
 constexpr double STAR_BURST_TOWARD_CAMERA = 0.3;         // world units in front of the star, so it bursts over it
-constexpr double STAR_METER_STEP = 0.2;                  // s the star meter takes for each new star
+constexpr double STAR_METER_STEP = 0.2;                  // s the chapter's star meter moves for each new star
 constexpr double REPEATED_STAR_PAUSE = 0.21;             // s between stars that had been won before
 constexpr Vec3 STAR_BOUNCE{0.5, 0.5, 0};                 // a star's bounce when the meter asks for one
 constexpr double STAR_BOUNCE_TIME = 0.75;                // s
@@ -145,7 +145,6 @@ void LevelResultPopup::Start() {
     instance = this;
     engine::Scenes::Keep(object());
     engine::Scenes::Loaded().Subscribe(this, &LevelResultPopup::OnSceneLoaded);
-    _buttons = {nextButton, replayButton, mapButton};
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
         renderer->sortingOrder = INVENTION_SORTING_ORDER;
     if (nextButton) {
