@@ -181,6 +181,7 @@ TEST_F(CameraControllerTest, PushingPastALimitIsForgottenAsSoonAsTheFingerTurnsB
 
 TEST_F(CameraControllerTest, TwoFingersZoomOnlyWhenTheirDistanceChangesByMoreThanATwentiethOfTheScreen) {
     Open();
+    constexpr double ROW = 560;       // pixels up from the bottom: the sky, above every part of the level
     const double step = 0.05 * WIDTH; // 64 pixels
     struct Case {
         const char* what;
@@ -191,23 +192,23 @@ TEST_F(CameraControllerTest, TwoFingersZoomOnlyWhenTheirDistanceChangesByMoreTha
                           Case{"a spread of over 5% zooms in", 200 + step + 4, 1}}) {
         SCOPED_TRACE(c.what);
         controller->ZoomButtonZoomIn(false);
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Began), Finger(2, 600, 300, GenericTouchPhase::Began)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, 600, 300, GenericTouchPhase::Moved)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary),
-                 Finger(2, 400 + c.spread, 300, GenericTouchPhase::Moved)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary),
-                 Finger(2, 400 + c.spread, 300, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, ROW, GenericTouchPhase::Began), Finger(2, 600, ROW, GenericTouchPhase::Began)});
+        Fingers({Finger(1, 400, ROW, GenericTouchPhase::Stationary), Finger(2, 600, ROW, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, ROW, GenericTouchPhase::Stationary),
+                 Finger(2, 400 + c.spread, ROW, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, ROW, GenericTouchPhase::Stationary),
+                 Finger(2, 400 + c.spread, ROW, GenericTouchPhase::Moved)});
         EXPECT_EQ(controller->GetCurrentZoomState(), c.zoomState);
         Fingers(
-            {Finger(1, 400, 300, GenericTouchPhase::Ended), Finger(2, 400 + c.spread, 300, GenericTouchPhase::Ended)});
+            {Finger(1, 400, ROW, GenericTouchPhase::Ended), Finger(2, 400 + c.spread, ROW, GenericTouchPhase::Ended)});
     }
     // Zoomed in by pinching; now together again, in small steps that add up: the reference distance
     // stays where the last zoom change left it, so the sum counts.
-    Fingers({Finger(1, 400, 300, GenericTouchPhase::Began), Finger(2, 700, 300, GenericTouchPhase::Began)});
+    Fingers({Finger(1, 400, ROW, GenericTouchPhase::Began), Finger(2, 700, ROW, GenericTouchPhase::Began)});
     for (double x = 700; x >= 600; x -= 20) {
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, x, 300, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, ROW, GenericTouchPhase::Stationary), Finger(2, x, ROW, GenericTouchPhase::Moved)});
     }
-    Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, 600, 300, GenericTouchPhase::Moved)});
+    Fingers({Finger(1, 400, ROW, GenericTouchPhase::Stationary), Finger(2, 600, ROW, GenericTouchPhase::Moved)});
     EXPECT_EQ(controller->GetCurrentZoomState(), 2) << "pinched together by 100 pixels";
     Settle();
     EXPECT_EQ(CameraAt(), engine::Vec3(0, 2.3, -985)) << "the two-finger moves never dragged the view";
