@@ -9,7 +9,8 @@
 ///         template <typename Fields> void DescribeNrbf(Fields& fields) { fields("r", r)("g", g)("b", b)("a", a); }
 ///     };
 ///
-/// A field may be a `bool`, a sized integer, `float`, `double`, `std::string`, another record, a
+/// A field may be a `bool`, a sized integer, `float`, `double`, `std::string`, a moment
+/// (`std::chrono::system_clock::time_point`), another record, a
 /// `std::vector` of any of these (an array), an `NrbfList` (the class library's generic list) or a
 /// `std::map` (its generic dictionary). The game's classes are recorded under `GAME_LIBRARY`, the class
 /// library's under its own name, exactly as the format's usual writer names them. A reader matches
@@ -19,6 +20,7 @@
 #include "engine/storage/nrbf_value.h"
 #include "game/app/nrbf_list.h"
 
+#include <chrono>
 #include <concepts>
 #include <map>
 #include <string>
@@ -99,6 +101,36 @@ struct NrbfCodec<std::string> {
         const std::string* text = value.AsString();
         if (text) out = *text;
         return text != nullptr;
+    }
+};
+
+/// A moment, as the class library's date and time: ticks of 100 ns since the start of the year 1,
+/// marked as universal time. A moment beyond what the clock can hold is unreadable.
+template <>
+struct NrbfCodec<std::chrono::system_clock::time_point> {
+    using TimePoint = std::chrono::system_clock::time_point;
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10000000>>;
+    static constexpr int64_t TICKS_AT_1970 = 621355968000000000;
+    static constexpr uint64_t TICKS_MASK = (uint64_t(1) << 62) - 1; // the top two bits tell the kind
+    static constexpr uint64_t KIND_UTC = uint64_t(1) << 62;
+
+    static engine::NrbfType Type() { return engine::NrbfType::Primitive(engine::NrbfPrimitive::DateTime); }
+    static std::string TypeName() { return "System.DateTime"; }
+    static std::string QualifiedName() { return TypeName() + ", " + std::string(SYSTEM_LIBRARY); }
+    static engine::NrbfValue Write(const TimePoint& moment) {
+        const int64_t ticks = TICKS_AT_1970 + std::chrono::duration_cast<Ticks>(moment.time_since_epoch()).count();
+        return engine::NrbfValue::Primitive{engine::NrbfPrimitive::DateTime, (uint64_t(ticks) & TICKS_MASK) | KIND_UTC};
+    }
+    static bool Read(const engine::NrbfValue& value, TimePoint& out) {
+        const auto* primitive = value.AsPrimitive();
+        if (!primitive || primitive->type != engine::NrbfPrimitive::DateTime) return false;
+        const Ticks sinceEpoch(int64_t(primitive->bits & TICKS_MASK) - TICKS_AT_1970);
+        using Clock = std::chrono::system_clock::duration;
+        if (sinceEpoch > std::chrono::duration_cast<Ticks>(Clock::max()) ||
+            sinceEpoch < std::chrono::duration_cast<Ticks>(Clock::min()))
+            return false;
+        out = TimePoint(std::chrono::duration_cast<Clock>(sinceEpoch));
+        return true;
     }
 };
 
@@ -282,8 +314,8 @@ struct NrbfCodec<std::map<K, V>> {
         using engine::NrbfValue;
         const int32_t count = int32_t(map.size());
         auto comparer = std::make_shared<engine::NrbfObject>();
-        comparer->className =
-            std::string(NrbfRecord<K> ? OBJECT_COMPARER : VALUE_COMPARER) + "[[" + NrbfCodec<K>::QualifiedName() + "]]";
+        comparer->className = NrbfRecord<K> ? OBJECT_COMPARER : VALUE_COMPARER;
+        comparer->className.append("[[").append(NrbfCodec<K>::QualifiedName()).append("]]");
 
         auto object = std::make_shared<engine::NrbfObject>();
         object->className = TypeName();

@@ -63,6 +63,24 @@ std::map<uint64_t, bool> Flags() {
     return flags;
 }
 
+/// A record with a moment in it, and the same moment's ticks.
+struct Stamp {
+    static constexpr std::string_view NRBF_CLASS = "Stamp";
+    std::chrono::system_clock::time_point timeStamp;
+    int64_t ticks = 0;
+    template <typename Fields>
+    void DescribeNrbf(Fields& fields) {
+        fields("timeStamp", timeStamp)("ticks", ticks);
+    }
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp SampleStamp() {
+    using namespace std::chrono;
+    const auto moment = sys_days(year(2026) / December / 29) + hours(3) + minutes(45) + seconds(30) + milliseconds(250);
+    return {time_point_cast<system_clock::duration>(moment), 639341127302500000};
+}
+
 class PreferencesHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +118,7 @@ TEST_F(PreferencesHelperTest, WritesAndReadsWhatTheIndependentFormatterDoes) {
     ExpectSameAsFixture("texture.bin", SmallTexture());
     ExpectSameAsFixture("bigtexture.bin", BigTexture()); // one big piece grows the buffer to just its size
     ExpectSameAsFixture("keyobject.bin", KeyObject{"Anna", 3});
+    ExpectSameAsFixture("stamp.bin", SampleStamp()); // a moment in universal time
     ExpectSameAsFixture("stringlist.bin", NrbfList<std::string>{{"a@b.c", "d@e.f"}});
     ExpectSameAsFixture("emptylist.bin", NrbfList<std::string>{});
     ExpectSameAsFixture("colordict.bin",

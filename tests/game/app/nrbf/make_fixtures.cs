@@ -16,6 +16,7 @@ using System.Runtime.Serialization.Formatters.Binary;
 [Serializable] public class SerializableVector3Array { public SerializableVector3[] vectors; }
 [Serializable] public class SerializableTexture2D { public byte[] pngData; public int width; public int height; public string name; }
 [Serializable] public class KeyObject { public string name; public int slotId; }
+[Serializable] public class Stamp { public DateTime timeStamp; public long ticks; }
 
 public static class Program {
     static void Write(string file, object graph) {
@@ -41,6 +42,8 @@ public static class Program {
         Write("flagdict.bin", flags);
         Write("emptydict.bin", new Dictionary<int, int>());
         Write("emptylist.bin", new List<string>());
+        var when = new DateTime(2026, 12, 29, 3, 45, 30, 250, DateTimeKind.Utc);
+        Write("stamp.bin", new Stamp { timeStamp = when, ticks = when.Ticks });
         Write("emptyvectors.bin", new SerializableVector3Array { vectors = new SerializableVector3[0] });
     }
 }
