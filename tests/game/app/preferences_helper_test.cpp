@@ -5,12 +5,18 @@
 #include "engine/core/base64.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/texture.h"
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/preferences.h"
+#include "game/app/color_extensions.h"
 #include "game/app/key_object.h"
+#include "game/app/quaternion_extensions.h"
 #include "game/app/serializable_color.h"
 #include "game/app/serializable_texture2d.h"
 #include "game/app/serializable_vector3_array.h"
+#include "game/app/texture2d_extensions.h"
+#include "game/app/vector2_extensions.h"
+#include "game/app/vector3_extensions.h"
 #include "support/temp_assets.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +133,31 @@ TEST_F(PreferencesHelperTest, WritesAndReadsWhatTheIndependentFormatterDoes) {
     ExpectSameAsFixture("flagdict.bin", Flags());
     ExpectSameAsFixture("emptydict.bin", std::map<int32_t, int32_t>{});
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(PreferencesHelperTest, MirrorsCopyTheEngineValues) {
+    const engine::Color color(0.25f, 0.5f, 0.75f, 1);
+    EXPECT_EQ(ColorExtensions::ConvertToSerializableColor(color).ConvertToColor().b, 0.75f);
+    EXPECT_EQ(Vector2Extensions::ConvertToSerializableVector2({1.5, -2}).ConvertToVector2(), engine::Vec2(1.5, -2));
+    EXPECT_EQ(Vector3Extensions::ConvertToSerializableVector3({1, 2, 3}).ConvertToVector3(), engine::Vec3(1, 2, 3));
+    const engine::Quat turn = engine::math::FromEuler({0, 0, 90});
+    const engine::Quat back = QuaternionExtensions::ConvertToSerializableQuaternion(turn).ConvertToQuaternion();
+    EXPECT_NEAR(back.w, turn.w, 1e-6);
+    EXPECT_NEAR(back.z, turn.z, 1e-6);
+    EXPECT_TRUE(SerializableVector3Array(std::vector<engine::Vec3>{}).ConvertToVector3Array().empty());
+    EXPECT_EQ(SerializableVector3Array({{1, 2, 3}, {4, 5, 6}}).ConvertToVector3Array()[1], engine::Vec3(4, 5, 6));
+
+    engine::Image picture(3, 2);
+    picture.Fill({0, 0.5f, 1, 1});
+    const auto texture = engine::Texture::FromImage(picture, {}, "Avatar");
+    const SerializableTexture2D stored = Texture2DExtensions::ConvertToSerializableTexture2D(*texture);
+    EXPECT_EQ(stored.width, 3);
+    EXPECT_EQ(stored.height, 2);
+    EXPECT_EQ(stored.name, "Avatar");
+    const auto restored = stored.ConvertToTexture2D();
+    EXPECT_EQ(restored->Width(), 3);
+    EXPECT_EQ(restored->Name(), "Avatar");
+    EXPECT_EQ(restored->ReadPixels().Pixels(), picture.Pixels());
 }
 
 TEST_F(PreferencesHelperTest, KeepsARecordUnderItsKey) {
