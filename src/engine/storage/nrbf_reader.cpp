@@ -290,9 +290,15 @@ private:
 
     // ---- the graph
 
-    NrbfValue Build(const Parsed& parsed, int depth) {
+    NrbfValue Build(const Parsed& parsed, int depth, size_t& size) {
+        if (const auto* ref = std::get_if<Ref>(&parsed)) {
+            NrbfValue value = Build(ref->id, depth + 1);
+            size += _sizes.at(ref->id);
+            if (size > NrbfReader::MAX_ITEMS) throw Fault{"it holds too much once its shared parts are counted"};
+            return value;
+        }
+        ++size;
         if (const auto* primitive = std::get_if<NrbfValue::Primitive>(&parsed)) return *primitive;
-        if (const auto* ref = std::get_if<Ref>(&parsed)) return Build(ref->id, depth + 1);
         return {};
     }
 
@@ -304,6 +310,7 @@ private:
         if (!_building.insert(id).second) throw Fault{"an object holds itself"};
 
         NrbfValue value;
+        size_t size = 1; // values in the tree below this record, each shared part counted where it is held
         if (const auto* text = std::get_if<std::string>(&entry->second)) {
             value = *text;
         } else if (const auto* parsed = std::get_if<ParsedObject>(&entry->second)) {
@@ -315,18 +322,20 @@ private:
                 object->members.push_back(
                     {parsed->info->memberNames[i],
                      parsed->info->memberTypes.empty() ? NrbfType::Object() : parsed->info->memberTypes[i],
-                     Build(parsed->values[i], depth)});
+                     Build(parsed->values[i], depth, size)});
             value = std::move(object);
         } else {
             const auto& parsedArray = std::get<ParsedArray>(entry->second);
             auto array = std::make_shared<NrbfArray>();
             array->itemType = parsedArray.itemType;
             array->packed = parsedArray.packed;
-            for (const Parsed& item : parsedArray.items) array->items.push_back(Build(item, depth));
+            size += array->Count();
+            for (const Parsed& item : parsedArray.items) array->items.push_back(Build(item, depth, size));
             value = std::move(array);
         }
         _building.erase(id);
         _built.emplace(id, value);
+        _sizes.emplace(id, size);
         return value;
     }
 
@@ -337,6 +346,7 @@ private:
     std::unordered_map<int32_t, std::string> _libraries;
     std::unordered_map<int32_t, std::shared_ptr<const ClassInfo>> _classes;
     std::unordered_map<int32_t, NrbfValue> _built;
+    std::unordered_map<int32_t, size_t> _sizes; // of the trees below built records
     std::unordered_set<int32_t> _building;
 };
 

@@ -119,6 +119,15 @@ TEST_F(NrbfTest, ACutOrDamagedStreamIsNothing) {
         }
 }
 
+/// An array of 1000 references to one array of 2000 bytes: small, but two million values written out.
+std::string SharedTooOften() {
+    Bytes shared;
+    shared.Header().Byte(ARRAY_SINGLE_OBJECT).Int(1).Int(1000);
+    for (int i = 0; i < 1000; ++i) shared.Byte(MEMBER_REFERENCE).Int(2);
+    shared.Byte(ARRAY_SINGLE_PRIMITIVE).Int(2).Int(2000).Byte(2);
+    return std::string(shared) + std::string(2000, '\1') + char(MESSAGE_END);
+}
+
 TEST_F(NrbfTest, HostileStreamsAreNothingWithALineThatSaysWhy) {
     struct Case {
         const char* what;
@@ -150,6 +159,7 @@ TEST_F(NrbfTest, HostileStreamsAreNothingWithALineThatSaysWhy) {
         {"a two-dimensional array",
          Bytes().Header().Byte(BINARY_ARRAY).Int(1).Byte(2).Int(2).Int(1).Int(1).Byte(1).Byte(MESSAGE_END), "shape"},
         {"a missing root", Bytes().Header(5).Byte(MESSAGE_END), "record 5"},
+        {"one part shared too often", SharedTooOften(), "shared parts"},
     };
     for (const Case& test : cases) {
         lines.clear();
