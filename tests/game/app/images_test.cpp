@@ -136,7 +136,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        if (_sink) engine::Log::SetSink(_sink);
+        engine::Log::SetSink(_sink);
     }
 
     testing_support::TempAssets temp;
