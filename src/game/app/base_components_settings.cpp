@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "game/app/settings_steam_client.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/text_choices.h"
 
 #include <algorithm>
@@ -163,6 +164,9 @@ void BaseComponentsSettings::SetupSteam() {
         engine::Engine& engine = engine::Engine::Current();
         _steam = std::make_unique<SettingsSteamClient>(engine.settings(), engine.files());
     }
+    // The identifier is the online account's password: the log says what happens, never its value.
+    if (SteamIdentifier() && !ProgressManager::LocalUserRegistered())
+        engine::Log::Info("Quillomar: this Steam user has no online account here yet; recovering it from the Steam id");
     SetSteamLanguage();
 }
 
@@ -172,7 +176,7 @@ std::optional<std::string> BaseComponentsSettings::SteamIdentifier() {
     const std::optional<uint64_t> id = _steam ? _steam->UserId() : std::nullopt;
     if (!id) return std::nullopt;
     const std::optional<std::string> suffix = engine::Engine::Current().settings().Value("STEAM_ID_SUFFIX");
-    return std::to_string(*id) + suffix.value_or("");
+    return std::to_string(*id) + suffix.value_or(std::string(DEFAULT_STEAM_ID_SUFFIX));
 }
 
 std::string BaseComponentsSettings::GetPlatformIncludingAmazon() {
