@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_settings.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -156,7 +157,9 @@ void BaseComponentsSettings::SetupGameFromAppSuffix() {
 }
 
 void BaseComponentsSettings::SetupSteam() {
-    engine::Log::Info("{}", AppSuffixName(AppSuffix::STEAM)); // the game holds 60 frames a second everywhere
+    engine::Log::Info("{}", AppSuffixName(AppSuffix::STEAM));
+    // The clock holds the game at 60 frames a second everywhere; this edition does not wait for the display.
+    if (engine::GraphicsDevice* device = engine::GraphicsDevice::Current()) device->SetVerticalSync(false);
     crossPromoActiveScene = "";
     engine::SceneObject& manager = engine::SceneObject::Create("SteamManager");
     engine::Scenes::Keep(manager);
