@@ -12,12 +12,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/app/base_components_settings.h"
 #include "game/app/cross_promo.h"
+#include "game/app/cross_promo_initializer.h"
 #include "game/app/game_start.h"
 #include "game/app/in_app_browser.h"
 #include "game/app/in_app_browser_communcation.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/app/touch_listener.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "support/temp_assets.h"
@@ -176,6 +179,10 @@ TEST_F(CrossPromoTest, AFetchedIconShowsTheButtonAndATapOpensThePageOnce) {
     }
     CrossPromo& button = *Button();
     ASSERT_TRUE(button.IsShown());
+    int listeners = 0;
+    for (engine::Component* component : engine::World::Current().AllComponents())
+        listeners += dynamic_cast<TouchListener*>(component) != nullptr;
+    EXPECT_EQ(listeners, 1) << "the app root's listener serves the button too: one tap, one click";
     EXPECT_EQ(button.GetComponent<engine::SpriteRenderer>()->sprite.texture->Width(), 64);
     EXPECT_EQ(button.PageAddress(), Service() + "/?app=G0001_cogwrights_android");
     // Bottom right, inside the screen.
@@ -291,6 +298,17 @@ TEST_F(CrossPromoTest, EditionsNameTheAppAndSomeShowNoButtonAtAll) {
     TearDown();
     Boot({{"COGWRIGHTS_EDITION", "MARVELIN"}, {"COGWRIGHTS_CROSS_PROMO", Service()}});
     EXPECT_EQ(engine::SceneObject::Find("CrossPromo"), nullptr);
+    // A scene may still make one; it never shows.
+    engine::SceneObject::Create("Initializer").AddComponent<CrossPromoInitializer>();
+    engine::SceneObject::Create("Initializer").AddComponent<CrossPromoInitializer>();
+    engine->RunFrame();
+    ASSERT_NE(Button(), nullptr);
+    AwaitIcon();
+    EXPECT_FALSE(Button()->IsShown());
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(asked.size(), 1u) << "one button for the two initializers, and only the Amazon one asked";
+    }
 
     EXPECT_EQ(CrossPromo::ViewportX(1280, 720), 1);
     EXPECT_NEAR(CrossPromo::ViewportX(2000, 1000), 1 - (2000 - 1777.7777) / 4000, 1e-6);
