@@ -24,6 +24,7 @@
 #include "game/app/touch_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -170,13 +171,12 @@ void CrossPromo::AutoPlace() {
 }
 
 engine::Routine CrossPromo::LoadIcon() {
-    bool answered = false;
-    engine::HttpResponse reply;
-    engine::Engine::Current().http().Get(_iconAddress, this, [&](const engine::HttpResponse& response) {
-        reply = response;
-        answered = true;
-    });
-    co_await engine::Until([&] { return answered; });
+    // The reply is kept by the component, which outlives any request it made.
+    _iconReply.reset();
+    engine::Engine::Current().http().Get(_iconAddress, this,
+                                         [this](const engine::HttpResponse& response) { _iconReply = response; });
+    co_await engine::Until([this] { return _iconReply.has_value(); });
+    const engine::HttpResponse reply = *std::exchange(_iconReply, std::nullopt);
     engine::Log::Info("Quillomar: cross-promotion icon from {}", _iconAddress);
     if (!reply.ok) {
         engine::Log::Warn("WWW error: {}", reply.error);

@@ -11,11 +11,13 @@
 /// It sits on "cpButton" in the template "CrossPromo/CrossPromo", whose root lives for the whole game.
 
 #include "engine/core/math.h"
+#include "engine/net/http_response.h"
 #include "engine/scene/component.h"
 #include "game/app/generic_touch.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,7 @@ private:
 
     /// Where the tap under way began, in screen points; zero while none is.
     engine::Vec3 _beganTouchPosition{0};
+    std::optional<engine::HttpResponse> _iconReply;
     std::string _iconAddress;
     std::string _pageAddress;
     bool _listening = false;
