@@ -39,9 +39,7 @@ void LogWindow::Start() {
     for (engine::Transform* child : transform().Children())
         if (child->object().Name() == "CloseButton") closeButton = &child->object();
     if (!closeButton) return;
-    // One screen point, in world units, at the viewer's depth.
-    const engine::Vec3 top = camera->ViewportToWorldPoint({0, 1, DEPTH});
-    const double point = glm::length(top - camera->ViewportToWorldPoint({0, 0, DEPTH})) / screen.y;
+    const double point = camera->View().WorldUnitsPerPoint(DEPTH);
     auto& place = closeButton->AddComponent<PlaceComponent>();
     place.autoPlace = false;
     place.alignmentX = AlignmentX::RIGHT;
@@ -55,8 +53,7 @@ void LogWindow::FitToCamera() {
     // The template is drawn in screen points; this scale makes one of them one point on screen.
     engine::Camera* camera = engine::Camera::Main();
     const engine::Vec2 screen = camera->TargetSize();
-    const engine::Vec3 top = camera->ViewportToWorldPoint({0, 1, DEPTH});
-    const double scale = glm::length(top - camera->ViewportToWorldPoint({0, 0, DEPTH})) / screen.y;
+    const double scale = camera->View().WorldUnitsPerPoint(DEPTH);
     transform().SetLocalScale({scale, scale, 1});
     if (label)
         label->transform().SetLocalPosition(
