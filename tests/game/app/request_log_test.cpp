@@ -8,6 +8,7 @@
 #include "game/app/log_window.h"
 #include "game/app/touch_listener.h"
 #include "game/app/u_log.h"
+#include "game/app/u_log_test.h"
 #include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,22 @@ TEST_F(RequestLogTest, TheViewerShowsTheLogOverTheSceneAndItsButtonClosesIt) {
     engine->RunFrame();
     ASSERT_TRUE(LogWindow::instance);
     EXPECT_EQ(LogWindow::instance->label->text, "GetFriends:7 | Error: none\n");
+}
+
+TEST_F(RequestLogTest, TheDevelopersKeysWriteEntriesAndOpenTheViewer) {
+    engine::SceneObject::Create("Keys").AddComponent<uLogTest>();
+    engine->RunFrame();
+    script->Key("Space");
+    engine->RunFrames(2);
+    EXPECT_EQ(File(), "Log entry 1\n");
+    script->Key("F");
+    engine->RunFrames(2);
+    EXPECT_EQ(ULog::lineCount, 51) << "101 entries: two markers and one trim";
+    EXPECT_TRUE(File().starts_with("Log entry 51\n"));
+    EXPECT_TRUE(File().ends_with("Log entry 101\n"));
+    script->Key("L");
+    engine->RunFrames(2);
+    EXPECT_TRUE(LogWindow::instance);
 }
 
 } // namespace
