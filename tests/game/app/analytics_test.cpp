@@ -7,7 +7,9 @@
 #include "game/app/base_components_settings.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/steam_client.h"
+#include "game/progress/level_result_popup.h"
 #include "game/progress/map_database.h"
+#include "game/progress/menu_scene_fixture.h"
 #include "game/progress/progress_manager.h"
 #include "support/temp_assets.h"
 
@@ -66,6 +68,21 @@ TEST_F(AnalyticsTest, CountersOutsideSteamAndTheSinksThatRecordNothing) {
 
     EXPECT_FALSE(AnalyticsBase::OneShotEvent("FirstStart", {{"LevelName", std::string("Level01_01")}}));
     EXPECT_NEAR(AnalyticsBase::UnixTimeStampNow(), double(std::time(nullptr)), 2);
+}
+
+/// A story level won on the real assets: the result counts the first win only.
+class LevelResultAnalyticsTest : public testing::MenuSceneTest {};
+
+TEST_F(LevelResultAnalyticsTest, OnlyTheFirstWinOfALevelCountsAsCompleted) {
+    SceneTransitionManager::Instance().GoToLevel(1, 1);
+    engine().RunSeconds(SceneTransitionManager::TRANSITION_DELAY + 0.2);
+    ASSERT_NE(LevelResultPopup::instance, nullptr);
+    for (int win = 1; win <= 2; ++win) {
+        LevelResultPopup::Show(0);
+        engine().RunSeconds(3);
+        LevelResultPopup::instance->object().SetActive(false);
+        EXPECT_EQ(engine().preferences().GetInt("CompletedLevel"), 1) << "win " << win;
+    }
 }
 
 } // namespace
