@@ -43,12 +43,13 @@ constexpr double OUTLINE_WIDTH = 0.04;
 const Color OUTLINE_COLOR = Color::Hex(0x19e05a);
 constexpr int CIRCLE_POINTS = 40;
 
-/// Part templates: everything under "Parts/" but the shared pieces, whose names start with "_".
+/// Part templates: everything directly under "Parts/" but the shared pieces, whose names start with "_".
+/// Deeper templates ("Parts/BathingBall/Art") are pieces of one part.
 std::vector<std::string> PartNames() {
     std::vector<std::string> names;
     for (const std::string& name : Resources::List("Parts/", ResourceKind::Data)) {
         const std::string leaf = name.substr(name.rfind('/') + 1);
-        if (!leaf.starts_with('_')) names.push_back(name);
+        if (!leaf.starts_with('_') && name.rfind('/') == std::string_view("Parts/").size() - 1) names.push_back(name);
     }
     return names;
 }

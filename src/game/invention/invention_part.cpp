@@ -15,6 +15,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/parts/goals/area_goal.h"
 
 #include <algorithm>
 #include <limits>
@@ -218,7 +219,15 @@ int InventionPart::GetId() {
     return id;
 }
 
-void InventionPart::SetPickedConsequence(SceneObject* consequence) { pickedConsequence = consequence; }
+void InventionPart::SetPickedConsequence(SceneObject* consequence) {
+    SetAreaGoalObject(consequence);
+    pickedConsequence = consequence;
+}
+
+void InventionPart::SetAreaGoalObject(SceneObject* consequence) {
+    if (useGoalAreaFromTemplate) return;
+    if (AreaGoal* area = GetComponentInChildren<AreaGoal>(true)) area->SetGoalObjectItem(consequence);
+}
 
 void InventionPart::SetFlippingFromStorageControll() {
     if (!capabilities || capabilities->isHero) return;

@@ -94,7 +94,9 @@ public:
     int GetPossibleZeroLegacyId() const { return id; }
     void SetIdFromStorageControll(int newId) { id = newId; }
     engine::SceneObject* GetPickedConsequence() const { return pickedConsequence.Get(); }
+    /// Also makes the consequence the goal object of the part's goal area, unless the template keeps its own.
     void SetPickedConsequence(engine::SceneObject* consequence);
+    void SetAreaGoalObject(engine::SceneObject* consequence);
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
