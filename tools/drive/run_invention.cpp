@@ -13,6 +13,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/goals/star_controll.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,10 +103,13 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
     for (const auto& part : loaded) names.push_back(part->object().Name());
     double startedAt = 0;
     std::optional<double> goal;
+    std::optional<int> starsAtGoal;
     nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
     const engine::SubscriptionId goalSubscription =
         game::GameEventManager::goalAchivedEvent.Subscribe([&](game::InventionPart*) {
-            if (!goal) goal = engine::Time::Now() - startedAt;
+            if (goal) return;
+            goal = engine::Time::Now() - startedAt;
+            starsAtGoal = game::StarControll::GetCompletedStars();
         });
     const engine::SubscriptionId soundSubscription =
         game::SoundManager::soundPlayed.Subscribe([&](const std::string& name) {
@@ -116,6 +120,8 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
     PressStartStop();
     engine.RunSeconds(seconds);
     const auto end = Poses(loaded);
+    // The stars the child is given: those collected when the goal was reached, else by the run's end.
+    const int stars = starsAtGoal ? *starsAtGoal : game::StarControll::GetCompletedStars();
     game::SoundManager::soundPlayed.Unsubscribe(soundSubscription);
     game::GameEventManager::goalAchivedEvent.Unsubscribe(goalSubscription);
     PressStartStop();
@@ -124,7 +130,7 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
 
     nlohmann::ordered_json report;
     report["goal"] = goal ? nlohmann::ordered_json(*goal) : nlohmann::ordered_json(nullptr);
-    report["stars"] = nullptr;
+    report["stars"] = stars;
     report["sounds"] = sounds;
     nlohmann::ordered_json parts = nlohmann::ordered_json::array();
     for (size_t i = 0; i < loaded.size(); ++i)

@@ -1,4 +1,5 @@
-// `drive run` as a script calls it: the real program on a small invention, a ball that falls onto a plank.
+// `drive run` as a script calls it: the real program on a small invention, a ball that falls through a
+// star onto a plank.
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ Result RunDrive(const std::string& arguments) {
     return result;
 }
 
-const std::string BALL_ON_PLANK = COGWRIGHTS_SOURCE_DIR "/tests/tools/drive/ball_on_plank.txt";
+const std::string BALL_STAR_PLANK = COGWRIGHTS_SOURCE_DIR "/tests/tools/drive/ball_star_plank.txt";
 
 class DriveRun : public ::testing::Test {
 protected:
@@ -42,15 +43,17 @@ protected:
 };
 
 TEST_F(DriveRun, ABallFallsOntoThePlankAndTheStopPutsItBack) {
-    const Result run = RunDrive("run " + BALL_ON_PLANK + " 3");
+    const Result run = RunDrive("run " + BALL_STAR_PLANK + " 3");
     ASSERT_EQ(run.status, 0) << run.out;
     const nlohmann::json report = nlohmann::json::parse(run.out);
 
     EXPECT_TRUE(report["goal"].is_null()) << "the invention has no goal";
+    EXPECT_EQ(report["stars"], 1) << "the ball took the star on its way";
     const nlohmann::json& parts = report["parts"];
-    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0]["name"], "PlatformHorizontalLong");
     EXPECT_EQ(parts[1]["name"], "BathingBall");
+    EXPECT_EQ(parts[2]["name"], "Star");
     const nlohmann::json& plank = parts[0];
     EXPECT_EQ(plank["end"], plank["start"]) << "the plank is fixed";
     const nlohmann::json& ball = parts[1];
@@ -60,21 +63,24 @@ TEST_F(DriveRun, ABallFallsOntoThePlankAndTheStopPutsItBack) {
     EXPECT_GT(restY, plank["start"][1].get<double>()) << "and lies on the plank, not through it";
     EXPECT_EQ(ball["stopped"], ball["start"]) << "the stop puts it back exactly";
 
-    // The start button's click, at the press of start.
-    ASSERT_FALSE(report["sounds"].empty());
-    EXPECT_EQ(report["sounds"][0], nlohmann::json::array({0.0, "button_click"}));
+    // The start button's click, at the press of start, then the star's sound as the ball passes it.
+    const nlohmann::json& sounds = report["sounds"];
+    ASSERT_EQ(sounds.size(), 2u) << sounds;
+    EXPECT_EQ(sounds[0], nlohmann::json::array({0.0, "button_click"}));
+    EXPECT_GT(sounds[1][0].get<double>(), 0);
+    EXPECT_LT(sounds[1][0].get<double>(), 1);
 
-    std::ifstream file(BALL_ON_PLANK);
+    std::ifstream file(BALL_STAR_PLANK);
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(report["saved"], text.str()) << "loading and saving again changes nothing";
 
-    EXPECT_EQ(RunDrive("run " + BALL_ON_PLANK + " 3").out, run.out) << "a second run is the same run";
+    EXPECT_EQ(RunDrive("run " + BALL_STAR_PLANK + " 3").out, run.out) << "a second run is the same run";
 }
 
 TEST_F(DriveRun, AMissingFileOrABadTimeFails) {
-    for (const std::string& arguments :
-         {std::string("/nonexistent/invention.txt 1"), BALL_ON_PLANK + " -1", BALL_ON_PLANK + " soon", BALL_ON_PLANK}) {
+    for (const std::string& arguments : {std::string("/nonexistent/invention.txt 1"), BALL_STAR_PLANK + " -1",
+                                         BALL_STAR_PLANK + " soon", BALL_STAR_PLANK}) {
         SCOPED_TRACE(arguments);
         const Result run = RunDrive("run " + arguments);
         EXPECT_NE(run.status, 0);
