@@ -17,6 +17,7 @@
 #include "game/app/sound_manager.h"
 #include "game/app/touch_listener.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/level_result_popup.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void GameController::Awake() {
 void GameController::Start() {
     if (_duplicate) return;
     StorageControl::CorrectUnlockChangeFromCommaToBracketsInUnlockString();
+    LevelResultPopup::CreateInstance();
     StartRoutine("DelayMusicRoutine", DelayMusicRoutine());
     Settings::BuildVersionData = BuildVersionData::Load();
     diffuseShader = ShaderIfPresent("Shaders/Quillomar/SpriteDiffuse");

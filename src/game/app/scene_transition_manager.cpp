@@ -9,6 +9,7 @@
 #include "game/app/fade_screen.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/progress/level_result_popup.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/loading_indicator.h"
@@ -161,6 +162,8 @@ engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameS
     InventionController::ReNewInventionParts();
     InventionController::ReNewIdToInventionPartMapping();
     InventionController::isInventionRunning = false;
+    // The result popup may hang under the old scene's camera: it outlives the scene only on its own.
+    LevelResultPopup::UnparentInstance();
     engine::Scenes::Load(EMPTY_SCENE);
     if (sceneName.starts_with("Level")) {
         engine::Log::Info("A. SceneTransistionManager loaded empty level, loading level {}", sceneName);

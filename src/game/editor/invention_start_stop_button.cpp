@@ -12,6 +12,7 @@
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/progress/level_result_popup.h"
 
 namespace game {
 
@@ -58,9 +59,11 @@ void InventionStartStopButton::OnBeganTouch(const GenericTouch& touch, int finge
 
 void InventionStartStopButton::PressButton(bool playSound) {
     if (tutorialLock) return;
-    if (InventionController::isInventionRunning)
+    if (InventionController::isInventionRunning) {
         InventionController::StopInvention();
-    else
+        // A result still waiting to appear belongs to the run that just ended.
+        LevelResultPopup::CancelShow();
+    } else
         InventionController::StartInvention();
     if (playSound)
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::invention_startStop);

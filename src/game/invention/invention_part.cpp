@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -16,6 +17,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/parts/goals/area_goal.h"
+#include "game/parts/goals/invention_star.h"
 
 #include <algorithm>
 #include <limits>
@@ -222,6 +224,33 @@ int InventionPart::GetId() {
 void InventionPart::SetPickedConsequence(SceneObject* consequence) {
     SetAreaGoalObject(consequence);
     pickedConsequence = consequence;
+}
+
+void InventionPart::GetPossibleStoredConsequence() {
+    InventionStar* star = GetComponentInChildren<InventionStar>(true);
+    if (!star || star->IsStar()) {
+        for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts()) {
+            // Asking for the id gives a part without one its new id on the way.
+            if (InventionPart* part = ref.Get(); part && part->GetId() == storedPickedConsequenceId) {
+                SetPickedConsequence(&part->object());
+                return;
+            }
+        }
+        engine::Log::Warn("NO MATCHING CONSEQUENCE OBJECT FOUND!!!!!!!!!!!!!!!!!!!!! Should have id {}",
+                          storedPickedConsequenceId);
+        return;
+    }
+    if (star->giftContent.empty()) return;
+    // A gift's consequence is the icon of the part it holds, out of sight.
+    SceneObject* icon = engine::Templates::Instantiate("PartIcons/" + star->giftContent);
+    if (!icon) return;
+    std::string name = icon->Name();
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+    icon->SetName(name);
+    for (engine::Renderer* renderer : icon->GetComponentsInChildren<engine::Renderer>(true))
+        renderer->SetEnabled(false);
+    icon->transform().Translate({REMOVED_OFF_SCREEN_X, 0, 0});
+    SetPickedConsequence(icon);
 }
 
 void InventionPart::SetAreaGoalObject(SceneObject* consequence) {

@@ -97,6 +97,9 @@ public:
     /// Also makes the consequence the goal object of the part's goal area, unless the template keeps its own.
     void SetPickedConsequence(engine::SceneObject* consequence);
     void SetAreaGoalObject(engine::SceneObject* consequence);
+    /// As a scene opens: picks again the part that the saved link (`storedPickedConsequenceId`) names, or for
+    /// a gift the icon of the part it holds.
+    void GetPossibleStoredConsequence();
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }

@@ -11,6 +11,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/goals/invention_star.h"
 
 #include <fmt/format.h>
 
@@ -147,7 +148,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
     InventionPart* first = t.object().GetComponentInChildren<InventionPart>(true);
     if (first) extras += std::string(ID_START) + std::to_string(first->GetId()) + std::string(ID_END);
     InventionPart* own = t.object().GetComponent<InventionPart>();
-    if (own && own->isConsequenceCharacter && own->pickedConsequence && !own->isUnpickChooseAbleConsequenceCharacter)
+    InventionStar* star = t.object().GetComponentInChildren<InventionStar>(true);
+    if (own && own->isConsequenceCharacter && own->pickedConsequence && !star &&
+        !own->isUnpickChooseAbleConsequenceCharacter)
         if (InventionPart* consequence = InventionController::GetInventionPart(*own->pickedConsequence))
             extras += std::string(ADDITIONAL_INFO_CONSEQUENCE_START) + std::to_string(consequence->GetId()) +
                       std::string(ADDITIONAL_INFO_CONSEQUENCE_END);
@@ -156,6 +159,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
         if (caps && caps->isFlippable) extras += FLIPPABLE;
         if (own->isFlipped) extras += FLIPPED;
     }
+    if (star && !star->IsStar())
+        if (const std::string& content = star->GetGiftContent(); !content.empty())
+            extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
     return extras;
 }
 
@@ -260,6 +266,8 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
             GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
         if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
     }
+    if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar())
+        star->giftContent = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
     if (extras.find("Flippable") != std::string::npos && extras.find("Flipped") != std::string::npos) {
         part.isFlipped = true;
         part.SetFlippingFromStorageControll();

@@ -21,7 +21,7 @@ protected:
     }
     InventionStar& PlaceStar(const Vec3& at) { return *Place("Parts/Star", at).GetComponent<InventionStar>(); }
     static bool Shows(const InventionStar& star) {
-        return star.transform().Find("Art/Body")->object().GetComponent<engine::Renderer>()->IsEnabled() &&
+        return star.transform().Find("Art/Star/Body")->object().GetComponent<engine::Renderer>()->IsEnabled() &&
                star.transform().Find("_Collider")->object().GetComponent<engine::Collider>()->IsEnabled();
     }
     static bool LightIsOn(const InventionStar& star) {

@@ -106,13 +106,15 @@ private:
     void WriteLevel(int chapter, int level) {
         assets.Write(fmt::format("Scenes/{}.txt", MapDatabase::LevelName(chapter, level)), "[BG]:BgHills:[BG]");
     }
-    /// Every baked file, as a link, but the catalogue and the level texts, which each test writes.
+    /// Every baked file, as a link, but the catalogue and the level contents ("Scenes/Level01_04.txt"), which
+    /// each test writes.
     void LinkBakedAssets() {
         const std::filesystem::path baked = COGWRIGHTS_ASSET_DIR;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(baked)) {
             if (!entry.is_regular_file()) continue;
             const std::filesystem::path relative = std::filesystem::relative(entry.path(), baked);
-            const bool levelText = relative.filename().string().starts_with("Level") && relative.extension() == ".txt";
+            const std::string file = relative.filename().string();
+            const bool levelText = file.starts_with("Level") && relative.extension() == ".txt";
             if (relative == "MapDatabase.yaml" || levelText) continue;
             const std::filesystem::path link = assets.Root() / relative;
             std::filesystem::create_directories(link.parent_path());

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/characters/general_character.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -34,6 +35,9 @@ void AreaGoal::SetGoalObjectItem(SceneObject* g) { goalObjects = {engine::Ref<Sc
 
 void AreaGoal::Start() {
     iPart = InventionController::GetInventionPart(object().GetHandle());
+    if (iPart)
+        if (const GeneralCharacter* character = iPart->object().GetComponentInChildren<GeneralCharacter>(true))
+            consequenceCharacterPrefix = character->characterPrefix;
     goalTimer = goalTimerLimit;
     if (goalObjects.empty()) goalObjects = {engine::Ref<SceneObject>()};
     myCurrentBoxCollider = GetComponent<engine::BoxCollider>();
