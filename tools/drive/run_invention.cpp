@@ -90,8 +90,13 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
         return false;
     }
     engine.RunFrames(2); // every object of the scene has started
-    // The tray loads the parts as it starts; where none did, they are loaded the same way here.
-    if (InventionController::InventionParts().empty()) InventionController::LoadItemsDependingOnScene();
+    // The tray loads the parts as it starts, and each consequence character picks again the part its
+    // text names; where no tray did, the same happens here.
+    if (InventionController::InventionParts().empty()) {
+        InventionController::LoadItemsDependingOnScene();
+        for (const engine::Ref<game::InventionPart>& part : InventionController::InventionParts())
+            if (part && part->isConsequenceCharacter) part->GetPossibleStoredConsequence();
+    }
     engine.RunFrames(2);
 
     // The parts of the opened invention, in the order they were loaded.

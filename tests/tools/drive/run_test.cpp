@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,39 @@ TEST_F(DriveRun, ABallFallsOntoThePlankAndTheStopPutsItBack) {
     EXPECT_EQ(report["saved"], text.str()) << "loading and saving again changes nothing";
 
     EXPECT_EQ(RunDrive("run " + BALL_STAR_PLANK + " 3").out, run.out) << "a second run is the same run";
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(DriveRun, TheFirstLevelWithItsSolutionReachesTheGoalWithEveryStar) {
+    const std::filesystem::path source = COGWRIGHTS_SOURCE_DIR;
+    const std::filesystem::path solution = source / "tests/solutions/Level01_01.txt";
+    if (!std::filesystem::exists(solution)) GTEST_SKIP() << "no solution for the level";
+    // The level's text with the solution's parts added, as a player's saved invention holds them.
+    std::string level = ReadFile(source / "assets/Scenes/Level01_01.txt");
+    std::string parts = ReadFile(solution);
+    while (!parts.empty() && std::isspace(static_cast<unsigned char>(parts.back()))) parts.pop_back();
+    const size_t starters = level.find("[Q]:");
+    ASSERT_NE(starters, std::string::npos);
+    level.insert(starters, parts);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "cogwrights-drive-run-level.txt";
+    std::ofstream(file, std::ios::binary) << level;
+
+    const Result run = RunDrive("run " + file.string() + " 15");
+    std::filesystem::remove(file);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    ASSERT_TRUE(report["goal"].is_number()) << run.out;
+    EXPECT_GT(report["goal"].get<double>(), 0);
+    EXPECT_LT(report["goal"].get<double>(), 15);
+    EXPECT_EQ(report["stars"], 3);
+    EXPECT_NE(report["saved"].get<std::string>().find("[CQ]:"), std::string::npos)
+        << "the basket still knows what it waits for";
 }
 
 TEST_F(DriveRun, AMissingFileOrABadTimeFails) {
