@@ -70,9 +70,8 @@ TEST(WindowTest, TheLogoLeadsToTheChaptersAndAClickInTheWindowOpensAMap) {
             click = std::async(std::launch::async, [command] { return std::system(command.c_str()); });
         });
     });
-    if (click.valid()) {
-        EXPECT_EQ(click.get(), 0) << "xdotool could not click";
-    }
+    const int clickStatus = click.valid() ? click.get() : 0;
+    EXPECT_EQ(clickStatus, 0) << "xdotool could not click";
     unsetenv("XDG_DATA_HOME");
     SceneTransitionManager::Forget();
     ProgressManager::Close();
