@@ -117,6 +117,13 @@ void GraphicsDevice::BeginFrame() {
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(_window); }
 
+bool GraphicsDevice::SetFullScreen(bool fullScreen) {
+    if (!_window || !_settings.visible) return false; // a hidden window has no display to fill
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    Log::Warn("The window could not {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+    return false;
+}
+
 void GraphicsDevice::Finish() { glFinish(); }
 
 Image GraphicsDevice::ReadScreen() const {

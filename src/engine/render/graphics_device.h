@@ -50,6 +50,10 @@ public:
     /// A screen point as a window position from the top left.
     Vec2 ScreenToWindow(const Vec2& screenPoint) const;
 
+    /// Fills the display with the window, at the display's own resolution, or gives it back its frame;
+    /// false when the system refuses. The logical screen is letterboxed into whatever results.
+    bool SetFullScreen(bool fullScreen);
+
     /// Clears the window to black (the letterbox bars) and makes the screen the target.
     void BeginFrame();
     void Present();

@@ -229,8 +229,10 @@ void SceneTransitionManager::GoToPlayFriendsLevel(std::string levelName, int fri
 
 void SceneTransitionManager::Update() {
     if (!engine::Input::KeyDown(BACK_KEY)) return;
-    // Outside the editor an open popup keeps the screen behind it where it is.
-    if (!CurrentStateIsAnyEditState() && PopupWindow::WindowIsOpen()) return;
+    // Outside the player's own editor an open popup keeps the screen behind it where it is; a chapter
+    // level that a developer may edit is no exception.
+    const bool editing = currentState == GameState::NewCustomLevel || currentState == GameState::EditCustomLevel;
+    if (!editing && PopupWindow::WindowIsOpen()) return;
     GoBack();
 }
 
