@@ -395,6 +395,7 @@ bool LevelResultPopup::CanInterruptStarsRoutine() const {
 
 void LevelResultPopup::SetupGiftAndStarSlider() {
     addNewStarsToStaroMeter = false;
+    _showingGift = false; // a show cut short by a hidden popup is over
     giftObject.clear();
     int chapter = 0, level = 0;
     const MapDatabase* catalogue = MapDatabase::Instance();
