@@ -85,7 +85,7 @@ protected:
         pointer->PointerUp(at.x, HEIGHT - at.y);
         engine().RunFrames(2);
     }
-    void ClickStartStop() { ClickAt(InventionStartStopButton::instance->transform().Find("InventionStop")->object()); }
+    void ClickStartStop() { ClickAt(InventionStartStopButton::instance->transform().Find("Looks/F0")->object()); }
     static std::string Text(const engine::Ref<engine::TextMesh>& mesh) { return mesh ? mesh->text : "<none>"; }
     static std::string Headline() {
         return Popup().bannerText->transform().Find("Text")->object().GetComponent<engine::TextMesh>()->text;

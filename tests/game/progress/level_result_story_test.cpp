@@ -100,7 +100,7 @@ protected:
     engine::ScriptedInputSource* pointer = nullptr;
 };
 
-TEST_F(LevelResultStoryTest, AWonFirstLevelShowsItsStarKeepsItForTheMapAndNextOpensTheSecond) {
+TEST_F(LevelResultStoryTest, AWonFirstLevelShowsItsStarsKeepsThemForTheMapAndNextOpensTheSecond) {
     OpenLevel(1);
     PlacePlank();
     ClickAt(InventionStartStopButton::instance->transform().Find("InventionStop")->object());
@@ -109,11 +109,11 @@ TEST_F(LevelResultStoryTest, AWonFirstLevelShowsItsStarKeepsItForTheMapAndNextOp
     LevelResultPopup* popup = LevelResultPopup::instance;
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->object().IsActiveSelf()) << "the ball reached the basket and the result came up";
-    EXPECT_EQ(StarControll::GetCompletedStars(), 1);
-    EXPECT_EQ(popup->ShownStars(), 1);
-    EXPECT_NEAR(popup->stars[0]->transform().LocalScale().x, 1, 1e-9);
-    EXPECT_EQ(popup->stars[1]->transform().LocalScale().x, 0);
-    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 1), 1);
+    // The solution's ball rolls through all three stars of the level.
+    EXPECT_EQ(StarControll::GetCompletedStars(), 3);
+    EXPECT_EQ(popup->ShownStars(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(popup->stars[i]->transform().LocalScale().x, 1, 1e-9) << "star " << i;
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 1), 3);
 
     ClickAt(*popup->nextButton);
     Arrive();
@@ -126,8 +126,9 @@ TEST_F(LevelResultStoryTest, AWonFirstLevelShowsItsStarKeepsItForTheMapAndNextOp
     Arrive();
     ASSERT_NE(GameMap::instance, nullptr);
     const MapStage& first = *GameMap::instance->Levels().front();
-    EXPECT_TRUE(first.stars[0]->IsActiveSelf()) << "the map shows the star after a restart";
-    EXPECT_FALSE(first.stars[1]->IsActiveSelf());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(first.stars[i]->IsActiveSelf()) << "the map shows star " << i << " after a restart";
+    EXPECT_FALSE(GameMap::instance->Levels()[1]->stars[0]->IsActiveSelf()) << "the second level is not played yet";
     EXPECT_TRUE(first.completedFlag->IsActiveSelf());
 }
 
