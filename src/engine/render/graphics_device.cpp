@@ -54,6 +54,11 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DisplaySettings& sett
     return device;
 }
 
+void GraphicsDevice::SetVerticalSync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        Log::Warn("Vertical sync cannot be switched {}: {}", on ? "on" : "off", SDL_GetError());
+}
+
 GraphicsDevice::~GraphicsDevice() {
     if (g_current == this) {
         g_current = nullptr;

@@ -57,6 +57,9 @@ public:
     /// Clears the window to black (the letterbox bars) and makes the screen the target.
     void BeginFrame();
     void Present();
+    /// Whether `Present` waits for the display's refresh (on for a visible window). The frame pace is the
+    /// clock's either way.
+    void SetVerticalSync(bool on);
     /// Waits until everything asked of the graphics card is done (for timing).
     void Finish();
     /// The logical screen as last drawn, at real pixel size.

@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/invention_menu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,8 @@ void CameraController::OnTouchEvent(const std::vector<GenericTouch>& touches) {
 
 void CameraController::OnBeganTouch(const GenericTouch& touch, int fingerId) {
     if (!inited || logicOff || logicOffFromGoalAchived || _currentTouches.size() > 2) return;
+    // The tray takes the touches over it: they scroll its row or draw out a part.
+    if (const InventionMenu* tray = InventionMenu::instance; tray && tray->MouseIsOverMenuRightNow(touch)) return;
     overidedFromParticularHeuristicalCameraLogic = false;
     const engine::Camera* camera = _mainCamera.Get();
     if (!camera) return;
@@ -257,13 +260,18 @@ void CameraController::OnMovedTouch(const GenericTouch& touch, int fingerId) {
     } else if (fingerId == currentFingerId) {
         ClampedScrollingLogicX(touch);
         ClampedScrollingLogicY(touch);
-    } else if (overidedFromParticularHeuristicalCameraLogic) {
+    } else if (overidedFromParticularHeuristicalCameraLogic && !HoldsPart(fingerId)) {
         ClampedScrollingLogicX(touch);
         ClampedScrollingLogicY(touch);
     }
     for (GenericTouch& pinch : pinchTouches)
         for (const GenericTouch& now : _currentTouches)
             if (now.fingerId == pinch.fingerId) pinch = now;
+}
+
+bool CameraController::HoldsPart(int fingerId) {
+    const InventionMenu* tray = InventionMenu::instance;
+    return tray && tray->FingerToInventionPartMapping().contains(fingerId);
 }
 
 void CameraController::OnEndedTouch(const GenericTouch& touch, int fingerId) {

@@ -104,6 +104,8 @@ private:
     bool IsSameAsLastDirectionX(const GenericTouch& touch);
     bool IsSameAsLastDirectionY(const GenericTouch& touch);
     bool IsCurrentObject(engine::Transform& part);
+    /// Whether the finger drags a part out of the tray or around the play area.
+    static bool HoldsPart(int fingerId);
     /// The target's limits for the visible size now: x in (lower, upper), then y likewise.
     engine::Vec2 LimitsX() const;
     engine::Vec2 LimitsY() const;

@@ -5,13 +5,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/generic_touch.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/camera_controller.h"
+#include "game/editor/grab_manager.h"
+#include "game/editor/invention_menu.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
@@ -96,6 +101,7 @@ void InventionPart::Step() {
 }
 
 void InventionPart::OnDestroy() {
+    GrabManager::ReleaseID(*this);
     // A part stripped before its first frame was never counted, and must not be taken off the count.
     if (_counted) InventionController::DecreaseRigidbodyCount(*this, _rigidbodies);
     _counted = false;
@@ -643,6 +649,152 @@ engine::Routine InventionPart::SanityCheck() {
     if (type == InventionPartType::undefined)
         engine::Log::Error("Quillomar: InventionObject with undefined type, please define the type! Name: {}",
                            object().Name());
+}
+
+// ---- dragging
+
+Vec3 InventionPart::TouchOnDragPlane(const GenericTouch& touch) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return Vec3(touch.position.x, touch.position.y, 0);
+    return camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
+}
+
+bool InventionPart::Grab(const Vec3& offsetVector, bool) {
+    if (_state == InventionPartState::grabbed) return false;
+    GrabManager::ClaimID(*this);
+    _state = InventionPartState::grabbed;
+    grabOffsetVector = offsetVector;
+    SetCollidersEnabled(false);
+    DeactivateRigidbody();
+    ForceRenderQueuesToTop();
+    if (CollisionIndicator* indicator = collisionIndicator.Get(); indicator && hasBeenPlaced) indicator->Pickup();
+    GameEventManager::ThrowLookAtEvent(this, -1);
+    return true;
+}
+
+void InventionPart::ForceRenderQueuesToTop() {
+    if (capabilities && capabilities->snappToGround) return;
+    for (size_t i = 0; i < _renderers.size(); ++i)
+        if (Renderer* r = _renderers[i].Get())
+            r->sortingOrder = grabID + _rendererOriginalRenderQueues[i] + InventionController::ON_TOP_SORT_ORDER;
+}
+
+void InventionPart::RevertRenderQueues() {
+    for (size_t i = 0; i < _renderers.size(); ++i)
+        if (Renderer* r = _renderers[i].Get()) r->sortingOrder = _rendererOriginalRenderQueues[i];
+}
+
+Vec3 InventionPart::GetSnappedGroundPosition(const GenericTouch& touch) const {
+    const Vec3 p = TouchOnDragPlane(touch) + grabOffsetVector;
+    const engine::Ray down{{p.x, p.y + GROUND_RAY_START, p.z}, {0, -1, 0}};
+    double ground = NO_GROUND;
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(down, GROUND_RAY_LENGTH, InventionController::groundMask, true))
+        ground = std::max(ground, hit.point.y);
+    return {p.x, ground + _snapYOffset, p.z};
+}
+
+void InventionPart::PlaceWhileMoving(const GenericTouch& touch) {
+    const Vec3 p = TouchOnDragPlane(touch) + grabOffsetVector;
+    const Vec3 g = GetSnappedGroundPosition(touch);
+    lastSnappedPosition = g;
+    transform().SetPosition(p.y > g.y ? p : g);
+    // Snapping to a part of the same kind joins here once that snapping exists.
+}
+
+void InventionPart::AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(const GenericTouch& touch, int) {
+    CameraController* camera = InventionController::GetCameraController();
+    if (!camera) return;
+    const bool outsideX =
+        touch.position.x < camera->GetMinObjectScrollX() || touch.position.x > camera->GetMaxObjectScrollX();
+    const bool outsideY =
+        touch.position.y < camera->GetMinObjectScrollY() || touch.position.y > camera->GetMaxObjectScrollY();
+    if (!outsideX)
+        camera->StopScrollToObjectX();
+    else if (!scrollLocking)
+        camera->ScrollToObjectX(transform());
+    if (!outsideY)
+        camera->StopScrollToObjectY();
+    else if (!scrollLocking)
+        camera->ScrollToObjectY(transform());
+    // A part fresh from the tray may make the view follow only once the finger has been in the middle.
+    if (scrollLocking) scrollLocking = outsideX || outsideY;
+}
+
+void InventionPart::OnMoveOverInventionArea(InventionMenu&, const GenericTouch& touch, int fingerId) {
+    AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(touch, fingerId);
+    if (CollisionIndicator* indicator = collisionIndicator.Get()) {
+        indicator->Pickup();
+        indicator->SetMovingObject(true);
+        indicator->object().SetActive(true);
+    }
+    PlaceWhileMoving(touch);
+}
+
+void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const GenericTouch& touch, int fingerId) {
+    AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(touch, fingerId);
+    if (iMenu.IsCameraScrollingWithObject()) PlaceWhileMoving(touch);
+}
+
+void InventionPart::ReturnToMenu(InventionMenu& iMenu) {
+    iMenu.ValidateAndUpdateItemAmount(object().Name(), 1, false);
+    SceneObject::Destroy(&object());
+}
+
+void InventionPart::OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch&, int) {
+    if (!isValidated) return;
+    ReturnToMenu(iMenu);
+}
+
+void InventionPart::Release(InventionMenu& iMenu, int) {
+    GrabManager::ReleaseID(*this);
+    if (CollisionIndicator* indicator = collisionIndicator.Get()) {
+        // Snapping to a part of the same kind decides first, once that snapping exists.
+        if (indicator->IsLatestValidPositionCloseToInventionArea()) {
+            if (!indicator->IsAtValidPosition()) transform().SetPosition(indicator->GetLatestValidPosition());
+            if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu);
+        } else {
+            ReturnToMenu(iMenu); // never anywhere valid: back to the tray
+        }
+        indicator->SetMovingObject(false);
+        indicator->Reset();
+        indicator->Release(true);
+    }
+    // Also a part without an outline is let go, or no finger could take it again.
+    _state = InventionPartState::placed;
+    hasBeenPlaced = true;
+    SetCollidersEnabled(true);
+    // The rotation ring, the flip buttons, the setters and the consequence bubble are offered here once
+    // they exist.
+    GameEventManager::ThrowStopLookingAtEvent(this);
+    RevertRenderQueues();
+    grabOffsetVector = Vec3(0);
+}
+
+void InventionPart::SetPickupVector() { lastPickupVector = {transform().Position().x, transform().Position().y}; }
+
+void InventionPart::SetFlip(double sign) {
+    InventionPartCapabilities* caps = capabilities.Get();
+    if (!caps || !(caps->isFlippable || caps->isHero)) return;
+    const bool toFlipped = sign < 0;
+    if (sign == 0 || toFlipped == isFlipped) return;
+    isFlipped = !isFlipped;
+    if (!caps->isHero) {
+        if (collisionIndicator) collisionIndicator->Reset();
+        if (caps->normalParent && caps->flippedParent) {
+            caps->normalParent->SetActive(!toFlipped);
+            caps->flippedParent->SetActive(toFlipped);
+            SceneObject& shown = toFlipped ? *caps->flippedParent : *caps->normalParent;
+            collisionIndicator = shown.GetComponentInChildren<CollisionIndicator>(false);
+            if (collisionIndicator) collisionIndicator->Init(*this).Reset();
+        }
+        ResetAverageVelocity();
+    } else {
+        Vec3 scale = transform().LocalScale();
+        scale.x = -scale.x;
+        transform().SetLocalScale(scale);
+        // The flip buttons turn with the hero once they exist.
+    }
 }
 
 // ---- snap point

@@ -35,7 +35,9 @@ class Transform;
 namespace game {
 
 class CollisionIndicator;
+class InventionMenu;
 class InventionPartCapabilities;
+struct GenericTouch;
 
 class InventionPart : public engine::Component {
 public:
@@ -199,6 +201,48 @@ public:
     /// At the end of the frame, complains when the part's template never said what kind of part it is.
     engine::Routine SanityCheck();
 
+    // ---- dragging, as the tray asks for it (ropes and belts are dragged by their own managers)
+    //
+    // Touches become points on the drag plane z = 0. A held part hangs at `grabOffsetVector` from the
+    // finger, rests on the highest ground under it when the finger goes lower, draws above every other
+    // part, and makes the camera follow it near the screen's edges.
+
+    /// Takes hold of the part: a grab id, no solid colliders, held bodies, drawn on top, its placement
+    /// check started when it was placed before. False, changing nothing, when it is already held.
+    /// `playSound` is not used.
+    bool Grab(const engine::Vec3& offsetVector, bool playSound);
+    /// The holding finger moved over the play area: the part follows it.
+    void OnMoveOverInventionArea(InventionMenu& iMenu, const GenericTouch& touch, int fingerId);
+    /// The holding finger rests over the play area: the part keeps up with a view that follows it.
+    void OnStationaryOverInventionArea(InventionMenu& iMenu, const GenericTouch& touch, int fingerId);
+    /// The holding finger moved over the tray: the part goes back into it and vanishes. Nothing for a
+    /// part whose piece was never taken.
+    void OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch& touch, int fingerId);
+    /// The finger let go: the part stays where it is if nothing is in the way, goes back to its latest
+    /// valid place when that is near, or else returns to the tray.
+    void Release(InventionMenu& iMenu, int fingerId);
+    /// Turns a flippable part or a hero to its flipped side for a negative sign, to its normal side for a
+    /// positive one; nothing for zero or the side it is on.
+    void SetFlip(double sign);
+    /// Remembers where the part is now as where it was picked up.
+    void SetPickupVector();
+    /// The finger's point plus the grab offset, lifted so that the part's lowest point rests on the highest
+    /// ground under it (the point itself when there is no ground).
+    engine::Vec3 GetSnappedGroundPosition(const GenericTouch& touch) const;
+    /// Makes the camera follow the part while the finger is near the screen's edges.
+    void AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(const GenericTouch& touch, int fingerId);
+    /// Every renderer draws at its own order plus `InventionController::ON_TOP_SORT_ORDER` plus the grab
+    /// id; nothing for a part that snaps to the ground.
+    void ForceRenderQueuesToTop();
+    void RevertRenderQueues();
+    /// The touch's point on the drag plane.
+    static engine::Vec3 TouchOnDragPlane(const GenericTouch& touch);
+    /// How far above the finger the ground ray starts, and how far down it reaches, world units.
+    static constexpr double GROUND_RAY_START = 77.7;
+    static constexpr double GROUND_RAY_LENGTH = 1000.7;
+    /// The ground height with no ground under the finger.
+    static constexpr double NO_GROUND = -3.4028235e38;
+
     // ---- snap point
     /// Re-measures the snap point after a turn; a template's own snap point never moves.
     void UpdateSnapPoint();
@@ -240,6 +284,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Follows the finger: freely above the ground, along it below.
+    void PlaceWhileMoving(const GenericTouch& touch);
+    /// Gives the piece back to the tray and destroys the part.
+    void ReturnToMenu(InventionMenu& iMenu);
     void SetupCollsionIndicators();
     void SetupRigidbodyForAverageVelocityCalculation();
     engine::Rigidbody* FindValidRigidbodyForVelocityCalculation(const engine::SceneObject& root) const;

@@ -181,6 +181,8 @@ TEST_F(CameraControllerTest, PushingPastALimitIsForgottenAsSoonAsTheFingerTurnsB
 
 TEST_F(CameraControllerTest, TwoFingersZoomOnlyWhenTheirDistanceChangesByMoreThanATwentiethOfTheScreen) {
     Open();
+    // High in the sky, where no part of the level lies under a finger at either zoom.
+    constexpr double FINGER_Y = 120;
     const double step = 0.05 * WIDTH; // 64 pixels
     struct Case {
         const char* what;
@@ -191,23 +193,27 @@ TEST_F(CameraControllerTest, TwoFingersZoomOnlyWhenTheirDistanceChangesByMoreTha
                           Case{"a spread of over 5% zooms in", 200 + step + 4, 1}}) {
         SCOPED_TRACE(c.what);
         controller->ZoomButtonZoomIn(false);
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Began), Finger(2, 600, 300, GenericTouchPhase::Began)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, 600, 300, GenericTouchPhase::Moved)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary),
-                 Finger(2, 400 + c.spread, 300, GenericTouchPhase::Moved)});
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary),
-                 Finger(2, 400 + c.spread, 300, GenericTouchPhase::Moved)});
-        EXPECT_EQ(controller->GetCurrentZoomState(), c.zoomState);
         Fingers(
-            {Finger(1, 400, 300, GenericTouchPhase::Ended), Finger(2, 400 + c.spread, 300, GenericTouchPhase::Ended)});
+            {Finger(1, 400, FINGER_Y, GenericTouchPhase::Began), Finger(2, 600, FINGER_Y, GenericTouchPhase::Began)});
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary),
+                 Finger(2, 600, FINGER_Y, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary),
+                 Finger(2, 400 + c.spread, FINGER_Y, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary),
+                 Finger(2, 400 + c.spread, FINGER_Y, GenericTouchPhase::Moved)});
+        EXPECT_EQ(controller->GetCurrentZoomState(), c.zoomState);
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Ended),
+                 Finger(2, 400 + c.spread, FINGER_Y, GenericTouchPhase::Ended)});
     }
     // Zoomed in by pinching; now together again, in small steps that add up: the reference distance
     // stays where the last zoom change left it, so the sum counts.
-    Fingers({Finger(1, 400, 300, GenericTouchPhase::Began), Finger(2, 700, 300, GenericTouchPhase::Began)});
+    Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Began), Finger(2, 700, FINGER_Y, GenericTouchPhase::Began)});
     for (double x = 700; x >= 600; x -= 20) {
-        Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, x, 300, GenericTouchPhase::Moved)});
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary),
+                 Finger(2, x, FINGER_Y, GenericTouchPhase::Moved)});
     }
-    Fingers({Finger(1, 400, 300, GenericTouchPhase::Stationary), Finger(2, 600, 300, GenericTouchPhase::Moved)});
+    Fingers(
+        {Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary), Finger(2, 600, FINGER_Y, GenericTouchPhase::Moved)});
     EXPECT_EQ(controller->GetCurrentZoomState(), 2) << "pinched together by 100 pixels";
     Settle();
     EXPECT_EQ(CameraAt(), engine::Vec3(0, 2.3, -985)) << "the two-finger moves never dragged the view";

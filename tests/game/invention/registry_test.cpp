@@ -69,7 +69,6 @@ TEST_F(Registry, AnEditedInventionLoadsMovableAndAPlayedOneFixed) {
         engine.RunSeconds(1);
         ASSERT_EQ(flow.CurrentState(), state);
         EXPECT_NE(InventionController::GetCameraController(), nullptr);
-        InventionController::LoadItemsDependingOnScene();
         Transform* root = InventionController::inventionPartsParent();
         ASSERT_EQ(root->ChildCount(), 1u);
         EXPECT_EQ(root->Child(0).object().GetComponent<InventionPart>()->type,
