@@ -102,7 +102,7 @@ TEST_F(DriveRun, ABallDroppedIntoTheBasketReachesTheGoalOnceItHasRestedThere) {
 TEST_F(DriveRun, TheFirstLevelWithItsSolutionReachesTheGoalWithEveryStar) {
     const std::filesystem::path source = COGWRIGHTS_SOURCE_DIR;
     const std::filesystem::path solution = source / "tests/solutions/Level01_01.txt";
-    if (!std::filesystem::exists(solution)) GTEST_SKIP() << "no solution for the level";
+    ASSERT_TRUE(std::filesystem::exists(solution)) << solution;
     // The level's text with the solution's parts added, as a player's saved invention holds them.
     std::string level = ReadFile(source / "assets/Scenes/Level01_01.txt");
     std::string parts = ReadFile(solution);
