@@ -861,6 +861,7 @@ bool InventionMenu::SpecialRaycast(const Vec3& screenPoint, SceneObject*& hitObj
 
 void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
     HandleMenuScrolling(touch, fingerId);
+    FirstTimeConsequenceLogic();
     SceneObject* hitObject = nullptr;
     engine::RaycastHit hit;
     if (!SpecialRaycast(touch.position, hitObject, hit, RAY_LENGTH)) return;
@@ -887,6 +888,7 @@ void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
         HitInInventionAreaWhileInventionIsStopped(touch, fingerId, hit.point);
         return;
     }
+    ConsequenceUnPickingLogic(nullptr);
     if (hitObject == menuBG.Get()) return;
     const InventionTab* tab = activeTab.Get();
     if (tab && tab->objectCategory == BACKGROUNDS_CATEGORY) {
@@ -961,16 +963,26 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
         return;
     }
     InventionPart* part = InventionController::GetInventionPart(picked->object().GetHandle());
-    if (!part || part->type != InventionPartType::placeable) return;
-
-    const Vec3 onPlane =
-        camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
-    const Vec3 offset = CalculateGrabOffsetVector(part->transform(), onPlane);
-    if (CanAddFingerToInventionPartMapping(fingerId) && part->Grab(offset, true)) {
-        AddFingerToInventionPartMapping(fingerId, *part);
-        part->UpdateSnapPoint();
-        part->SetPickupVector();
+    if (!part) return;
+    if (settingNextAsConsequenceConnection) {
+        ConsequencePickingLogic(*part);
+        return;
     }
+
+    if (part->type == InventionPartType::levelObject) {
+        // A fixed trigger part shows what it waits for until the next touch.
+        if (part->isConsequenceCharacter && !part->HasBubbleAndIsShowing()) AddOpeningConsequenceBubble(*part);
+    } else if (part->type == InventionPartType::placeable) {
+        const Vec3 onPlane =
+            camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
+        const Vec3 offset = CalculateGrabOffsetVector(part->transform(), onPlane);
+        if (CanAddFingerToInventionPartMapping(fingerId) && part->Grab(offset, true)) {
+            AddFingerToInventionPartMapping(fingerId, *part);
+            part->UpdateSnapPoint();
+            part->SetPickupVector();
+        }
+    }
+    ConsequenceUnPickingLogic(part);
     (void)hitPoint;
 }
 
@@ -1104,6 +1116,7 @@ void InventionMenu::OnStartInventionEvent() {
     if (SceneObject* row = _scrollingParent.Get())
         _menuSwipeLerpTargetPositionX = float(row->transform().LocalPosition().x);
     _fingerIdInteractingWithMenu = NO_FINGER;
+    ShowConsequenceDialog(false);
 }
 
 } // namespace game
