@@ -3,16 +3,19 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/app/background_manager.h"
+#include "game/app/base_components_settings.h"
 #include "game/app/part_counter.h"
 #include "game/app/plane_maker.h"
 #include "game/app/rect_collider.h"
@@ -22,6 +25,7 @@
 #include "game/app/vantro_util.h"
 #include "game/editor/camera_controller.h"
 #include "game/editor/grab_manager.h"
+#include "game/editor/icon_sparkler.h"
 #include "game/editor/invention_tab.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
@@ -177,7 +181,32 @@ void InventionMenu::OnDestroy() {
     TouchHandler::OnDestroy();
 }
 
-void InventionMenu::Update() { MenuLerpings(); }
+void InventionMenu::Update() {
+    MenuLerpings();
+    if (BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM) MouseScrolling();
+}
+
+void InventionMenu::MouseScrolling() {
+    SceneObject* row = _scrollingParent.Get();
+    if (!row || engine::Input::MouseButton(0)) return;
+    const Vec2 screen = engine::RenderSystem::ScreenSize();
+    const Vec2 at = engine::Input::MousePosition();
+    const double wheel = engine::Input::Wheel().y;
+    double step = 0;
+    if (at.x < screen.x * MOUSE_EDGE || at.x > screen.x * (1 - MOUSE_EDGE)) {
+        if (at.y < screen.y * MOUSE_EDGE_HEIGHT)
+            step = at.x < screen.x * MOUSE_EDGE ? MOUSE_EDGE_STEP : -MOUSE_EDGE_STEP;
+    } else if (wheel < 0) {
+        step = MOUSE_WHEEL_STEP;
+    } else if (wheel > 0) {
+        step = -MOUSE_WHEEL_STEP;
+    }
+    if (step == 0) return;
+    Vec3 local = row->transform().LocalPosition();
+    local.x = std::min(double(_menuScrollMaxX), std::max(double(_menuScrollMinX), local.x + step));
+    row->transform().SetLocalPosition(local);
+    _menuSwipeLerpTargetPositionX = float(local.x);
+}
 
 void InventionMenu::SetModeFlags() {
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
@@ -404,7 +433,7 @@ void InventionMenu::LoadTabContent(InventionTab& tab) {
         else
             table.emplace_back(name, amount);
         if (PartCounter* badge = icon->GetComponentInChildren<PartCounter>(true)) badges[name] = badge;
-        (void)_sparkleList; // sparkles join here once the sparkle effect exists
+        if (!inventory) AddSparklerForNewItems(*icon, icon->transform(), name, _sparkleList);
     }
 
     row.transform().SetLocalPosition(row.transform().LocalPosition() - Vec3(_menuSize.x, 0, ROW_TOWARD_CAMERA));
@@ -895,10 +924,18 @@ void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
         if (hitObject->Name().starts_with(BACKGROUND_PREFIX))
             if (BackgroundManager* backgrounds = BackgroundManager::Instance())
                 backgrounds->SetNewBackground(hitObject->Name());
+        if (IconSparkler* sparkler = hitObject->GetComponent<IconSparkler>()) sparkler->Deactivate();
         return;
     }
     CreateInventionPartOnTouch(hitObject->Name(), touch, fingerId, false);
     if (IsOverMenu(TouchAtMenuDepth(touch))) MenuIconBeganTouch(*hitObject, touch, fingerId);
+    if (IconSparkler* sparkler = hitObject->GetComponent<IconSparkler>()) sparkler->Deactivate();
+}
+
+void InventionMenu::AddSparklerForNewItems(SceneObject& icon, Transform& iconTransform, const std::string& name,
+                                           const std::string& sparkleList) {
+    if (sparkleList.empty() || sparkleList.find("[" + name + "]") == std::string::npos) return;
+    icon.AddComponent<IconSparkler>().Init(icon, iconTransform);
 }
 
 InventionPart* InventionMenu::CreateInventionPartOnTouch(std::string_view name, const GenericTouch& touch, int fingerId,

@@ -108,6 +108,9 @@ public:
     Amounts LoadStarterItemsFromDictionary(const Amounts& table);
     Amounts LoadStarterItems(std::string_view inventionString);
 
+    /// Makes a category icon sparkle when its part is on the sparkle list ("[Name]" in `sparkleList`).
+    void AddSparklerForNewItems(engine::SceneObject& icon, engine::Transform& iconTransform, const std::string& name,
+                                const std::string& sparkleList);
     /// A badge for the icon, showing `amount`; null (with an error) when the icon has no "CounterPos".
     PartCounter* InitItemCounter(engine::SceneObject& icon, int amount);
     PartCounter* SetItemCounter(engine::SceneObject& icon, int amount);
@@ -178,6 +181,11 @@ public:
     static constexpr int NO_FINGER = -1;
     /// How far a started run slides the tray down, in half tray heights.
     static constexpr double HIDE_DISTANCE = 3.5;
+    /// The desktop edition's mouse scrolling: the edge columns (share of the width) above the bottom
+    /// strip (share of the height) scroll by the edge step, the wheel elsewhere by its step; local x per
+    /// frame, not per second.
+    static constexpr double MOUSE_EDGE = 0.05337, MOUSE_EDGE_HEIGHT = 0.1;
+    static constexpr double MOUSE_EDGE_STEP = 0.0031337, MOUSE_WHEEL_STEP = 0.011337;
     /// The layout keeps to this aspect's centred band on screens twice as wide as high or more.
     static constexpr double LAYOUT_ASPECT = 1.77778;
     /// The sparkle list, read once per set-up.
@@ -266,6 +274,8 @@ private:
 
     // ---- scrolling and sliding
     void HandleMenuScrolling(const GenericTouch& touch, int fingerId);
+    /// The desktop edition scrolls the row while the mouse rests at the tray's ends or the wheel turns.
+    void MouseScrolling();
     void MenuLerpings();
     void OnStartInventionEvent();
     void OnStopInventionEvent() {}

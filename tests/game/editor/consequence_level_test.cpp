@@ -55,7 +55,7 @@ TEST_F(ConsequenceLevel, APlankFromTheTrayWinsTheFirstLevel) {
     bool goal = false;
     const engine::SubscriptionId watch =
         GameEventManager::goalAchivedEvent.Subscribe([&](InventionPart*) { goal = true; });
-    const engine::Vec3 button = InventionStartStopButton::instance->transform().Find("InventionStop")->Position();
+    const engine::Vec3 button = InventionStartStopButton::instance->transform().Find("Looks/F0")->Position();
     Click(OnScreen(button));
     ASSERT_TRUE(InventionController::isInventionRunning);
     engine->RunSeconds(WIN_TIME);
