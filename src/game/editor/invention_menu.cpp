@@ -890,6 +890,7 @@ bool InventionMenu::SpecialRaycast(const Vec3& screenPoint, SceneObject*& hitObj
 
 void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
     HandleMenuScrolling(touch, fingerId);
+    FirstTimeConsequenceLogic();
     SceneObject* hitObject = nullptr;
     engine::RaycastHit hit;
     if (!SpecialRaycast(touch.position, hitObject, hit, RAY_LENGTH)) return;
@@ -916,6 +917,7 @@ void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
         HitInInventionAreaWhileInventionIsStopped(touch, fingerId, hit.point);
         return;
     }
+    ConsequenceUnPickingLogic(nullptr);
     if (hitObject == menuBG.Get()) return;
     const InventionTab* tab = activeTab.Get();
     if (tab && tab->objectCategory == BACKGROUNDS_CATEGORY) {
@@ -998,16 +1000,26 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
         return;
     }
     InventionPart* part = InventionController::GetInventionPart(picked->object().GetHandle());
-    if (!part || part->type != InventionPartType::placeable) return;
-
-    const Vec3 onPlane =
-        camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
-    const Vec3 offset = CalculateGrabOffsetVector(part->transform(), onPlane);
-    if (CanAddFingerToInventionPartMapping(fingerId) && part->Grab(offset, true)) {
-        AddFingerToInventionPartMapping(fingerId, *part);
-        part->UpdateSnapPoint();
-        part->SetPickupVector();
+    if (!part) return;
+    if (settingNextAsConsequenceConnection) {
+        ConsequencePickingLogic(*part);
+        return;
     }
+
+    if (part->type == InventionPartType::levelObject) {
+        // A fixed trigger part shows what it waits for until the next touch.
+        if (part->isConsequenceCharacter && !part->HasBubbleAndIsShowing()) AddOpeningConsequenceBubble(*part);
+    } else if (part->type == InventionPartType::placeable) {
+        const Vec3 onPlane =
+            camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
+        const Vec3 offset = CalculateGrabOffsetVector(part->transform(), onPlane);
+        if (CanAddFingerToInventionPartMapping(fingerId) && part->Grab(offset, true)) {
+            AddFingerToInventionPartMapping(fingerId, *part);
+            part->UpdateSnapPoint();
+            part->SetPickupVector();
+        }
+    }
+    ConsequenceUnPickingLogic(part);
     (void)hitPoint;
 }
 
@@ -1141,6 +1153,7 @@ void InventionMenu::OnStartInventionEvent() {
     if (SceneObject* row = _scrollingParent.Get())
         _menuSwipeLerpTargetPositionX = float(row->transform().LocalPosition().x);
     _fingerIdInteractingWithMenu = NO_FINGER;
+    ShowConsequenceDialog(false);
 }
 
 } // namespace game

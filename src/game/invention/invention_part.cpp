@@ -18,6 +18,7 @@
 #include "game/editor/grab_manager.h"
 #include "game/editor/invention_menu.h"
 #include "game/invention/collision_indicator.h"
+#include "game/invention/consequence_bubble.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -42,6 +43,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+
+constexpr const char* CONSEQUENCE_BUBBLE_TEMPLATE = "GUI/ConsequenceBubble";
 
 // Sounds only: nothing that moves a body may draw from it.
 float RandomPitch(float low, float high) {
@@ -108,6 +111,8 @@ void InventionPart::OnDestroy() {
     if (!initialized) return;
     GameEventManager::startInventionEvent.Unsubscribe(this, &InventionPart::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionPart::OnStopInventionEvent);
+    GameEventManager::unactivateConseQuenceBubblesEvent.Unsubscribe(
+        this, &InventionPart::OnUnactivateConseQuenceBubblesEvent);
     std::erase_if(InventionController::InventionParts(),
                   [this](const Ref<InventionPart>& p) { return p.Get() == this; });
     ClearInstanceIdMappingForChildren();
@@ -125,6 +130,8 @@ void InventionPart::Initialize() {
     // Before any behaviour of this part starts and subscribes: the part is put back first at every stop.
     GameEventManager::startInventionEvent.Subscribe(this, &InventionPart::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &InventionPart::OnStopInventionEvent);
+    GameEventManager::unactivateConseQuenceBubblesEvent.Subscribe(this,
+                                                                  &InventionPart::OnUnactivateConseQuenceBubblesEvent);
 
     if (!_collected) {
         _collected = true;
@@ -259,6 +266,69 @@ void InventionPart::GetPossibleStoredConsequence() {
     SetPickedConsequence(icon);
 }
 
+// ---- the consequence link
+
+ConsequenceBubble* InventionPart::GetConsequenceBubble() const { return consequenceBubble.Get(); }
+
+void InventionPart::ShowConsequenceBubble(bool show, float destroyTime) {
+    ConsequenceBubble* bubble = consequenceBubble.Get();
+    if (!show) {
+        if (bubble) bubble->DestroyBubbleAfterAWhileIfNotInterrupted(destroyTime);
+        return;
+    }
+    if (!bubble) {
+        SceneObject* made = engine::Templates::Instantiate(CONSEQUENCE_BUBBLE_TEMPLATE);
+        bubble = made ? made->GetComponent<ConsequenceBubble>() : nullptr;
+        if (!bubble) {
+            if (made) SceneObject::Destroy(made);
+            return;
+        }
+        consequenceBubble = bubble;
+    } else {
+        bubble->Show(true);
+    }
+    bubble->inventionPartParent = &object();
+    if (prePickedConsequence) pickedConsequence = prePickedConsequence;
+    SetPickedConsequence(bubble->SetPickedConsequence(pickedConsequence.Get()));
+    bubble->SetConsequenceInConsequenceBubble();
+    bubble->Interupt(true);
+}
+
+bool InventionPart::HasBubbleAndIsShowing() const {
+    const ConsequenceBubble* bubble = consequenceBubble.Get();
+    return bubble && bubble->IsShowing();
+}
+
+void InventionPart::ConsequenceGrabShowPick() {
+    interiorHideConsequenceBubble = HasBubbleAndIsShowing();
+    if (interiorHideConsequenceBubble) ShowConsequenceBubble(false, InventionMenu::CONSEQUENCE_BUBBLE_CLOSE);
+}
+
+void InventionPart::SetConsequenceConnectionAndShow(SceneObject* consequence) {
+    if (ConsequenceBubble* bubble = consequenceBubble.Get()) consequence = bubble->SetPickedConsequence(consequence);
+    SetPickedConsequence(consequence);
+    ShowConsequenceBubble(true, 0);
+}
+
+void InventionPart::ConsequenceLogic(InventionMenu& iMenu, bool isGonnaBeDestroyed) {
+    if (!isConsequenceCharacter || !hasBeenPlaced || isGonnaBeDestroyed) return;
+    if (!prePickedConsequence) {
+        const Vec3& at = transform().Position();
+        const bool tapped = glm::length(Vec2(at.x, at.y) - lastPickupVector) < TAP_DISTANCE;
+        if (!pickedConsequence || tapped) {
+            ShowConsequenceBubble(true, CONSEQUENCE_BUBBLE_TIME);
+            iMenu.SetNextToAsConsequenceConnectionTo(*this);
+        }
+    } else if (!HasBubbleAndIsShowing() && !interiorHideConsequenceBubble) {
+        ShowConsequenceBubble(true, CONSEQUENCE_BUBBLE_TIME);
+        iMenu.currentPartShowingConsequenceBubble = this;
+    }
+}
+
+void InventionPart::OnUnactivateConseQuenceBubblesEvent() {
+    if (prePickedConsequence) ShowConsequenceBubble(false, 0);
+}
+
 void InventionPart::SetAreaGoalObject(SceneObject* consequence) {
     if (useGoalAreaFromTemplate) return;
     if (AreaGoal* area = GetComponentInChildren<AreaGoal>(true)) area->SetGoalObjectItem(consequence);
@@ -345,6 +415,7 @@ void InventionPart::SetIgnoreCollision(Collider& other, bool ignore) {
 
 void InventionPart::OnStartInventionEvent() {
     OnStartInvention();
+    ShowConsequenceBubble(false, CONSEQUENCE_BUBBLE_TIME);
     // After the bodies went live: the outline must not weigh in the run.
     if (collisionIndicator) collisionIndicator->SetCollidersEnabled(false);
 }
@@ -748,13 +819,14 @@ void InventionPart::OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch&, in
 
 void InventionPart::Release(InventionMenu& iMenu, int) {
     GrabManager::ReleaseID(*this);
+    bool returned = false;
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         // Snapping to a part of the same kind decides first, once that snapping exists.
         if (indicator->IsLatestValidPositionCloseToInventionArea()) {
             if (!indicator->IsAtValidPosition()) transform().SetPosition(indicator->GetLatestValidPosition());
-            if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu);
+            if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu), returned = true;
         } else {
-            ReturnToMenu(iMenu); // never anywhere valid: back to the tray
+            ReturnToMenu(iMenu), returned = true; // never anywhere valid: back to the tray
         }
         indicator->SetMovingObject(false);
         indicator->Reset();
@@ -764,8 +836,8 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     _state = InventionPartState::placed;
     hasBeenPlaced = true;
     SetCollidersEnabled(true);
-    // The rotation ring, the flip buttons, the setters and the consequence bubble are offered here once
-    // they exist.
+    // The rotation ring, the flip buttons and the setters are offered here once they exist.
+    ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
     grabOffsetVector = Vec3(0);

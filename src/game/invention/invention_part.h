@@ -35,6 +35,7 @@ class Transform;
 namespace game {
 
 class CollisionIndicator;
+class ConsequenceBubble;
 class InventionMenu;
 class InventionPartCapabilities;
 struct GenericTouch;
@@ -86,6 +87,8 @@ public:
     int storedPickedConsequenceId = 0;
     /// The last ground-snapped drag position.
     engine::Vec3 lastSnappedPosition{-3.4028235e38};
+    /// Grabbing hid the bubble of this part's fixed consequence, so its release does not reopen it.
+    bool interiorHideConsequenceBubble = false;
 
     /// Runs once, when first enabled; the loader also calls it before it applies saved values.
     void Initialize();
@@ -127,6 +130,27 @@ public:
     /// The pose recorded when the last run started.
     const engine::Vec3& GetOriginalPosition() const { return _originalPosition; }
     const engine::Vec3& GetOriginalLocalScale() const { return _originalLocalScale; }
+
+    // ---- the consequence link and its bubble
+    /// Shows the bubble with the picked consequence (made from "GUI/ConsequenceBubble" when there is none),
+    /// or lets it go after `destroyTime` s unless it is shown again meanwhile.
+    void ShowConsequenceBubble(bool show, float destroyTime);
+    bool HasBubbleAndIsShowing() const;
+    ConsequenceBubble* GetConsequenceBubble() const;
+    /// The tray picked up a trigger part with a fixed consequence: a bubble on show closes and the part
+    /// remembers that grabbing hid it.
+    void ConsequenceGrabShowPick();
+    /// The tray links `consequence` to this part: it is stored and the bubble shows it.
+    void SetConsequenceConnectionAndShow(engine::SceneObject* consequence);
+    /// The last step of a drop that keeps the part: a trigger part without a fixed consequence starts
+    /// picking when it has none yet or was only tapped; one with a fixed consequence shows its bubble.
+    void ConsequenceLogic(InventionMenu& iMenu, bool isGonnaBeDestroyed);
+    /// A touch on nothing: the bubble of a fixed consequence closes at once.
+    void OnUnactivateConseQuenceBubblesEvent();
+    /// How long a bubble stays after a run starts or after a tap starts picking, s.
+    static constexpr float CONSEQUENCE_BUBBLE_TIME = 1.337f;
+    /// A drop closer than this to where the part was picked up is a tap, x-y world units.
+    static constexpr double TAP_DISTANCE = 0.1;
 
     // ---- bodies and colliders (entries that have been destroyed are skipped)
     /// Holds every body: velocities zeroed, gravity off, kinematic. Nothing when already held.
@@ -342,6 +366,8 @@ private:
     bool isFrozen = false;
     float _remainingFrozenTime = 0;
     bool _hasPlayedThawSound = false;
+
+    engine::Ref<ConsequenceBubble> consequenceBubble;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "consequence_level_fixture.h"
 
 #include "game/editor/invention_start_stop_button.h"
+#include "game/invention/consequence_bubble.h"
 #include "game/invention/game_event_manager.h"
 #include "game/progress/level_result_popup.h"
 
@@ -23,6 +24,25 @@ TEST_F(ConsequenceLevel, TheBasketPicksTheBallAgainAsTheLevelOpens) {
     ASSERT_NE(lady, nullptr);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(lady->GetPickedConsequence(), &ball->object());
+    // Its bubble shows the ball until the first touch, which closes it.
+    ConsequenceBubble* bubble = lady->GetConsequenceBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->IsShowing());
+    ASSERT_NE(bubble->Icon(), nullptr);
+    EXPECT_EQ(bubble->Icon()->Name().rfind("BathingBall", 0), 0u) << bubble->Icon()->Name();
+    Click({640, 120}); // the sky
+    engine->RunSeconds(0.05);
+    EXPECT_TRUE(bubble->IsShowing()) << "it closes 0.1 s after the touch";
+    engine->RunSeconds(0.1);
+    EXPECT_FALSE(bubble->IsShowing());
+    engine->RunSeconds(0.5);
+    EXPECT_EQ(lady->GetConsequenceBubble(), nullptr);
+    // A tap on her opens it again, and the next touch closes it.
+    Click(OnScreen(lady->transform().Position()));
+    ASSERT_TRUE(lady->HasBubbleAndIsShowing());
+    Click({640, 120});
+    engine->RunSeconds(0.7);
+    EXPECT_EQ(lady->GetConsequenceBubble(), nullptr);
     // The star is no trigger part once the level has opened.
     ASSERT_NE(Part("Star"), nullptr);
     EXPECT_FALSE(Part("Star")->isConsequenceCharacter);
@@ -44,6 +64,57 @@ TEST_F(ConsequenceLevel, APlankFromTheTrayWinsTheFirstLevel) {
     LevelResultPopup* popup = LevelResultPopup::instance;
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->object().IsActiveSelf()) << "the ball reached the basket and the result came up";
+}
+
+TEST_F(ConsequenceLevel, ALaterRemovalRequestWinsAndShowingAgainKeepsTheBubble) {
+    OpenLevel(1);
+    InventionPart& lady = *Part("ConsequenceLadyBasket");
+    lady.ShowConsequenceBubble(false, 5);
+    engine->RunSeconds(2);
+    lady.ShowConsequenceBubble(false, 1);
+    engine->RunSeconds(0.95);
+    EXPECT_TRUE(lady.HasBubbleAndIsShowing());
+    engine->RunSeconds(0.1);
+    ASSERT_NE(lady.GetConsequenceBubble(), nullptr);
+    EXPECT_FALSE(lady.HasBubbleAndIsShowing()) << "lowered 1 s after the second request";
+    engine->RunSeconds(0.5);
+    EXPECT_EQ(lady.GetConsequenceBubble(), nullptr) << "and gone half a second later";
+    engine->RunSeconds(3);
+
+    lady.ShowConsequenceBubble(true, 0);
+    lady.ShowConsequenceBubble(false, 1);
+    engine->RunSeconds(0.5);
+    lady.ShowConsequenceBubble(true, 0);
+    engine->RunSeconds(2);
+    EXPECT_TRUE(lady.HasBubbleAndIsShowing()) << "shown again, the pending removal ended";
+}
+
+TEST_F(ConsequenceLevel, TheBubbleLeansTowardTheMiddleWithOneMirrorAndAnUnmirroredIcon) {
+    OpenLevel(1);
+    InventionPart& lady = *Part("ConsequenceLadyBasket");
+    engine::Transform& anchor = *lady.transform().Find(ConsequenceBubble::ANCHOR);
+    auto mirrors = [&] {
+        int count = 0;
+        for (engine::Transform* child : anchor.Children())
+            count += child->object().Name() == ConsequenceBubble::MIRROR && !child->object().IsDestroyed();
+        return count;
+    };
+    struct Case {
+        double x;    // where the lady stands
+        double sign; // of the mirror's x scale
+    };
+    for (const Case c : {Case{7.1, 1}, Case{-6, -1}, Case{7.1, 1}}) {
+        SCOPED_TRACE(c.x);
+        lady.transform().SetPosition({c.x, -2.21, 0});
+        lady.ShowConsequenceBubble(true, 0);
+        lady.ShowConsequenceBubble(true, 0);
+        engine->RunFrame();
+        EXPECT_EQ(mirrors(), 1);
+        ConsequenceBubble& bubble = *lady.GetConsequenceBubble();
+        EXPECT_EQ(bubble.MirrorObject()->transform().LocalScale().x, c.sign);
+        const engine::Transform& icon = bubble.Icon()->transform();
+        EXPECT_GT(icon.TransformPoint({1, 0, 0}).x, icon.TransformPoint({0, 0, 0}).x) << "the ball reads the right way";
+    }
 }
 
 } // namespace
