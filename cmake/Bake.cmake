@@ -130,5 +130,10 @@ function(_cw_bake_attach)
     add_test(NAME assets.sounds COMMAND cw-bake check-sounds ${COGWRIGHTS_ASSET_DIR})
     add_test(NAME window.xvfb COMMAND ${CMAKE_SOURCE_DIR}/tools/xvfb-run-test xdotool getdisplaygeometry)
     set_tests_properties(window.xvfb PROPERTIES LABELS window PASS_REGULAR_EXPRESSION "^1280 720")
+    # The game in a real window, clicked through the X server; skipped (77) where no X server can be had.
+    add_test(NAME window.game COMMAND ${CMAKE_SOURCE_DIR}/tools/xvfb-run-test
+             $<TARGET_FILE:cogwrights-tests> --gtest_filter=WindowTest.*)
+    set_tests_properties(window.game PROPERTIES LABELS window SKIP_RETURN_CODE 77
+        ENVIRONMENT "SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()
 cmake_language(DEFER CALL _cw_bake_attach)

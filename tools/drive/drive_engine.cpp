@@ -4,11 +4,12 @@
 
 namespace drive {
 
-DriveEngine::DriveEngine() {
+DriveEngine::DriveEngine(std::filesystem::path dataFolder) {
     auto input = std::make_unique<engine::ScriptedInputSource>();
     _input = input.get();
     engine::EngineOptions options;
     options.input = std::move(input);
+    options.dataFolder = std::move(dataFolder);
     _engine = std::make_unique<engine::Engine>(std::move(options));
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace drive {
 
 class DriveEngine {
 public:
-    DriveEngine();
+    /// With the player's data folder, or with `dataFolder` when one is given.
+    explicit DriveEngine(std::filesystem::path dataFolder = {});
     engine::Engine& Engine() { return *_engine; }
     engine::ScriptedInputSource& Pointer() { return *_input; }
 

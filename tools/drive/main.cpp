@@ -7,15 +7,30 @@
 #include "gallery.h"
 #include "game/app/game_start.h"
 #include "play_script.h"
+#include "run_invention.h"
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
+#include <sstream>
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: drive play SCRIPT|-\n       drive bench\n       drive gallery DIR\n";
+    std::cerr << "usage: drive play SCRIPT|-\n"
+                 "           runs player actions, one a line: wait S, click X Y, click NAME, drag X1 Y1 X2 Y2 S,\n"
+                 "           key NAME, type TEXT, open LEVEL, shot FILE.png, state\n"
+                 "       drive run FILE SECONDS\n"
+                 "           opens the invention text in FILE in the editor, presses start, runs SECONDS of game\n"
+                 "           time and stops; prints goal (seconds from start, or null), stars (collected by the\n"
+                 "           goal, else by the end), sounds ([time,\n"
+                 "           name]), parts (name, start, end, stopped as [x, y, angle]) and saved (the text as\n"
+                 "           the game would now save it). The player's own data folder is not touched.\n"
+                 "       drive bench\n"
+                 "       drive gallery DIR\n";
     return 2;
 }
 
@@ -36,12 +51,54 @@ int Play(const char* scriptPath) {
     return ok && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
+/// A data folder of its own for the run, removed afterwards: a run never touches saved inventions.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() / ("cogwrights-drive-run-" + std::to_string(seed()));
+        std::filesystem::create_directories(_path);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+int Run(const char* inventionPath, const char* secondsText) {
+    char* end = nullptr;
+    const double seconds = std::strtod(secondsText, &end);
+    if (end == secondsText || *end != '\0' || !std::isfinite(seconds) || seconds < 0) {
+        engine::Log::Error("drive run: '{}' is not a time of 0 seconds or more", secondsText);
+        return 2;
+    }
+    std::ifstream file(inventionPath, std::ios::binary);
+    if (!file) {
+        engine::Log::Error("drive run: cannot read {}", inventionPath);
+        return 1;
+    }
+    std::ostringstream invention;
+    invention << file.rdbuf();
+    TemporaryFolder data;
+    bool ok;
+    {
+        drive::DriveEngine drive(data.Path());
+        ok = drive::RunInvention(drive, invention.str(), seconds, std::cout);
+    }
+    return ok && engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "play" && argc == 3) return Play(argv[2]);
+    if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
     if (command == "gallery" && argc == 3) return drive::RunGallery(argv[2]) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     return Usage();

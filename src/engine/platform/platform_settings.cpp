@@ -9,6 +9,8 @@ PlatformSettings::PlatformSettings(const Environment& environment) : _environmen
     _server = Value("SERVER").value_or("");
     _key = Value("KEY").value_or("");
     _development = Value("DEV") == "1";
+    _oldDataFolder = Value("OLD_DATA_FOLDER").value_or("");
+    if (!_oldDataFolder.empty() && _oldDataFolder.back() != '/') _oldDataFolder += '/';
 }
 
 std::optional<std::string> PlatformSettings::Value(std::string_view name) const {

@@ -8,6 +8,7 @@
 /// | `COGWRIGHTS_SERVER`   | the address of the game server's discovery script              |
 /// | `COGWRIGHTS_KEY`      | the key shared with the game server, for signing requests      |
 /// | `COGWRIGHTS_DEV=1`    | counts as the development environment                          |
+/// | `COGWRIGHTS_OLD_DATA_FOLDER` | a folder where an older build kept its data, to recover |
 /// | `COGWRIGHTS_<NAME>`   | any further address or secret, read with `Value("<NAME>")`     |
 ///
 /// Secrets live only here and in memory: never log them, show them or store them.
@@ -33,6 +34,9 @@ public:
     /// The shared request key, or empty when none is set.
     const std::string& Key() const { return _key; }
     bool IsDevelopment() const { return _development; }
+    /// The folder, ending in "/", where an older build of the game kept what it wrote, so that the game
+    /// can find data left there; empty when none is set.
+    const std::string& OldDataFolder() const { return _oldDataFolder; }
 
     /// The setting `COGWRIGHTS_<name>`, for example `Value("STORE")`; nothing when it is unset or empty.
     /// `name` is written in upper case with underscores, as the variable is.
@@ -47,6 +51,7 @@ private:
     std::string _server;
     std::string _key;
     bool _development = false;
+    std::string _oldDataFolder;
 };
 
 } // namespace engine

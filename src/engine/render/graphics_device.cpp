@@ -54,6 +54,11 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DisplaySettings& sett
     return device;
 }
 
+void GraphicsDevice::SetVerticalSync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0)
+        Log::Warn("Vertical sync cannot be switched {}: {}", on ? "on" : "off", SDL_GetError());
+}
+
 GraphicsDevice::~GraphicsDevice() {
     if (g_current == this) {
         g_current = nullptr;
@@ -111,6 +116,13 @@ void GraphicsDevice::BeginFrame() {
 }
 
 void GraphicsDevice::Present() { SDL_GL_SwapWindow(_window); }
+
+bool GraphicsDevice::SetFullScreen(bool fullScreen) {
+    if (!_window || !_settings.visible) return false; // a hidden window has no display to fill
+    if (SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) return true;
+    Log::Warn("The window could not {} full screen: {}", fullScreen ? "go" : "leave", SDL_GetError());
+    return false;
+}
 
 void GraphicsDevice::Finish() { glFinish(); }
 

@@ -50,9 +50,16 @@ public:
     /// A screen point as a window position from the top left.
     Vec2 ScreenToWindow(const Vec2& screenPoint) const;
 
+    /// Fills the display with the window, at the display's own resolution, or gives it back its frame;
+    /// false when the system refuses. The logical screen is letterboxed into whatever results.
+    bool SetFullScreen(bool fullScreen);
+
     /// Clears the window to black (the letterbox bars) and makes the screen the target.
     void BeginFrame();
     void Present();
+    /// Whether `Present` waits for the display's refresh (on for a visible window). The frame pace is the
+    /// clock's either way.
+    void SetVerticalSync(bool on);
     /// Waits until everything asked of the graphics card is done (for timing).
     void Finish();
     /// The logical screen as last drawn, at real pixel size.

@@ -29,7 +29,13 @@ bool RenderSystem::OpenWindow(const DisplaySettings& settings) {
     }
     _ownDevice = GraphicsDevice::Open(settings);
     _device = _ownDevice.get();
+    if (_device && _fullScreen) _device->SetFullScreen(true);
     return _device != nullptr;
+}
+
+void RenderSystem::SetFullScreen(bool fullScreen) {
+    _fullScreen = fullScreen;
+    if (_device) _device->SetFullScreen(fullScreen);
 }
 
 void RenderSystem::Add(Camera& camera) {

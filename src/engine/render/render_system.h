@@ -36,6 +36,10 @@ public:
     /// turn), this engine draws with that one.
     bool OpenWindow(const DisplaySettings& settings = {});
     GraphicsDevice* Device() const { return _device; }
+    /// Asks for the window to fill the display (or not). Remembered without a window, and applied to the
+    /// window when one opens.
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return _fullScreen; }
     /// The logical screen in points, with or without a window.
     static Vec2 ScreenSize() { return {1280, 720}; }
 
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<GraphicsDevice> _ownDevice;
     GraphicsDevice* _device = nullptr;
     Color _ambient = Color::White();
+    bool _fullScreen = false;
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers; // creation order
     std::vector<Light*> _lights;

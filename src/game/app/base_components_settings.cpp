@@ -5,11 +5,13 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform_settings.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "game/app/settings_steam_client.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/text_choices.h"
 
 #include <algorithm>
@@ -155,7 +157,9 @@ void BaseComponentsSettings::SetupGameFromAppSuffix() {
 }
 
 void BaseComponentsSettings::SetupSteam() {
-    engine::Log::Info("{}", AppSuffixName(AppSuffix::STEAM)); // the game holds 60 frames a second everywhere
+    engine::Log::Info("{}", AppSuffixName(AppSuffix::STEAM));
+    // The clock holds the game at 60 frames a second everywhere; this edition does not wait for the display.
+    if (engine::GraphicsDevice* device = engine::GraphicsDevice::Current()) device->SetVerticalSync(false);
     crossPromoActiveScene = "";
     engine::SceneObject& manager = engine::SceneObject::Create("SteamManager");
     engine::Scenes::Keep(manager);
@@ -163,6 +167,9 @@ void BaseComponentsSettings::SetupSteam() {
         engine::Engine& engine = engine::Engine::Current();
         _steam = std::make_unique<SettingsSteamClient>(engine.settings(), engine.files());
     }
+    // The identifier is the online account's password: the log says what happens, never its value.
+    if (SteamIdentifier() && !ProgressManager::LocalUserRegistered())
+        engine::Log::Info("Quillomar: this Steam user has no online account here yet; recovering it from the Steam id");
     SetSteamLanguage();
 }
 
@@ -172,7 +179,7 @@ std::optional<std::string> BaseComponentsSettings::SteamIdentifier() {
     const std::optional<uint64_t> id = _steam ? _steam->UserId() : std::nullopt;
     if (!id) return std::nullopt;
     const std::optional<std::string> suffix = engine::Engine::Current().settings().Value("STEAM_ID_SUFFIX");
-    return std::to_string(*id) + suffix.value_or("");
+    return std::to_string(*id) + suffix.value_or(std::string(DEFAULT_STEAM_ID_SUFFIX));
 }
 
 std::string BaseComponentsSettings::GetPlatformIncludingAmazon() {

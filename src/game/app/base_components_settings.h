@@ -96,8 +96,12 @@ public:
     static SteamClient* Steam() { return _steam.get(); }
     static void SetSteamClient(std::unique_ptr<SteamClient> client);
     /// The account identifier of the signed-in Steam user: the id's decimal text followed by the
-    /// platform setting `COGWRIGHTS_STEAM_ID_SUFFIX`. Nothing when no one is signed in.
+    /// platform setting `COGWRIGHTS_STEAM_ID_SUFFIX` (`DEFAULT_STEAM_ID_SUFFIX` when unset). It is the
+    /// password of the player's online account, so it is never logged or shown. Nothing when no one is
+    /// signed in.
     static std::optional<std::string> SteamIdentifier();
+    /// The suffix that accounts made from Steam ids have always had; the server knows them by it.
+    static constexpr std::string_view DEFAULT_STEAM_ID_SUFFIX = "_NHGWF_VYTT";
 
     /// Puts every value back as it is at load, for tests and for a restart within one process.
     static void Reset();

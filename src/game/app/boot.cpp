@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/application.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
@@ -48,9 +49,12 @@ bool Boot::InitializeMetro() {
 
 void Boot::LoadGame() {
     BaseComponentsSettings::SetupGameFromAppSuffix();
+    if (BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM) LateStartSteam();
     InitializeCrossPromo();
     engine::Scenes::Load(BaseComponentsSettings::logoScene);
 }
+
+void Boot::LateStartSteam() { engine::Engine::Current().render().SetFullScreen(true); }
 
 void Boot::InitializeCrossPromo() {
     if (BaseComponentsSettings::crossPromoActiveScene.empty()) return;

@@ -21,6 +21,10 @@ public:
     void LoadGame();
     /// Makes the persistent cross-promotion object, where cross-promotion is shown.
     static void InitializeCrossPromo();
+    /// The desktop store's edition plays full screen: the window fills the display at its own
+    /// resolution. The boot scene is gone before its first frame ends, so the render system keeps the
+    /// request and switches the window itself.
+    static void LateStartSteam();
 
 protected:
     void Awake() override;

@@ -26,6 +26,13 @@ public:
         }
     }
 
+    /// The same with the game's shared generator, for orders that nothing repeatable depends on.
+    template <typename List>
+    static void Shuffle(List& list) {
+        static std::mt19937 shared{std::random_device{}()};
+        Shuffle(list, shared);
+    }
+
     /// The item at `index` counted round the list, so that -1 is the last and `size()` the first. The
     /// list must not be empty.
     template <typename List>

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/image.h"
 #include "engine/storage/files.h"
 
 #include <pugixml.hpp>
@@ -225,6 +226,35 @@ bool RuzaveVU::LoadInto(XmlRecord& record, std::string_view fileName, std::strin
     if (FromXml(*text, record, error)) return true;
     Log::Warn("Could not read {}: {}", name, error);
     return false;
+}
+
+bool RuzaveVU::SaveImageJPG(const engine::Image* texture, std::string_view fileName, std::string_view folder,
+                            int jpgQuality) {
+    if (!texture) return false;
+    return WritePicture(texture->EncodeJpeg(jpgQuality), fileName, folder);
+}
+
+bool RuzaveVU::SaveImagePNG(const engine::Image* texture, std::string_view fileName, std::string_view folder) {
+    if (!texture) return false;
+    return WritePicture(texture->EncodePng(), fileName, folder);
+}
+
+bool RuzaveVU::WritePicture(const std::string& bytes, std::string_view fileName, std::string_view folder) {
+    const std::string name = NameOf(fileName, folder);
+    if (fileName.empty() || bytes.empty() || !engine::Files::IsValidName(name)) {
+        engine::Log::Warn("Could not write the picture {}", name);
+        return false;
+    }
+    return DataFiles().Write(name, bytes); // it warns when the write fails
+}
+
+std::optional<engine::Image> RuzaveVU::LoadImage(std::string_view fileName, std::string_view folder) {
+    if (fileName.empty() || !FileExists(fileName, folder)) return std::nullopt;
+    const std::string name = NameOf(fileName, folder);
+    const std::optional<std::string> bytes = DataFiles().Read(name);
+    std::optional<engine::Image> image = bytes ? engine::Image::Decode(*bytes) : std::nullopt;
+    if (!image) engine::Log::Warn("Could not read the picture {}", name);
+    return image;
 }
 
 } // namespace game

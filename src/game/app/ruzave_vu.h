@@ -28,6 +28,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class RuzaveVU {
@@ -57,6 +61,16 @@ public:
         return record;
     }
 
+    /// Writes a picture as a JPEG file of `jpgQuality` (1 to 100). Nothing for no picture; false, with a
+    /// warning, when it cannot be written.
+    static bool SaveImageJPG(const engine::Image* texture, std::string_view fileName, std::string_view folder,
+                             int jpgQuality);
+    /// The same as a PNG file; false for no picture.
+    static bool SaveImagePNG(const engine::Image* texture, std::string_view fileName, std::string_view folder);
+    /// A picture file (PNG or JPEG) read back; nothing when it is missing (silently) or cannot be read or
+    /// decoded (with a warning).
+    static std::optional<engine::Image> LoadImage(std::string_view fileName, std::string_view folder = "");
+
     /// The XML text of a record, as `SaveObject` writes it.
     static std::string ToXml(const XmlRecord& record);
     /// Fills `record` from an XML text; false (with the reason in `error`) when it does not fit.
@@ -64,6 +78,7 @@ public:
 
 private:
     static bool LoadInto(XmlRecord& record, std::string_view fileName, std::string_view folder);
+    static bool WritePicture(const std::string& bytes, std::string_view fileName, std::string_view folder);
     /// The data folder's name of a file: "folder/fileName", or just the file name.
     static std::string NameOf(std::string_view fileName, std::string_view folder);
 };

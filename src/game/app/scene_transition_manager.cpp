@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/analytics.h"
 #include "game/app/fade_screen.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/invention_controller.h"
@@ -149,6 +150,7 @@ void SceneTransitionManager::GoToScene(std::string sceneName, GameState newState
 
 engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameState newState) {
     engine::Log::Info("{}", GameStateName(newState));
+    ANALYTICS::ExitedScene(static_cast<float>(engine::Time::Now() - sceneStartTime));
     transitionInProgress = true;
     // It goes away with the old scene.
     LoadingIndicator::Show(Localizations::GetLoadingMessage());
@@ -157,6 +159,7 @@ engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameS
     transitionInProgress = false;
     currentState = newState;
     sceneStartTime = engine::Time::Now();
+    ANALYTICS::EnteredScene();
     previousLevel = GetLoadedLevelName();
     // The old scene's parts go with it, and a run on it ends without a stop.
     InventionController::ReNewInventionParts();
@@ -226,8 +229,10 @@ void SceneTransitionManager::GoToPlayFriendsLevel(std::string levelName, int fri
 
 void SceneTransitionManager::Update() {
     if (!engine::Input::KeyDown(BACK_KEY)) return;
-    // Outside the editor an open popup keeps the screen behind it where it is.
-    if (!CurrentStateIsAnyEditState() && PopupWindow::WindowIsOpen()) return;
+    // Outside the player's own editor an open popup keeps the screen behind it where it is; a chapter
+    // level that a developer may edit is no exception.
+    const bool editing = currentState == GameState::NewCustomLevel || currentState == GameState::EditCustomLevel;
+    if (!editing && PopupWindow::WindowIsOpen()) return;
     GoBack();
 }
 

@@ -89,6 +89,7 @@ float SoundManager::PlaySound(std::string_view clipName, bool loop, float pitch,
     source->SetVolume(_masterSFXVolume * volume * volumeLegacy);
     dictionaryAudios.emplace_back(source);
     source->Play();
+    if (clip) soundPlayed.Raise(std::string(clipName));
     return PLAYED;
 }
 
@@ -125,6 +126,7 @@ float SoundManager::PlayVelocityBasedSound(std::string_view clipName, const engi
     source->SetPitch(VelocityPitch(factor));
     dictionaryAudios.emplace_back(source);
     source->Play();
+    if (clip) soundPlayed.Raise(std::string(clipName));
     return PLAYED;
 }
 
@@ -133,8 +135,10 @@ void SoundManager::PlaySoundAtPoint(std::string_view clipName, float volume) {
         engine::Log::Warn("Quillomar: Could not find AudioClip with key: ");
         return;
     }
-    if (std::shared_ptr<const engine::AudioClip> clip = SFX::Load(clipName))
+    if (std::shared_ptr<const engine::AudioClip> clip = SFX::Load(clipName)) {
         engine::Engine::Current().audio().PlayClipAtPoint(clip, engine::Vec3(0), volume);
+        soundPlayed.Raise(std::string(clipName));
+    }
 }
 
 engine::AudioSource* SoundManager::GetAudioSource(std::string_view clipName) const {

@@ -11,6 +11,7 @@
 /// reports an error to its caller: a key without a sound plays nothing, and an effect for which all ten
 /// sources are busy is dropped.
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -39,6 +40,10 @@ public:
     static constexpr float MUSIC_VOLUME_RATE = 0.5f;
     /// `PlaySound`'s answer when the effect started.
     static constexpr float PLAYED = -1;
+
+    /// Raised with the effect's name each time an effect starts, pooled or at a point; tools that
+    /// report what a run sounded like listen to it.
+    static inline engine::Event<const std::string&> soundPlayed;
 
     /// The one manager, or null before the app root made it.
     static SoundManager* Instance() { return referance.Get(); }

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 
 #include <concepts>
+#include <type_traits>
 #include <unordered_map>
 
 namespace game {
@@ -22,8 +23,12 @@ requires(!std::same_as<T1, T2>) class TwoWayDictionary {
 public:
     int Count() const { return static_cast<int>(_forward.size()); }
 
-    /// Adds the pair; false, changing nothing, when either key is already stored.
+    /// Adds the pair; false, changing nothing, when either key is none (a null pointer) or already stored.
     bool Add(const T1& key1, const T2& key2) {
+        if (IsNone(key1) || IsNone(key2)) {
+            engine::Log::Warn("TwoWayDictionary failed to add values! One or both are null!");
+            return false;
+        }
         if (Contains(key1) || Contains(key2)) {
             engine::Log::Warn("TwoWayDictionary failed to add values! One or both already appears in collection");
             return false;
@@ -58,6 +63,14 @@ public:
     void Set(const T2& key, const T1& value) { Repair(_reverse, _forward, key, value); }
 
 private:
+    template <typename T>
+    static bool IsNone(const T& key) {
+        if constexpr (std::is_pointer_v<T>)
+            return key == nullptr;
+        else
+            return false;
+    }
+
     template <typename Map, typename Back, typename Key, typename Value>
     static void Repair(Map& map, Back& back, const Key& key, const Value& value) {
         if (back.contains(value)) {

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/object_animator.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -21,6 +22,7 @@ void InventionStartStopButton::Awake() {
     if (!instance) instance = this;
     _sceneObject = &object();
     _transform = &transform();
+    _objAnimator = _sceneObject->GetComponentInChildren<ObjectAnimator>(true);
     _sceneObject->SetName("StartStopButton");
 }
 
@@ -31,7 +33,7 @@ void InventionStartStopButton::Start() {
         renderer->sortingOrder = SORTING_ORDER;
 
     TouchHandler::Start();
-    PlayLook(STOPPED_LOOK);
+    if (_objAnimator) _objAnimator->PlayAnimation(STOPPED_LOOK);
     GameEventManager::startInventionEvent.Subscribe(this, &InventionStartStopButton::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &InventionStartStopButton::OnStopInventionEvent);
 }
@@ -78,17 +80,12 @@ void InventionStartStopButton::MoveIn() {
     engine::Tweens::MoveLocal(*_transform, inLocalPosition, MOVE_DURATION).SetEase(engine::Ease::OutCubic);
 }
 
-void InventionStartStopButton::OnStartInventionEvent() { PlayLook(RUNNING_LOOK); }
+void InventionStartStopButton::OnStartInventionEvent() {
+    if (_objAnimator) _objAnimator->PlayAnimation(RUNNING_LOOK);
+}
 
-void InventionStartStopButton::OnStopInventionEvent() { PlayLook(STOPPED_LOOK); }
-
-void InventionStartStopButton::PlayLook(const char* look) {
-    for (const char* name : {RUNNING_LOOK, STOPPED_LOOK}) {
-        engine::Transform* child = _transform->Find(name);
-        if (!child) continue;
-        for (engine::Renderer* renderer : child->object().GetComponentsInChildren<engine::Renderer>(true))
-            renderer->SetEnabled(name == look);
-    }
+void InventionStartStopButton::OnStopInventionEvent() {
+    if (_objAnimator) _objAnimator->PlayAnimation(STOPPED_LOOK);
 }
 
 void InventionStartStopButton::OnDestroy() {

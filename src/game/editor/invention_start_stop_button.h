@@ -20,6 +20,8 @@ class Transform;
 
 namespace game {
 
+class ObjectAnimator;
+
 class InventionStartStopButton : public TouchHandler {
 public:
     /// The button of the current scene: the first one made takes it; cleared when that one is destroyed.
@@ -38,7 +40,7 @@ public:
     /// Its local position under the camera once placed: the home of `MoveOut` and `MoveIn`.
     const engine::Vec3& InLocalPosition() const { return inLocalPosition; }
 
-    /// The look's names: shown while the invention runs, and while it is stopped.
+    /// The looks' frame animations: shown while the invention runs, and while it is stopped.
     static constexpr const char* RUNNING_LOOK = "InventionStart";
     static constexpr const char* STOPPED_LOOK = "InventionStop";
 
@@ -53,8 +55,6 @@ private:
     void Position();
     void OnStartInventionEvent();
     void OnStopInventionEvent();
-    /// Shows one look and hides the other.
-    void PlayLook(const char* look);
 
     /// How far the press ray reaches, in world units; the button hangs only a few units away.
     static constexpr double PRESS_RAY_LENGTH = 1000;
@@ -69,6 +69,8 @@ private:
 
     engine::SceneObject* _sceneObject = nullptr;
     engine::Transform* _transform = nullptr;
+    /// Shows the looks: the frame animator among the button's descendants.
+    engine::Ref<ObjectAnimator> _objAnimator;
     engine::Vec3 inLocalPosition;
     bool tutorialLock = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/analytics.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/progress/progress_manager.h"
@@ -119,6 +120,7 @@ void ChapterSelectButton::OnEndedTouch(const GenericTouch&, int fingerId) {
     pressed = false;
     if (touchWasClick) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("button_click");
+        ANALYTICS::ClickedButton("CHAPTER" + std::to_string(chapterId));
         ProgressManager::ReportChapterStarted(chapterId);
         const engine::Vec3 scale = transform().LocalScale();
         transform().SetLocalScale({scale.x * 1.1, scale.y * 1.1, 1});

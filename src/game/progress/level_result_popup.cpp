@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/analytics.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -201,6 +202,13 @@ void LevelResultPopup::UnparentInstance() {
 void LevelResultPopup::Show(float delay) {
     LevelResultPopup* popup = instance;
     if (!popup || popup->object().IsActiveSelf() || waitingToShow) return;
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    const float seconds = static_cast<float>(engine::Time::Now() - flow.sceneStartTime);
+    const float stars = static_cast<float>(StarControll::GetCompletedStars());
+    if (ProgressManager::IsLevelCompleted(flow.GetLoadedLevelName()))
+        ANALYTICS::CompletedLevelReplayed(seconds, stars);
+    else
+        ANALYTICS::CompletedLevelFirstTime(seconds, stars);
     popup->GetReadyToShowLevelResult();
     if (delay > 0)
         popup->StartRoutine("WaitAndShow", popup->WaitAndShow(delay));

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "game/app/preferences_helper.h"
+#include "game/app/serializable_color.h"
 #include "game/invention/storage_control.h"
 #include "game/progress/map_database.h"
 

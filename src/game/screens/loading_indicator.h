@@ -28,6 +28,9 @@ public:
     /// Under the level camera the text is scaled so that its rows are about as tall on screen as in the
     /// menus.
     static constexpr engine::Vec3 PERSPECTIVE_TEXT_SCALE{1e-5, 1e-5, 1};
+    /// Inside an invention: the dim above the editor and its popups' order, the text above the dim.
+    static constexpr int PLANE_SORTING_ORDER = 5005;
+    static constexpr int TEXT_SORTING_ORDER = 5006;
 
     /// Shows `text` centred on a dim; returns the dim, with the text under it. Null without a main camera.
     static engine::SceneObject* Show(const std::string& text);

@@ -72,26 +72,26 @@ void MenuStripConfig::ChooseStartingLanguage(const std::optional<std::string>& s
                                              std::string_view deviceLanguage) {
     if (stored) {
         if (const auto language = LanguageFromName(*stored)) {
-            _currentLanguage = *language;
+            currentLanguage = *language;
             return;
         }
         engine::Log::Warn("The stored language '{}' is no language; choosing again", *stored);
     }
-    _currentLanguage = Language::English;
+    currentLanguage = Language::English;
     if (const auto device = LanguageFromName(deviceLanguage)) {
         for (Language offered : GetLocalizations()) {
             if (offered == *device) {
-                _currentLanguage = offered;
+                currentLanguage = offered;
                 break;
             }
         }
     }
-    StoreChoice(_currentLanguage);
+    StoreChoice(currentLanguage);
 }
 
 void MenuStripConfig::UpdateGlobalLanguageSetting(Language language) {
-    if (language == _currentLanguage || !IsSupportedLanguage(language)) return;
-    _currentLanguage = language;
+    if (language == currentLanguage || !IsSupportedLanguage(language)) return;
+    currentLanguage = language;
     StoreChoice(language);
     onLanguageChanged.Raise(language);
 }

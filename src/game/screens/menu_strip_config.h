@@ -35,10 +35,12 @@ public:
     /// for a restart of the game inside one process.
     static void Reset();
 
+    /// What a change of language announces: the new language.
+    using LanguageChanged = engine::Event<Language>;
     /// Raised after each change of language, with the new one, before the change returns.
-    engine::Event<Language> onLanguageChanged;
+    LanguageChanged onLanguageChanged;
 
-    Language LanguageUsed() const { return _currentLanguage; }
+    Language LanguageUsed() const { return currentLanguage; }
 
     /// Makes `language` current if it is offered and not current already: stores its name and
     /// announces it. Anything else changes nothing and reports nothing.
@@ -59,7 +61,7 @@ private:
     void Complete();
     static void StoreChoice(Language language);
 
-    Language _currentLanguage = Language::English;
+    Language currentLanguage = Language::English;
     std::vector<std::string> supportedLanguages;
     std::vector<bool> languageSelections;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/invention/invention_controller.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/menu_text_box.h"
 
@@ -72,7 +73,12 @@ bool PopupWindow::CameraIsOrthographic() {
 }
 
 int PopupWindow::ApplySortingOrder() {
-    _sortingOrder = 0;
+    // Inside an invention the popup and its dimming draw above the editor; in the menus they keep the
+    // orders of their template.
+    _sortingOrder = InventionController::isInInvention ? INVENTION_SORTING_ORDER : 0;
+    if (InventionController::isInInvention)
+        for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>(true))
+            renderer->sortingOrder = _sortingOrder;
     return _sortingOrder;
 }
 

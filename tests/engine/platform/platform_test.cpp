@@ -39,6 +39,7 @@ TEST(PlatformSettings, ReadsTheEnvironment) {
     EXPECT_EQ(unset.Key(), "");
     EXPECT_FALSE(unset.IsDevelopment());
     EXPECT_FALSE(unset.Value("STORE"));
+    EXPECT_EQ(unset.OldDataFolder(), "");
 
     const PlatformSettings set(Environment::Fixed({{"COGWRIGHTS_EDITION", "STEAM"},
                                                    {"COGWRIGHTS_SERVER", "https://example.test/dns"},
@@ -54,6 +55,9 @@ TEST(PlatformSettings, ReadsTheEnvironment) {
     EXPECT_FALSE(set.Value("EMPTY"));
 
     EXPECT_FALSE(PlatformSettings(Environment::Fixed({{"COGWRIGHTS_DEV", "0"}})).IsDevelopment());
+    for (const char* folder : {"/old/data", "/old/data/"}) // always a folder, however it is written
+        EXPECT_EQ(PlatformSettings(Environment::Fixed({{"COGWRIGHTS_OLD_DATA_FOLDER", folder}})).OldDataFolder(),
+                  "/old/data/");
     EXPECT_EQ(PlatformSettings(Environment::Fixed({{"LANG", "ko_KR.UTF-8"}})).Language(), "Korean");
 }
 

@@ -79,6 +79,15 @@ TEST_F(TwoWayDictionaryTest, RepairsAKeyWithANewPartner) {
     EXPECT_THROW(levels.Set(99, std::string("Level09_09")), std::out_of_range);
 }
 
+TEST_F(TwoWayDictionaryTest, RefusesNoneAsAKey) {
+    int slot = 3;
+    TwoWayDictionary<const int*, std::string> bySlot;
+    EXPECT_FALSE(bySlot.Add(nullptr, "Level01_04"));
+    EXPECT_TRUE(bySlot.Add(&slot, "Level01_04"));
+    EXPECT_EQ(bySlot.Count(), 1);
+    EXPECT_THAT(warnings, ElementsAre("TwoWayDictionary failed to add values! One or both are null!"));
+}
+
 TEST(LimitedQueue, KeepsTheNewestItemsOldestFirst) {
     LimitedQueue<int> queue(5);
     for (int item = 1; item <= 7; ++item) queue.Enqueue(item);
@@ -103,6 +112,8 @@ TEST(ListExtension, ShufflesSwapsAndWraps) {
     std::vector<int> empty, one{4}, many{1, 2, 3, 4, 5, 6, 7, 8};
     ListExtension::Shuffle(empty, random);
     ListExtension::Shuffle(one, random);
+    ListExtension::Shuffle(empty);
+    ListExtension::Shuffle(one);
     EXPECT_TRUE(empty.empty());
     EXPECT_THAT(one, ElementsAre(4));
     std::vector<int> shuffled = many;

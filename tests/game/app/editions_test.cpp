@@ -1,5 +1,6 @@
 // Editions from the platform settings, the language asked of the maker's services, and the Steam edition's
 // desktop client.
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
@@ -120,6 +121,19 @@ TEST_F(EditionsTest, TheDesktopSteamClientReadsItsSettingsAndKeepsAchievements) 
     Start({{"COGWRIGHTS_EDITION", "STEAM"}, {"COGWRIGHTS_STEAM_ID", "12abc"}});
     EXPECT_EQ(BaseComponentsSettings::Steam()->UserId(), std::nullopt);
     EXPECT_EQ(BaseComponentsSettings::SteamIdentifier(), std::nullopt);
+}
+
+TEST_F(EditionsTest, TheSteamIdentifierKeepsItsSuffixAndNeverReachesTheLog) {
+    std::string log;
+    engine::Log::Sink previous = engine::Log::SetSink([&log](engine::LogLevel, std::string_view line) {
+        log += line;
+        log += "\n";
+    });
+    Start({{"COGWRIGHTS_EDITION", "STEAM"}, {"COGWRIGHTS_STEAM_ID", "76561198000000042"}});
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(BaseComponentsSettings::SteamIdentifier(), "76561198000000042_NHGWF_VYTT");
+    EXPECT_NE(log.find("recovering it from the Steam id"), std::string::npos) << log;
+    EXPECT_EQ(log.find("76561198000000042"), std::string::npos) << log;
 }
 
 TEST(Settings, TheMenuIconCacheNeedsSixHundredMegabytes) {

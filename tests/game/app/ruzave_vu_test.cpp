@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/render/image.h"
 #include "support/temp_assets.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +187,32 @@ TEST_F(RuzaveVUTest, AKillInMidWriteKeepsTheOldRecordOrTheNew) {
         EXPECT_EQ(std::count(loaded->numbers.begin(), loaded->numbers.end(), loaded->numbers.front()), long(ENTRIES))
             << "mixed record in round " << round;
     }
+}
+
+TEST_F(RuzaveVUTest, PicturesAreWrittenAndReadBackInAnyFolder) {
+    engine::Image picture(4, 2);
+    picture.Fill({1, 0.5, 0, 1});
+    ASSERT_TRUE(RuzaveVU::SaveImagePNG(&picture, "3.png", "Thumbnails"));
+    const std::optional<engine::Image> png = RuzaveVU::LoadImage("3.png", "Thumbnails");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Pixels(), picture.Pixels()) << "PNG keeps every pixel";
+
+    ASSERT_TRUE(RuzaveVU::SaveImageJPG(&picture, "3.jpg", "Thumbnails", 90));
+    const std::optional<engine::Image> jpeg = RuzaveVU::LoadImage("3.jpg", "Thumbnails");
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->Width(), 4);
+    EXPECT_EQ(jpeg->Height(), 2);
+    EXPECT_TRUE(warnings.empty());
+
+    EXPECT_FALSE(RuzaveVU::SaveImagePNG(nullptr, "none.png", ""));
+    EXPECT_FALSE(RuzaveVU::SaveImageJPG(nullptr, "none.jpg", "", 90));
+    EXPECT_FALSE(RuzaveVU::LoadImage("missing.png"));
+    EXPECT_TRUE(warnings.empty()) << "a missing picture is no warning";
+
+    WriteData("broken.png", "not a picture");
+    EXPECT_FALSE(RuzaveVU::LoadImage("broken.png"));
+    EXPECT_FALSE(RuzaveVU::SaveImagePNG(&picture, "../outside.png", ""));
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
@@ -102,6 +103,8 @@ TEST(StartUp, EveryEditionBootsToTheChapterScreen) {
         engine::Engine engine(std::move(options));
         StartGame(engine);
         engine.RunFrames(3);
+        EXPECT_EQ(engine.render().IsFullScreen(), std::string_view(edition) == "STEAM")
+            << "only the desktop store's edition fills the screen";
         script.PointerDown(640, 360);
         script.PointerUp(640, 360);
         for (int i = 0; i < 120 && engine::Scenes::ActiveName() != "ChapterSelectMenu"; ++i) engine.RunFrame();

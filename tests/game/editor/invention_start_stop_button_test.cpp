@@ -59,13 +59,18 @@ protected:
     }
     /// A mouse click on the middle of the dome, where a child would press.
     void Click() {
-        const engine::Vec3 at = camera->WorldToScreenPoint(button->transform().Find("InventionStop")->Position());
+        const engine::Vec3 at = camera->WorldToScreenPoint(
+            button->transform().Find(FrameOf(InventionStartStopButton::STOPPED_LOOK))->Position());
         pointer->PointerDown(at.x, HEIGHT - at.y);
         pointer->PointerUp(at.x, HEIGHT - at.y);
         engine->RunFrames(2);
     }
+    /// The frame of each look: the play dome while stopped, the stop dome while running.
+    static const char* FrameOf(const char* look) {
+        return std::string_view(look) == InventionStartStopButton::STOPPED_LOOK ? "Looks/F0" : "Looks/F1";
+    }
     bool Shows(const char* look) const {
-        return button->transform().Find(look)->object().GetComponent<engine::Renderer>()->IsEnabled();
+        return button->transform().Find(FrameOf(look))->object().GetComponent<engine::Renderer>()->IsEnabled();
     }
     InventionPart& Ball() {
         engine::SceneObject* ball =
@@ -95,7 +100,8 @@ TEST_F(StartStopButtonTest, TheLevelHangsOneButtonInTheTopRightCornerUnderTheCam
     EXPECT_FALSE(Shows(InventionStartStopButton::RUNNING_LOOK));
 
     // The whole dome is on the screen.
-    const engine::Vec3 dome = camera->WorldToScreenPoint(button->transform().Find("InventionStop")->Position());
+    const engine::Vec3 dome = camera->WorldToScreenPoint(
+        button->transform().Find(FrameOf(InventionStartStopButton::STOPPED_LOOK))->Position());
     EXPECT_GT(dome.x, WIDTH - 150);
     EXPECT_LT(dome.x, WIDTH - 75);
     EXPECT_GT(dome.y, HEIGHT - 150);

@@ -1,6 +1,6 @@
-// The first two story levels, as shipped, in the real level scene and real physics: untouched they do not
-// win; with one plank where a child would put it the ball rolls through the star into the basket; a stop
-// puts everything back, and every run goes the same way.
+// The story levels, as shipped, in the real level scene and real physics: untouched they do not win; with
+// their solution (one plank where a child would put it) the ball rolls through every star into the basket
+// and the old lady cheers; a stop puts everything back, and every run goes the same way.
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -15,6 +15,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/goals/invention_star.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
@@ -22,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -31,17 +36,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-/// Where a child would put the one plank of each level (x, y, degrees about z).
-struct Solution {
-    int level;
-    Vec3 plank;
-    double degrees;
-    int stars;
-};
-constexpr Solution SOLUTIONS[] = {
-    {1, {-0.4, 0.86, 0}, 0, 1},
-    {2, {-0.5, -0.5, 0}, 0, 1},
-};
+/// The story levels that exist so far.
+constexpr int LEVELS[] = {1, 2};
 
 /// How long a level is watched untouched, s.
 constexpr double UNTOUCHED_RUN = 15;
@@ -88,16 +84,19 @@ protected:
         for (const engine::Ref<InventionPart>& part : InventionController::InventionParts())
             if (part && part->isConsequenceCharacter) part->GetPossibleStoredConsequence();
     }
-    /// The plank from the tray, put down at the solution's pose as a part the player may move.
-    InventionPart& PlacePlank(const Solution& s) {
-        SceneObject* plank =
-            engine::Templates::Instantiate("Parts/PlatformHorizontalLong", InventionController::inventionPartsParent());
-        EXPECT_NE(plank, nullptr);
-        plank->SetName("PlatformHorizontalLong");
-        plank->transform().SetPosition(s.plank);
-        plank->transform().SetEuler({0, 0, s.degrees});
+    /// The level's solution (tests/solutions/), added as parts the player placed.
+    void AddSolution(int level) {
+        const std::string name = SceneTransitionManager::GetLevelName(1, level);
+        std::ifstream file(std::filesystem::path(COGWRIGHTS_SOURCE_DIR) / "tests/solutions" / (name + ".txt"));
+        ASSERT_TRUE(file) << "no solution for " << name;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(StorageControl::LoadItemsFromString(text, false).empty());
         engine->RunFrames(2);
-        return *plank->GetComponent<InventionPart>();
+    }
+    static int StarsInLevel() {
+        return int(
+            std::count_if(InventionController::InventionParts().begin(), InventionController::InventionParts().end(),
+                          [](const engine::Ref<InventionPart>& p) { return p && p->GetComponent<InventionStar>(); }));
     }
     InventionPart& Part(std::string_view name) {
         for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts())
@@ -137,9 +136,9 @@ protected:
 };
 
 TEST_F(StoryLevelTest, UntouchedALevelDoesNotWin) {
-    for (const Solution& s : SOLUTIONS) {
-        SCOPED_TRACE(s.level);
-        Open(s.level);
+    for (const int level : LEVELS) {
+        SCOPED_TRACE(level);
+        Open(level);
         Run(UNTOUCHED_RUN, false);
         EXPECT_FALSE(goalAt) << "won after " << *goalAt << " s";
         InventionController::StopInvention();
@@ -147,10 +146,12 @@ TEST_F(StoryLevelTest, UntouchedALevelDoesNotWin) {
 }
 
 TEST_F(StoryLevelTest, OnePlankWinsWithEveryStarAndEveryRunIsTheSame) {
-    for (const Solution& s : SOLUTIONS) {
-        SCOPED_TRACE(s.level);
-        Open(s.level);
-        PlacePlank(s);
+    for (const int level : LEVELS) {
+        SCOPED_TRACE(level);
+        Open(level);
+        AddSolution(level);
+        const int stars = StarsInLevel();
+        EXPECT_GE(stars, 1);
         const std::vector<Pose> placed = Poses();
         std::optional<uint64_t> first;
         Vec3 firstEnd{0};
@@ -158,7 +159,7 @@ TEST_F(StoryLevelTest, OnePlankWinsWithEveryStarAndEveryRunIsTheSame) {
             Run(GOAL_BOUND, true);
             ASSERT_TRUE(goalAt) << "run " << run << ": the ball is at " << Part("BathingBall").transform().Position().x
                                 << ", " << Part("BathingBall").transform().Position().y;
-            EXPECT_EQ(StarControll::GetCompletedStars(), s.stars);
+            EXPECT_EQ(StarControll::GetCompletedStars(), stars);
             EXPECT_TRUE(Part("ConsequenceLadyBasket").GetComponentInChildren<engine::Animator>()->GetBool("Happy"))
                 << "the old lady cheers";
             const Vec3 end = Part("BathingBall").transform().Position();

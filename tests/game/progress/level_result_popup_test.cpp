@@ -83,7 +83,7 @@ protected:
         pointer->PointerUp(at.x, HEIGHT - at.y);
         engine().RunFrames(2);
     }
-    void ClickStartStop() { ClickAt(InventionStartStopButton::instance->transform().Find("InventionStop")->object()); }
+    void ClickStartStop() { ClickAt(InventionStartStopButton::instance->transform().Find("Looks/F0")->object()); }
     static std::string Text(const engine::Ref<engine::TextMesh>& mesh) { return mesh ? mesh->text : "<none>"; }
     static std::string Headline() {
         return Popup().bannerText->transform().Find("Text")->object().GetComponent<engine::TextMesh>()->text;
@@ -110,6 +110,7 @@ TEST_F(LevelResultPopupTest, AGoalBringsItUpAfterItsDelayWhileTheRunGoesOn) {
     engine().RunSeconds(DELAY - 0.2);
     EXPECT_TRUE(LevelResultPopup::waitingToShow);
     EXPECT_EQ(Popup().transform().LocalScale(), engine::Vec3(0)) << "not to be seen while it waits";
+    EXPECT_FALSE(Hittable(Popup().nextButton) || Hittable(Popup().replayButton) || Hittable(Popup().mapButton));
     engine().RunSeconds(0.3);
     EXPECT_FALSE(LevelResultPopup::waitingToShow);
     EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::triumph_fanfare));
@@ -128,6 +129,8 @@ TEST_F(LevelResultPopupTest, AGoalBringsItUpAfterItsDelayWhileTheRunGoesOn) {
     EXPECT_FALSE(Popup().itemUnlockedText->IsActiveSelf());
     EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 1)) << "stored as the stars begin";
     EXPECT_EQ(Popup().ShownStars(), 0);
+    EXPECT_TRUE(Hittable(Popup().nextButton) && Hittable(Popup().replayButton) && Hittable(Popup().mapButton))
+        << "no stars to pop: the buttons answer at once";
 
     // A second goal while it shows does not start it again.
     GameEventManager::ThrowGoalAchivedEvent(nullptr);
