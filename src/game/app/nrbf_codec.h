@@ -10,18 +10,19 @@
 ///     };
 ///
 /// A field may be a `bool`, a sized integer, `float`, `double`, `std::string`, a moment
-/// (`std::chrono::system_clock::time_point`), another record, a
-/// `std::vector` of any of these (an array), an `NrbfList` (the class library's generic list) or a
-/// `std::map` (its generic dictionary). The game's classes are recorded under `GAME_LIBRARY`, the class
-/// library's under its own name, exactly as the format's usual writer names them. A reader matches
-/// records by class name and member names and ignores library names; a null text, list, array or map
-/// reads as an empty one, a member that is missing or of another type makes the whole value unreadable.
+/// (`std::chrono::system_clock::time_point`), another record, a `std::vector` of any of these (an
+/// array), an `NrbfList` (the class library's generic list) or a `std::map` (its generic dictionary). The game's
+/// classes are recorded under `GAME_LIBRARY`, the class library's under its own name, exactly as the format's usual
+/// writer names them. A reader matches records by class name and member names and ignores library names; a null text,
+/// list, array or map reads as an empty one, a member that is missing or of another type makes the whole value
+/// unreadable.
 
 #include "engine/storage/nrbf_value.h"
 #include "game/app/nrbf_list.h"
 
 #include <chrono>
 #include <concepts>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>

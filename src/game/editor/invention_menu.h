@@ -21,6 +21,7 @@
 #include "game/app/touch_handler.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -190,6 +191,53 @@ public:
     /// The sparkle list, read once per set-up.
     const std::string& SparkleList() const { return _sparkleList; }
 
+    // ---- linking trigger parts to their consequences (invention_menu_consequences.cpp)
+    //
+    // A trigger part (`isConsequenceCharacter`) waits for one chosen part, shown in the bubble above it.
+    // Placing a new trigger part, or tapping a placed one, starts picking: the tray slides away, a dialog
+    // asks the player to choose and offers a cancel button, and a marker pulses on every part that may be
+    // chosen. The next touch on such a part links it.
+
+    /// Starts picking for `trigger`; a trigger still waiting for its pick is superseded.
+    void SetNextToAsConsequenceConnectionTo(InventionPart& trigger);
+    /// Puts a pick marker on every part that may be chosen (`gift`: any part that is no trigger part), or
+    /// removes them all.
+    void ShowPossibleConsequenceConnections(bool show, bool gift);
+    /// A touch found `part` while picking: an eligible part is linked, anything else is ignored.
+    void ConsequencePickingLogic(InventionPart& part);
+    /// Links `part` to the trigger being linked when the rules allow; a part that is itself a trigger is
+    /// refused for a trigger without a star, and picking goes on.
+    void TrySetAsConsequenceConnection(InventionPart& part);
+    /// Opens the picking dialog and slides the tray away, or lets the dialog go (the tray comes back).
+    void ShowConsequenceDialog(bool show);
+    /// Ends picking without a link; the trigger's bubble closes after `delay` s (-1: the normal delay).
+    void AbortConsequenceConnection(float delay);
+    /// After a touch: the bubble on show closes; a fixed trigger part that is grabbed hides its own.
+    void ConsequenceUnPickingLogic(InventionPart* part);
+    /// The first step of every touch: the bubbles opened at level start close.
+    void FirstTimeConsequenceLogic();
+    /// At level start: each trigger part picks again the part its saved link names and shows its bubble
+    /// until the first touch. A part with a star or gift stops being a trigger part.
+    void StartPossibleConsequenceBubbleIntro(const std::vector<engine::Ref<InventionPart>>* parts);
+    /// Records `part` as the one whose bubble the next touch closes.
+    void IsShowingConsequenceBubbleWith(InventionPart& part);
+    /// A fixed trigger part opened its bubble by a touch: the next touch closes it again.
+    void AddOpeningConsequenceBubble(InventionPart& part);
+
+    bool IsSettingConsequenceConnection() const { return settingNextAsConsequenceConnection; }
+    InventionPart* ConnectingConsequence() const;
+    engine::SceneObject* ConsequenceDialogObject() const { return consequenceDialog.Get(); }
+    const std::vector<engine::Ref<engine::SceneObject>>& PickIndicators() const { return pickIndicators; }
+    /// The part whose bubble the next touch closes.
+    engine::Ref<InventionPart> currentPartShowingConsequenceBubble;
+
+    /// How long a bubble stays after picking ends with a link or is superseded, s.
+    static constexpr float CONSEQUENCE_BUBBLE_LINGER = 1.337f;
+    /// How long a bubble stays after a cancel or a touch elsewhere, s.
+    static constexpr float CONSEQUENCE_BUBBLE_CLOSE = 0.1f;
+    /// A pick marker hangs this far in front of its part, toward the camera, world units.
+    static constexpr double PICK_INDICATOR_TOWARD_CAMERA = 2;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -269,6 +317,14 @@ private:
     bool lerpMenuIcons = false, expandInventoryLerp = false;
     engine::Vec3 targetPosition{0}, menuSwipeClampedLerp{0};
     bool lastInventionRunningStatus = false, hideShowMenu = false;
+
+    // ---- consequence picking
+    engine::Ref<engine::SceneObject> consequenceDialog;
+    /// Trigger parts whose bubbles opened without a pick; absent until one does.
+    std::optional<std::vector<engine::Ref<InventionPart>>> openingInventionPartShowingConsequences;
+    std::vector<engine::Ref<engine::SceneObject>> pickIndicators;
+    bool settingNextAsConsequenceConnection = false;
+    engine::Ref<InventionPart> connectingConsequence;
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 /// The start/stop button: a big brass button at the top right of both level scenes, in front of the main
 /// camera and under it, and the only control that starts a run of the invention. While the invention is
-/// stopped it shows a green play dome ("InventionStop"); while it runs, a red stop dome ("InventionStart").
+/// stopped it plays its look "InventionStop", a green play dome; while it runs, "InventionStart", a red stop dome.
 /// The look follows the hub's run events, not the press, so whoever starts or stops a run, the button
 /// tells the truth.
 ///

@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/camera_controller.h"
+#include "game/editor/invention_menu.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part.h"
@@ -206,6 +207,8 @@ CameraController* InventionController::GetCameraController() {
 
 void InventionController::StartInventionIntro() {
     if (initialIntroSequenceIsDone) return;
+    // The tray is built before this runs, so the level's parts are loaded; their links come back now.
+    if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
     initialIntroSequenceIsDone = true;
 }
 

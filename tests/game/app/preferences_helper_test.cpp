@@ -132,6 +132,7 @@ TEST_F(PreferencesHelperTest, WritesAndReadsWhatTheIndependentFormatterDoes) {
     ExpectSameAsFixture("textdict.bin", std::map<std::string, std::string>{{"one", "uno"}, {"two", "dos"}});
     ExpectSameAsFixture("flagdict.bin", Flags());
     ExpectSameAsFixture("emptydict.bin", std::map<int32_t, int32_t>{});
+    ExpectSameAsFixture("keyobjectdict.bin", std::map<KeyObject, int32_t>{{KeyObject{"Anna", 3}, 10}});
     EXPECT_TRUE(lines.empty());
 }
 

@@ -201,7 +201,7 @@ TEST_F(Tray, AStartedRunTakesHeldPartsBackAndATouchDuringARunStopsItFirst) {
     drag(0, IconOnScreen(PLANK), OnScreen(-4, 3));
     EXPECT_EQ(tray->AmountOf(PLANK), 0);
     ASSERT_NE(InventionStartStopButton::instance, nullptr);
-    const Vec2 start = OnScreen(InventionStartStopButton::instance->transform().Find("Looks")->Position());
+    const Vec2 start = OnScreen(InventionStartStopButton::instance->transform().Find("Looks/F0")->Position());
     fingers->Down(1, start);
     engine->RunFrame();
     fingers->Up(1, start);

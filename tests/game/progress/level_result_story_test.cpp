@@ -103,7 +103,7 @@ protected:
 TEST_F(LevelResultStoryTest, AWonFirstLevelShowsItsStarsKeepsThemForTheMapAndNextOpensTheSecond) {
     OpenLevel(1);
     PlacePlank();
-    ClickAt(InventionStartStopButton::instance->transform().Find("InventionStop")->object());
+    ClickAt(InventionStartStopButton::instance->transform().Find("Looks/F0")->object());
     ASSERT_TRUE(InventionController::isInventionRunning);
     engine->RunSeconds(WIN_TIME);
     LevelResultPopup* popup = LevelResultPopup::instance;

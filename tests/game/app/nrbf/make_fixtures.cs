@@ -44,6 +44,7 @@ public static class Program {
         Write("emptylist.bin", new List<string>());
         var when = new DateTime(2026, 12, 29, 3, 45, 30, 250, DateTimeKind.Utc);
         Write("stamp.bin", new Stamp { timeStamp = when, ticks = when.Ticks });
+        Write("keyobjectdict.bin", new Dictionary<KeyObject, int> { { new KeyObject { name = "Anna", slotId = 3 }, 10 } });
         Write("emptyvectors.bin", new SerializableVector3Array { vectors = new SerializableVector3[0] });
     }
 }
