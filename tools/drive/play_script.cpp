@@ -10,6 +10,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "game/app/rect_collider.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/touch_handler.h"
 #include "game/invention/invention_controller.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -115,20 +117,31 @@ private:
         std::string name;
         double x, y; // screen pixels from the top left
     };
-    /// Every touch handler on an active object with a collider, where the main camera shows that collider.
+    /// Every collider that a touch handler hit-tests, where the main camera shows it: the handler's own
+    /// and those of the objects below it (a popup's buttons, the tray's icons), once each.
     std::vector<Clickable> Clickables() {
         std::vector<Clickable> found;
         const engine::Camera* camera = engine::Camera::Main();
         if (!camera) return found;
         const engine::Vec2 screen = camera->TargetSize();
+        std::set<const engine::Component*> listed;
         for (engine::Component* component : Engine().world().AllComponents()) {
             auto* handler = dynamic_cast<game::TouchHandler*>(component);
             if (!handler || !handler->IsActiveAndEnabled()) continue;
-            const auto* collider = handler->GetComponent<engine::Collider>();
-            if (!collider || !collider->IsEnabled()) continue;
-            const engine::Vec3 at = camera->WorldToScreenPoint(collider->WorldBounds().Center());
-            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
-            found.push_back({handler->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
+            for (const engine::Collider* collider : handler->GetComponentsInChildren<engine::Collider>()) {
+                if (!collider->IsActiveAndEnabled() || !collider->IsEnabled() || !listed.insert(collider).second)
+                    continue;
+                const engine::Vec3 at = camera->WorldToScreenPoint(collider->WorldBounds().Center());
+                if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+                found.push_back({collider->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
+            }
+            // The tray's icons are hit by plain rectangles around their objects.
+            for (const game::RectCollider* rect : handler->GetComponentsInChildren<game::RectCollider>()) {
+                if (!rect->Enabled() || !listed.insert(rect).second) continue;
+                const engine::Vec3 at = camera->WorldToScreenPoint(rect->transform().Position());
+                if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+                found.push_back({rect->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
+            }
         }
         return found;
     }
