@@ -117,7 +117,7 @@ TEST_F(ConsequencePicking, StartingTheRunEndsPicking) {
     Place(LADY, LADY_AT);
     engine->RunSeconds(SLIDE);
     ASSERT_TRUE(Picking());
-    Click(OnScreen(InventionStartStopButton::instance->transform().Find("InventionStop")->Position()));
+    Click(OnScreen(InventionStartStopButton::instance->transform().Find("Looks/F0")->Position()));
     ASSERT_TRUE(InventionController::isInventionRunning);
     EXPECT_FALSE(tray->IsSettingConsequenceConnection());
     EXPECT_TRUE(tray->PickIndicators().empty());
