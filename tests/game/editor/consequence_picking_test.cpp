@@ -114,6 +114,7 @@ TEST_F(ConsequencePicking, CancelEndsPickingWithoutALinkAndTheNextDropAsksAgain)
 }
 
 TEST_F(ConsequencePicking, StartingTheRunEndsPicking) {
+    const double trayHome = tray->transform().LocalPosition().y;
     Place(LADY, LADY_AT);
     engine->RunSeconds(SLIDE);
     ASSERT_TRUE(Picking());
@@ -123,6 +124,7 @@ TEST_F(ConsequencePicking, StartingTheRunEndsPicking) {
     EXPECT_TRUE(tray->PickIndicators().empty());
     engine->RunSeconds(0.5);
     EXPECT_EQ(tray->ConsequenceDialogObject(), nullptr);
+    EXPECT_LT(tray->transform().LocalPosition().y, trayHome - 0.01) << "the tray stays out of the run's way";
 }
 
 TEST_F(ConsequencePicking, ATriggerPartThatMayAlsoBeChosenIsIgnoredAndPickingGoesOn) {
