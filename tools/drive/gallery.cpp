@@ -15,6 +15,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "game/app/game_start.h"
+#include "game/app/scene_transition_manager.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
 #include "game/screens/event_message.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/loading_indicator.h"
@@ -177,8 +181,14 @@ int PartSheets(DriveEngine& drive, const std::filesystem::path& folder) {
 int ScenePictures(DriveEngine& drive, const std::filesystem::path& folder) {
     Engine& engine = drive.Engine();
     int written = 0;
-    for (const std::string& resource : Resources::List("Scenes/", ResourceKind::Data)) {
-        const std::string name = resource.substr(std::string("Scenes/").size());
+    std::vector<std::string> names;
+    for (const std::string& resource : Resources::List("Scenes/", ResourceKind::Data))
+        names.push_back(resource.substr(std::string("Scenes/").size()));
+    // The way in goes last: the first scene starts the game and the logo moves on to the chapters by
+    // itself, and either would carry the scenes pictured after them away.
+    std::stable_partition(names.begin(), names.end(),
+                          [](const std::string& name) { return name != game::FIRST_SCENE && name != "Logo"; });
+    for (const std::string& name : names) {
         engine.world().Scenes().Load(name);
         engine.RunSeconds(1.0); // let openings and fades settle
         std::string file = name;
@@ -229,6 +239,38 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
     return written;
 }
 
+/// Every story level as the player first sees it, the game booted as it starts; then the result of a
+/// won level over the last of them.
+int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
+    using namespace game;
+    Engine& engine = drive.Engine();
+    StartGame(engine);
+    engine.RunSeconds(8); // the logo and the way into the chapter screen
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    const auto arrive = [&] {
+        for (int i = 0; i < 600 && (flow.IsTransitioning() || engine.world().Scenes().HasPending()); ++i)
+            engine.RunFrame();
+        engine.RunSeconds(1.5); // the camera's opening and the consequence bubbles
+    };
+    int written = 0;
+    for (const std::string& resource : Resources::List("Scenes/Level", ResourceKind::Text)) {
+        const std::string name = resource.substr(std::string("Scenes/").size());
+        int chapter = 0, level = 0;
+        if (std::sscanf(name.c_str(), "Level%2d_%2d", &chapter, &level) != 2) continue;
+        flow.GoToLevel(chapter, level);
+        arrive();
+        written += Screenshot::Save(folder / fmt::format("level-{}.png", name)) ? 1 : 0;
+    }
+    if (written > 0) {
+        InventionController::StartInvention();
+        GameEventManager::ThrowGoalAchivedEvent(nullptr);
+        engine.RunSeconds(6); // the result's delay, its rise and its stars
+        written += Screenshot::Save(folder / "popup-LevelResultPopup.png") ? 1 : 0;
+        InventionController::StopInvention();
+    }
+    return written;
+}
+
 } // namespace
 
 bool RunGallery(const std::filesystem::path& folder) {
@@ -238,12 +280,22 @@ bool RunGallery(const std::filesystem::path& folder) {
         Log::Error("drive gallery: cannot make {}: {}", folder.string(), error.message());
         return false;
     }
-    DriveEngine drive;
-    if (!drive.Engine().render().OpenWindow()) return false;
-    const int parts = PartSheets(drive, folder);
-    const int scenes = ScenePictures(drive, folder);
-    const int popups = PopupPictures(drive, folder);
-    Log::Info("drive gallery: {} part sheets, {} scenes and {} popups in {}", parts, scenes, popups, folder.string());
+    int parts = 0, scenes = 0, popups = 0, levels = 0;
+    {
+        DriveEngine drive;
+        if (!drive.Engine().render().OpenWindow()) return false;
+        parts = PartSheets(drive, folder);
+        scenes = ScenePictures(drive, folder);
+        popups = PopupPictures(drive, folder);
+    }
+    {
+        // The levels in a game of their own, started as the player starts it.
+        DriveEngine drive;
+        if (!drive.Engine().render().OpenWindow()) return false;
+        levels = LevelPictures(drive, folder);
+    }
+    Log::Info("drive gallery: {} part sheets, {} scenes, {} popups and {} level pictures in {}", parts, scenes, popups,
+              levels, folder.string());
     return true;
 }
 

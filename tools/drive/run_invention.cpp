@@ -8,6 +8,7 @@
 #include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/invention_menu.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
@@ -89,15 +90,14 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
         Log::Error("drive run: the editor did not open");
         return false;
     }
-    engine.RunFrames(2); // every object of the scene has started
-    // The tray loads the parts as it starts, and each consequence character picks again the part its
-    // text names; where no tray did, the same happens here.
-    if (InventionController::InventionParts().empty()) {
-        InventionController::LoadItemsDependingOnScene();
-        for (const engine::Ref<game::InventionPart>& part : InventionController::InventionParts())
-            if (part && part->isConsequenceCharacter) part->GetPossibleStoredConsequence();
+    // Every object of the scene has started: the tray has loaded the parts, and the controller's opening
+    // has given each consequence character back the part its text names.
+    engine.RunFrames(4);
+    game::InventionMenu* tray = game::InventionMenu::instance;
+    if (!tray) {
+        Log::Error("drive run: the editor has no parts tray");
+        return false;
     }
-    engine.RunFrames(2);
 
     // The parts of the opened invention, in the order they were loaded.
     std::vector<engine::Ref<game::InventionPart>> loaded;
@@ -141,8 +141,8 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
     for (size_t i = 0; i < loaded.size(); ++i)
         parts.push_back({{"name", names[i]}, {"start", start[i]}, {"end", end[i]}, {"stopped", stopped[i]}});
     report["parts"] = parts;
-    report["saved"] = game::StorageControl::GetItemsSaveStringWithoutSaving(
-        game::StorageControl::LoadStarterItemsFromString(invention));
+    // A save writes the starter parts that the tray's Inventory tab holds.
+    report["saved"] = game::StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
     out << report.dump() << '\n';
     return true;
 }

@@ -11,7 +11,10 @@
 /// flow takes it off the camera (`UnparentInstance`), and every scene load hides it.
 ///
 /// The stars of the run are stored in the progress store as they start to pop, so that the map shows
-/// them at once and after a restart.
+/// them at once and after a restart. In a story level each star that counts for the first time then
+/// moves the chapter's star meter on; at every tenth star of a chapter the meter's gift, the chapter's
+/// next star gift, is handed over with a show: the box pulses until the player presses anywhere, bursts
+/// open, and the part flies into a mock parts tray and is unlocked for building.
 
 #include "engine/core/math.h"
 #include "game/screens/popup_window.h"
@@ -27,6 +30,9 @@ class TextMesh;
 } // namespace engine
 
 namespace game {
+
+class FadeMasterFadePlane;
+class StarMeterSlider;
 
 class LevelResultPopup : public PopupWindow {
 public:
@@ -57,6 +63,17 @@ public:
     /// While the popup is active, a bounce of that star.
     void BounceStar(int index);
 
+    /// Unlocks every star gift whose chapter has reached its threshold and that is still locked: a game
+    /// closed during a gift's show keeps the stars and would otherwise lose the gift.
+    static void UnlockGiftsAlreadyEarned();
+
+    /// The meter's next threshold: the next multiple of the gift step above its count.
+    int GetStaroMeterMaxValue() const;
+    /// The new stars cross no gift threshold, so the buttons need not wait for a gift.
+    bool CanInterruptStarsRoutine() const;
+    /// The gift's show is under way; the buttons wait for its end.
+    bool IsShowingGift() const { return _showingGift; }
+
     /// Stars of the run being shown, and those of them that count for the first time.
     int ShownStars() const { return showNrofStars; }
     int NewStars() const { return nrofNewStars; }
@@ -70,6 +87,18 @@ public:
     /// The three star pictures, left to right.
     std::vector<engine::Ref<engine::SceneObject>> stars;
     engine::Ref<engine::SceneObject> itemUnlockedText;
+    engine::Ref<engine::SceneObject> staroMeter;
+    engine::Ref<StarMeterSlider> staroMeterSlider;
+    /// Holds the meter's label: every text mesh under it.
+    engine::Ref<engine::SceneObject> staroMeterText;
+    engine::Ref<engine::SceneObject> gift;
+
+    // ---- the meter's state for the result being shown
+    /// The part given when the meter fills; none outside story levels.
+    std::string giftObject;
+    int currentStaroMeterValue = 0, currentStaroMeterMaxValue = 0;
+    /// After the gift the meter counts on toward the next one (else it hides).
+    bool startNewStarCountWhenMeterIsFull = true;
 
     /// Where to put the popup under the main camera: far enough in front to be above every editor
     /// control, near enough for the button ray.
@@ -95,6 +124,18 @@ private:
     void ShowLevelResults();
     engine::Routine ShowStars();
     engine::Routine ShowStarBurst(engine::Vec3 position);
+
+    // ---- the star meter and its gift
+    void SetupGiftAndStarSlider();
+    void ResetAndHideGift();
+    void SetMeterLabel();
+    engine::Routine IncreaseStaroMeter(float timeToFill);
+    engine::Routine GiveGift();
+    engine::Routine PulseWhileWaitingForInput(engine::Ref<engine::SceneObject> target);
+    engine::Routine ShowItemUnlockedTextRoutine();
+    engine::SceneObject* LoadCreateMenu();
+    /// Inside an invention, draws everything under `target` with the popups' sorting order.
+    static void SetSortingOrder(engine::SceneObject& target);
     void HideAndDisable();
     void ArrangeButtons();
     void ApplyButtonEffect(engine::SceneObject& button);
@@ -114,11 +155,15 @@ private:
         mapButtonOrgPos{0}, mapButtonOrgScale{1};
     engine::Vec3 bannerOrgScale{1};
     engine::Vec3 orgScale{1};
+    engine::Ref<engine::SceneObject> openGift, closedGift;
+    engine::Vec3 giftOrgScale{1}, giftOrgPos{0};
+    engine::Color orgShadowColor{0, 0, 0, 1};
     bool addNewStarsToStaroMeter = true;
     bool pressed = false;
 
     bool _ready = false;       // started: remembered its layout and hid itself
     bool _countedOpen = false; // counted in `windowsOpen` while shown
+    bool _showingGift = false;
 };
 
 } // namespace game

@@ -2,9 +2,12 @@
 // category and the Inventory, parts given back into the Inventory becoming starter parts, an edited
 // invention's amounts, icons that hide and glide, and the tray sliding away during a run.
 #include "engine/render/text_mesh.h"
+#include "engine/scene/templates.h"
 #include "game/app/rect_collider.h"
+#include "game/editor/icon_sparkler.h"
 #include "game/invention/invention_menu_folder_contents.h"
 #include "game/screens/localizations.h"
+#include "game/screens/message_popup.h"
 #include "tray_fixture.h"
 
 namespace game {
@@ -19,7 +22,7 @@ using engine::Vec3;
 class Workshop : public TrayFixture {
 protected:
     /// Opens the workshop in `state`, on slot `SLOT`, whose file holds `invention` when given.
-    void Open(GameState state, const std::string& invention = {}) {
+    void Open(GameState state, const std::string& invention = {}, const std::string& sparkling = {}) {
         engine::EngineOptions options;
         options.assets = COGWRIGHTS_ASSET_DIR;
         options.dataFolder = temp.DataFolder();
@@ -28,6 +31,7 @@ protected:
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
         if (!invention.empty()) { ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention)); }
+        if (!sparkling.empty()) StorageControl::AddTwinkleForItem(sparkling);
         SceneTransitionManager& flow = SceneTransitionManager::Instance();
         flow.SetCustomLevelName(SLOT);
         flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, state);
@@ -138,6 +142,41 @@ TEST_F(Workshop, ARunSlidesTheTrayAwayAndAStopBringsItBack) {
     InventionController::StopInvention();
     engine->RunSeconds(1);
     EXPECT_NEAR(tray->transform().LocalPosition().y, home.y, 1e-4);
+}
+
+TEST_F(Workshop, ANewPartsIconSparklesUntilItIsFirstTouched) {
+    Open(GameState::NewCustomLevel, {}, BALL);
+    auto* sparkler = Icon(BALL)->GetComponent<IconSparkler>();
+    ASSERT_NE(sparkler, nullptr);
+    ASSERT_NE(sparkler->SparkleEffect(), nullptr);
+    EXPECT_EQ(Icon(PLANK)->GetComponent<IconSparkler>(), nullptr);
+
+    const Vec2 at = IconOnScreen(BALL);
+    mouse->PointerDown(at.x, at.y);
+    engine->RunFrame();
+    mouse->PointerUp(at.x, at.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(StorageControl::GetSparkleItemsList().find("[BathingBall]"), std::string::npos) << "for good";
+    engine->RunSeconds(IconSparkler::FADE_TIME + 0.1);
+    EXPECT_EQ(Icon(BALL)->GetComponent<IconSparkler>(), nullptr);
+}
+
+TEST_F(Workshop, AReleaseInACrowdedInventionWarnsButNotInAStoryLevel) {
+    for (const auto& [state, warns] : {std::pair{GameState::NewCustomLevel, true}, {GameState::Level, false}}) {
+        Open(state);
+        for (int i = 0; i < InventionMenu::MAX_RIGIDBODIES_BEFORE_WARNING + 1; ++i) {
+            engine::SceneObject* ball =
+                engine::Templates::Instantiate("Parts/BathingBall", InventionController::inventionPartsParent());
+            ball->transform().SetPosition({-14 + (i % 20) * 1.4, 6 + (i / 20) * 1.2, 0});
+        }
+        engine->RunFrames(2);
+        ASSERT_GT(InventionController::RigidbodyCount(), InventionMenu::MAX_RIGIDBODIES_BEFORE_WARNING);
+        const int before = tray->showTimeCount;
+        Drag(IconOnScreen(PLANK), OnScreen(0, 1));
+        EXPECT_EQ(MessagePopup::IsOpen(), warns) << int(state);
+        EXPECT_EQ(tray->showTimeCount, warns ? before - 1 : before) << int(state);
+        TearDown();
+    }
 }
 
 } // namespace

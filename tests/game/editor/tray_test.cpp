@@ -29,13 +29,13 @@ TEST_F(Tray, AStoryTrayShowsTheStarterPartsInOrderOnTheInventoryTab) {
     EXPECT_EQ(tray->AmountOf(BALL), 1);
 
     // Both icons lie inside the tray, left to right, on the screen; the tray is the bottom eighth.
-    const Vec2 plank = IconOnScreen(PLANK), ball = IconOnScreen(BALL);
-    EXPECT_LT(plank.x, ball.x);
-    for (const Vec2& at : {plank, ball}) {
-        EXPECT_GT(at.x, 0);
-        EXPECT_GT(at.y, HEIGHT * (1 - 0.125));
-        EXPECT_LT(at.y, HEIGHT);
-        EXPECT_TRUE(tray->IsOverMenu(Icon(PLANK)->transform().Position()));
+    EXPECT_LT(IconOnScreen(PLANK).x, IconOnScreen(BALL).x);
+    for (const char* name : {PLANK, BALL}) {
+        const Vec2 at = IconOnScreen(name);
+        EXPECT_GT(at.x, 0) << name;
+        EXPECT_GT(at.y, HEIGHT * (1 - 0.125)) << name;
+        EXPECT_LT(at.y, HEIGHT) << name;
+        EXPECT_TRUE(tray->IsOverMenu(Icon(name)->transform().Position())) << name;
     }
     // The badge shows 2 on the plank and nothing on the single ball.
     auto badgeText = [&](const char* name) { return Icon(name)->GetComponentInChildren<engine::TextMesh>(true)->text; };

@@ -10,11 +10,13 @@
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/invention/storage_control.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/progress/game_map.h"
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_stage.h"
+#include "game/progress/star_meter_slider.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
@@ -355,6 +357,125 @@ TEST_F(LevelResultPopupTest, ALongHeadlineIsShrunkToTheBannerTheSameEveryTime) {
     MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::English);
     Win();
     EXPECT_EQ(Popup().bannerText->transform().LocalScale(), engine::Vec3(1)) << "\"You did it!\" fits";
+}
+
+// The chapter's star meter in the result, and the gift it fills toward.
+class ResultStarMeterTest : public LevelResultPopupTest {
+protected:
+    /// Chapter 1 gives the ball at 10 stars, the plank at 20, then two more; 15 levels hold 45.
+    static constexpr const char* GIFTS = R"(mapDatas:
+  - {name: Map1, id: 1, levelCount: 15, cogwright: HeroWind, chapterReward: BgNursery,
+     levelsContainingGift: [3, 6, 9], giftsAtEvery10Stars: [BathingBall, PlatformHorizontalLong, Balloon, Bag]}
+)";
+    void SetUp() override {
+        LevelResultPopupTest::SetUp();
+        assets.Write("MapDatabase.yaml", GIFTS);
+        for (int level = 13; level <= 15; ++level)
+            assets.Write(fmt::format("Scenes/{}.txt", MapDatabase::LevelName(1, level)), "[BG]:BgHills:[BG]");
+        Restart();
+    }
+    /// Wins levels 1, 2, ... with three stars each, and the next with the rest, until `stars`.
+    static void HaveStars(int stars) {
+        for (int level = 1; stars > 0; ++level, stars -= 3) MenuSceneTest::Win(1, level, std::min(3, stars));
+    }
+    static std::string MeterLabel() {
+        return Popup().staroMeterText->transform().Find("Text")->object().GetComponent<engine::TextMesh>()->text;
+    }
+    static bool MeterShown() { return Popup().staroMeter->IsActiveInHierarchy(); }
+    static bool ItemTextShown() { return Popup().itemUnlockedText->IsActiveSelf(); }
+    /// A tap anywhere, here on the dimmed sky at the top left.
+    void TapAnywhere() {
+        pointer->PointerDown(60, 60);
+        pointer->PointerUp(60, 60);
+        engine().RunFrames(2);
+    }
+};
+
+TEST_F(ResultStarMeterTest, ThreeNewStarsFromEightFillTheMeterAndTheGiftWaitsForATapThenItCountsOnToTwenty) {
+    HaveStars(8);
+    PlayLevel(1, 4);
+    ClickStartStop();
+    Collect(3);
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME - 0.05);
+    ASSERT_TRUE(MeterShown());
+    EXPECT_EQ(MeterLabel(), "8/10");
+    EXPECT_NEAR(Popup().staroMeterSlider->Value(), 0.8, 1e-6);
+    EXPECT_TRUE(Popup().gift->IsActiveSelf());
+    EXPECT_EQ(Popup().giftObject, "BathingBall");
+    engine().RunSeconds(0.1 + 0.2 + 0.2 + 0.05);
+    EXPECT_EQ(MeterLabel(), "9/10") << "the first new star moves the meter";
+    EXPECT_FALSE(Hittable(Popup().replayButton)) << "the buttons wait for the gift";
+
+    engine().RunSeconds(3);
+    EXPECT_EQ(MeterLabel(), "10/10");
+    EXPECT_TRUE(Popup().IsShowingGift()) << "the box pulses, waiting";
+    EXPECT_FALSE(StorageControl::IsItemUnlocked("BathingBall")) << "given only at the tap";
+    EXPECT_FALSE(Hittable(Popup().nextButton));
+
+    TapAnywhere();
+    EXPECT_TRUE(StorageControl::IsItemUnlocked("BathingBall"));
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingThisSound(SFX::cannon_shot));
+    engine().RunSeconds(5);
+    EXPECT_FALSE(Popup().IsShowingGift());
+    EXPECT_FALSE(Popup().gift->IsActiveSelf()) << "the box is put away";
+    EXPECT_TRUE(ItemTextShown());
+    EXPECT_TRUE(Hittable(Popup().nextButton) && Hittable(Popup().replayButton) && Hittable(Popup().mapButton));
+    EXPECT_EQ(MeterLabel(), "11/20") << "the third star counts toward the next gift";
+    EXPECT_NEAR(Popup().staroMeterSlider->Value(), 0.1, 1e-6);
+    EXPECT_EQ(ProgressManager::GetChapterStarsCollected(1), 11);
+    EXPECT_EQ(engine::SceneObject::Find("FakeInventionMenu(Clone)"), nullptr) << "the mock tray is gone";
+
+    // Shown again, the popup starts from the stored count and the text is hidden until the next gift.
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+    Win(3);
+    EXPECT_EQ(MeterLabel(), "11/20") << "the same three stars again are not new";
+    EXPECT_FALSE(ItemTextShown());
+    EXPECT_EQ(Popup().giftObject, "PlatformHorizontalLong");
+}
+
+TEST_F(ResultStarMeterTest, TheLastGiftHidesTheMeterAndAfterItNothingMoves) {
+    HaveStars(37);
+    PlayLevel(1, 15);
+    ClickStartStop();
+    Collect(3);
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine().RunSeconds(DELAY + PopupWindow::SHOW_TIME + 3);
+    EXPECT_EQ(Popup().giftObject, "Bag");
+    EXPECT_TRUE(Popup().IsShowingGift());
+    TapAnywhere();
+    engine().RunSeconds(5);
+    EXPECT_FALSE(MeterShown()) << "no gift is left to count toward";
+    EXPECT_TRUE(StorageControl::IsItemUnlocked("Bag"));
+    EXPECT_TRUE(Hittable(Popup().nextButton));
+
+    ClickAt(*Popup().replayButton);
+    engine().RunSeconds(1);
+    Win(3);
+    EXPECT_FALSE(MeterShown());
+    EXPECT_FALSE(Popup().gift->IsActiveSelf());
+}
+
+TEST_F(ResultStarMeterTest, OutsideStoryLevelsThereIsNoMeterAndNoGift) {
+    HaveStars(9);
+    Flow().GoToPlayCustomLevel("1");
+    Arrive();
+    Win(3);
+    EXPECT_FALSE(MeterShown());
+    EXPECT_FALSE(Popup().gift->IsActiveSelf());
+    EXPECT_TRUE(Hittable(Popup().replayButton));
+    EXPECT_FALSE(StorageControl::IsItemUnlocked("BathingBall"));
+}
+
+TEST_F(ResultStarMeterTest, AGiftEarnedBeforeTheGameClosedIsUnlockedAtTheNextStart) {
+    HaveStars(21); // the stars of two gifts, stored, but the game closed during the show
+    ASSERT_FALSE(StorageControl::IsItemUnlocked("BathingBall"));
+    Restart();
+    engine().RunFrames(2);
+    EXPECT_TRUE(StorageControl::IsItemUnlocked("BathingBall"));
+    EXPECT_TRUE(StorageControl::IsItemUnlocked("PlatformHorizontalLong"));
+    EXPECT_FALSE(StorageControl::IsItemUnlocked("Balloon")) << "30 stars are not reached";
 }
 
 } // namespace

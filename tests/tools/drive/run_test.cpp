@@ -1,5 +1,5 @@
-// `drive run` as a script calls it: the real program on a small invention, a ball that falls through a
-// star onto a plank.
+// `drive run` as a script calls it: the real program on small inventions (a ball that falls through a
+// star onto a plank, a ball dropped into the old lady's basket) and on the first level with its solution.
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -86,10 +86,23 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+TEST_F(DriveRun, ABallDroppedIntoTheBasketReachesTheGoalOnceItHasRestedThere) {
+    const Result run = RunDrive("run " COGWRIGHTS_SOURCE_DIR "/tests/tools/drive/ball_into_basket.txt 6");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    ASSERT_TRUE(report["goal"].is_number()) << run.out;
+    constexpr double REST = 2.5; // s that the ball must lie in the basket
+    EXPECT_GT(report["goal"].get<double>(), REST);
+    EXPECT_LT(report["goal"].get<double>(), REST + 2) << "it falls for well under two seconds";
+    EXPECT_EQ(report["stars"], 0);
+    EXPECT_NE(report["saved"].get<std::string>().find("[CQ]:1:[CQ]"), std::string::npos)
+        << "the basket still waits for the ball";
+}
+
 TEST_F(DriveRun, TheFirstLevelWithItsSolutionReachesTheGoalWithEveryStar) {
     const std::filesystem::path source = COGWRIGHTS_SOURCE_DIR;
     const std::filesystem::path solution = source / "tests/solutions/Level01_01.txt";
-    if (!std::filesystem::exists(solution)) GTEST_SKIP() << "no solution for the level";
+    ASSERT_TRUE(std::filesystem::exists(solution)) << solution;
     // The level's text with the solution's parts added, as a player's saved invention holds them.
     std::string level = ReadFile(source / "assets/Scenes/Level01_01.txt");
     std::string parts = ReadFile(solution);

@@ -82,8 +82,8 @@ void InventionStar::Start() {
 }
 
 void InventionStar::OnDestroy() {
-    if (!_subscribed) return; // a gift, or a star that never started
     StarControll::ResetInventionStars();
+    if (!_subscribed) return; // a gift, or a star that never started
     GameEventManager::startInventionEvent.Unsubscribe(this, &InventionStar::OnStartInvention);
     GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionStar::OnStopInvention);
     GameEventManager::hitByLazerEvent.Unsubscribe(this, &InventionStar::OnHitByBeam);
