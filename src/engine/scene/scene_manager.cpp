@@ -60,6 +60,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name) {
     return World::Current().Scenes().LoadAsync(std::move(name));
 }
 const std::string& Scenes::ActiveName() { return World::Current().Scenes().ActiveName(); }
+bool Scenes::Exists(std::string_view name) { return World::Current().Scenes().Exists(name); }
 Event<const std::string&>& Scenes::Loaded() { return World::Current().Scenes().loaded; }
 void Scenes::Keep(SceneObject& object) { World::Current().Keep(object); }
 

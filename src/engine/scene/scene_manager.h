@@ -56,6 +56,8 @@ public:
     static void Load(std::string name);
     static std::shared_ptr<SceneLoad> LoadAsync(std::string name);
     static const std::string& ActiveName();
+    /// Whether a scene of that name is among the assets.
+    static bool Exists(std::string_view name);
     static Event<const std::string&>& Loaded();
     /// Makes a top object survive scene loads.
     static void Keep(class SceneObject& object);

@@ -145,6 +145,11 @@ void SceneTransitionManager::OnSavingFriendsLevel(std::string levelName) {
 
 void SceneTransitionManager::GoToScene(std::string sceneName, GameState newState) {
     if (transitionInProgress) return;
+    // A screen the game does not have yet: the player stays where they are, not on a blank one.
+    if (!sceneName.starts_with("Level") && !engine::Scenes::Exists(sceneName)) {
+        engine::Log::Warn("There is no scene {}; staying on {}", sceneName, engine::Scenes::ActiveName());
+        return;
+    }
     StartRoutine("SwitchScene", SwitchScene(std::move(sceneName), newState));
 }
 

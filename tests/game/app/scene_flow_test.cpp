@@ -106,6 +106,15 @@ TEST_F(SceneFlowTest, OneChangeAtATimeThroughTheEmptyScene) {
     Settle();
     EXPECT_EQ(loads, (Names{"Empty", "MyLevels"}));
     EXPECT_EQ(flow().CurrentState(), GameState::CustomLevelsMenu);
+
+    // A scene that does not exist is not gone to: no blank screen, the state stays.
+    loads.clear();
+    flow().GoToScene("NoSuchScreen", GameState::GameMap);
+    Settle();
+    EXPECT_TRUE(loads.empty());
+    EXPECT_FALSE(flow().IsTransitioning());
+    EXPECT_EQ(engine::Scenes::ActiveName(), "MyLevels");
+    EXPECT_EQ(flow().CurrentState(), GameState::CustomLevelsMenu);
 }
 
 TEST_F(SceneFlowTest, LevelsLoadTheSharedSceneWithTheirNameSelected) {

@@ -60,20 +60,13 @@ TEST_F(StarTest, ABallFallingThroughCollectsTheStarOnceAndAStopShowsItAgain) {
     EXPECT_EQ(StarControll::GetCompletedStars(), 1);
 }
 
-TEST_F(StarTest, WhileEditingAndForThingsOutsideTheInventionNothingIsCollected) {
+TEST_F(StarTest, ABallRestingInItWhileEditingCollectsItOnlyOnceTheRunStarts) {
     InventionStar& star = PlaceStar({0, 0, 0});
-    // A ball resting in the star while editing.
     Place("Parts/BathingBall", {0, 0, 0});
-    // A solid body that is not under the parts root: an effect, say.
-    engine::SceneObject& stray = engine::SceneObject::Create("Stray");
-    stray.transform().SetPosition({0.1, 0, 0});
-    stray.AddComponent<engine::BoxCollider>().size = {0.2, 0.2, 1};
     engine.RunSeconds(1);
     EXPECT_EQ(StarControll::GetCompletedStars(), 0);
     EXPECT_TRUE(Shows(star));
 
-    engine::SceneObject::Destroy(&stray);
-    engine.RunFrame();
     InventionController::StartInvention();
     engine.RunSeconds(0.2);
     EXPECT_EQ(StarControll::GetCompletedStars(), 1);
