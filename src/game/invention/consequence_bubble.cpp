@@ -75,12 +75,14 @@ void ConsequenceBubble::SetUp() {
     consequenseBubblePosition = anchor ? &anchor->object() : part;
     inventionPart = part->GetComponent<InventionPart>();
 
+    // Upright whichever way the part is turned.
     engine::Transform& mirror = mirrorScale->transform();
     const Vec3 at = consequenseBubblePosition->transform().Position();
+    const engine::Quat upright{1, 0, 0, 0};
     mirror.SetParent(nullptr);
-    mirror.SetPosition(at);
+    mirror.SetPositionAndRotation(at, upright);
     transform().SetParent(nullptr);
-    transform().SetPosition(at);
+    transform().SetPositionAndRotation(at, upright);
     mirror.SetParent(&consequenseBubblePosition->transform());
     transform().SetParent(&mirror);
     // The bubble leans toward the middle of the screen: mirrored on the left half, as it is on the right.

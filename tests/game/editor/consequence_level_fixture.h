@@ -16,6 +16,7 @@
 #include "game/editor/invention_tab.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip_config.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -67,6 +69,18 @@ protected:
         ASSERT_NE(tray, nullptr);
         camera = engine::Camera::Main();
         ASSERT_NE(camera, nullptr);
+    }
+
+    /// Opens a player's invention, written as `text` in slot 1, in the workshop scene in game state `state`.
+    void OpenInvention(const std::string& text, GameState state) {
+        ASSERT_TRUE(StorageControl::SaveStringToDisc("1", text));
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        flow.SetCustomLevelName("1");
+        flow.GoToScene("YourLevel_01", state);
+        for (int i = 0; i < 240 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
+            engine->RunFrame();
+        engine->RunFrames(2);
+        ASSERT_EQ(engine->world().Scenes().ActiveName(), "YourLevel_01");
     }
 
     /// The first registered part of that name (of that type, when given).

@@ -117,5 +117,27 @@ TEST_F(ConsequenceLevel, TheBubbleLeansTowardTheMiddleWithOneMirrorAndAnUnmirror
     }
 }
 
+TEST_F(ConsequenceLevel, APlayersSavedLinkComesBackAndItsBubbleOpensOnlyWhenPlayed) {
+    // A ball with id 1 and a lady whose saved link names it.
+    const std::string text =
+        "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(-4,-1,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:[ID]:1:[ID]:"
+        "[A]:[I][I]:[D]:1:[D][N]:ConsequenceLadyBasket:[N][P]:(3,-2.21,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):"
+        "[S][A]:[ID]:2:[ID][CQ]:1:[CQ]:[A]:[I][BG]:BgHills:[BG]";
+    struct Case {
+        GameState state;
+        bool bubble;
+    };
+    for (const Case c : {Case{GameState::EditCustomLevel, false}, Case{GameState::PlayCustomLevel, true}}) {
+        SCOPED_TRACE(int(c.state));
+        OpenInvention(text, c.state);
+        InventionPart* lady = Part("ConsequenceLadyBasket");
+        InventionPart* ball = Part("BathingBall");
+        ASSERT_NE(lady, nullptr);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(lady->GetPickedConsequence(), &ball->object());
+        EXPECT_EQ(lady->HasBubbleAndIsShowing(), c.bubble);
+    }
+}
+
 } // namespace
 } // namespace game

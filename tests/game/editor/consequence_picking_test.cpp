@@ -114,6 +114,7 @@ TEST_F(ConsequencePicking, CancelEndsPickingWithoutALinkAndTheNextDropAsksAgain)
 }
 
 TEST_F(ConsequencePicking, StartingTheRunEndsPicking) {
+    const double trayHome = tray->transform().LocalPosition().y;
     Place(LADY, LADY_AT);
     engine->RunSeconds(SLIDE);
     ASSERT_TRUE(Picking());
@@ -123,6 +124,7 @@ TEST_F(ConsequencePicking, StartingTheRunEndsPicking) {
     EXPECT_TRUE(tray->PickIndicators().empty());
     engine->RunSeconds(0.5);
     EXPECT_EQ(tray->ConsequenceDialogObject(), nullptr);
+    EXPECT_LT(tray->transform().LocalPosition().y, trayHome - 0.01) << "the tray stays out of the run's way";
 }
 
 TEST_F(ConsequencePicking, ATriggerPartThatMayAlsoBeChosenIsIgnoredAndPickingGoesOn) {
@@ -162,6 +164,38 @@ TEST_F(ConsequencePicking, TheCancelButtonSitsFlushWithTheRightEdgeOrTheMiddleBa
         const engine::Vec3 edge = camera->ViewportToWorldPoint({c.right, 0, dialog.distToCamera});
         EXPECT_NEAR(collider.WorldBounds().max.x, edge.x - ConsequenceDialog::EDGE_GAP, 1e-6);
     }
+}
+
+TEST_F(ConsequencePicking, ATriggerPartWithAFixedConsequenceOnlyShowsItAndGrabbingHidesIt) {
+    // The lady is made to want the ball for good while she is still under the finger.
+    const engine::Vec2 from = IconOnScreen(LADY), to = OnScreen(LADY_AT);
+    mouse->PointerDown(from.x, from.y);
+    engine->RunFrame();
+    InventionPart* lady = Parts(LADY).back();
+    lady->prePickedConsequence = &Ball()->object();
+    for (int i = 1; i <= 12; ++i) {
+        const engine::Vec2 at = from + (to - from) * (i / 12.0);
+        mouse->PointerMove(at.x, at.y);
+        engine->RunFrame();
+    }
+    mouse->PointerUp(to.x, to.y);
+    engine->RunFrames(2);
+    EXPECT_FALSE(tray->IsSettingConsequenceConnection()) << "a fixed consequence is never picked";
+    ASSERT_TRUE(lady->HasBubbleAndIsShowing());
+    EXPECT_EQ(IconName(*lady).rfind(BALL, 0), 0u) << IconName(*lady);
+
+    Click({640, 120}); // nothing there: fixed consequences close at once
+    engine->RunSeconds(0.1);
+    EXPECT_FALSE(lady->HasBubbleAndIsShowing());
+    engine->RunSeconds(1);
+
+    const engine::Vec3 right{2, 0, 0};
+    Drag(OnScreen(lady->transform().Position()), OnScreen(LADY_AT + right));
+    EXPECT_TRUE(lady->HasBubbleAndIsShowing()) << "a drop shows it again";
+    Drag(OnScreen(lady->transform().Position()), OnScreen(LADY_AT));
+    EXPECT_TRUE(lady->interiorHideConsequenceBubble);
+    engine->RunSeconds(0.7);
+    EXPECT_EQ(lady->GetConsequenceBubble(), nullptr) << "grabbed while it showed, it stays closed after the drop";
 }
 
 } // namespace
