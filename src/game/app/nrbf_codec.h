@@ -105,6 +105,19 @@ struct NrbfCodec<std::string> {
     }
 };
 
+/// Any value at all, as the class library's object: the graph is stored and read back as it is.
+template <>
+struct NrbfCodec<engine::NrbfValue> {
+    static engine::NrbfType Type() { return engine::NrbfType::Object(); }
+    static std::string TypeName() { return "System.Object"; }
+    static std::string QualifiedName() { return TypeName() + ", " + std::string(SYSTEM_LIBRARY); }
+    static engine::NrbfValue Write(const engine::NrbfValue& value) { return value; }
+    static bool Read(const engine::NrbfValue& value, engine::NrbfValue& out) {
+        out = value;
+        return true;
+    }
+};
+
 /// A moment, as the class library's date and time: ticks of 100 ns since the start of the year 1,
 /// marked as universal time. A moment beyond what the clock can hold is unreadable.
 template <>

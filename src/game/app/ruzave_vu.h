@@ -71,6 +71,11 @@ public:
     /// decoded (with a warning).
     static std::optional<engine::Image> LoadImage(std::string_view fileName, std::string_view folder = "");
 
+    /// Text files are not kept in the data folder: this writes nothing.
+    static void SaveText(std::string_view content, std::string_view fileName, std::string_view folder = "") {}
+    /// Always the empty text, to match `SaveText`.
+    static std::string LoadText(std::string_view fileName, std::string_view folder = "") { return {}; }
+
     /// The XML text of a record, as `SaveObject` writes it.
     static std::string ToXml(const XmlRecord& record);
     /// Fills `record` from an XML text; false (with the reason in `error`) when it does not fit.

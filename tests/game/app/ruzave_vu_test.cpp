@@ -1,6 +1,8 @@
 // Files of the data folder by name and sub-folder, and records kept in them as XML.
 #include "game/app/ruzave_vu.h"
 
+#include "game/app/file_storage.h"
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/image.h"
@@ -213,6 +215,46 @@ TEST_F(RuzaveVUTest, PicturesAreWrittenAndReadBackInAnyFolder) {
     EXPECT_FALSE(RuzaveVU::LoadImage("broken.png"));
     EXPECT_FALSE(RuzaveVU::SaveImagePNG(&picture, "../outside.png", ""));
     EXPECT_EQ(warnings.size(), 2u);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// The older keyed store: values of any kind under text keys, in one Base64 line of its own file.
+TEST_F(RuzaveVUTest, AKeyedStoreKeepsItsValuesAcrossAReadAndShrugsOffADamagedFile) {
+    {
+        FileStorage store("Keyed");
+        EXPECT_EQ(store.GetObjectFromStorage("name"), nullptr);
+        EXPECT_TRUE(store.AddToStorage("name", engine::NrbfValue(std::string("Ada")), false));
+        EXPECT_TRUE(store.AddToStorage("volume", engine::NrbfValue::Of(0.5f), false));
+        EXPECT_FALSE(store.AddToStorage("name", engine::NrbfValue(std::string("Bo")), false)) << "kept";
+        EXPECT_TRUE(store.AddToStorage("name", engine::NrbfValue(std::string("Cy")), true)) << "replaced";
+        EXPECT_FALSE(RuzaveVU::FileExists("Keyed.txt")) << "adding writes nothing";
+        ASSERT_TRUE(store.SaveToFile());
+    }
+    std::ifstream file(temp.DataFolder() / "Keyed.txt", std::ios::binary);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_TRUE(line.starts_with("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
+
+    FileStorage again("Keyed");
+    ASSERT_NE(again.GetObjectFromStorage("name"), nullptr);
+    ASSERT_NE(again.GetObjectFromStorage("name")->AsString(), nullptr);
+    EXPECT_EQ(*again.GetObjectFromStorage("name")->AsString(), "Cy");
+    ASSERT_NE(again.GetObjectFromStorage("volume"), nullptr);
+    EXPECT_EQ(again.GetObjectFromStorage("volume")->As<float>(), 0.5f);
+
+    WriteData("Keyed.txt", "\xEF\xBB\xBFnot a stream at all\n");
+    warnings.clear();
+    FileStorage damaged("Keyed");
+    EXPECT_EQ(damaged.GetObjectFromStorage("name"), nullptr);
+    EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("Keyed.txt")));
+    RuzaveVU::SaveText("ignored", "Note.txt");
+    EXPECT_FALSE(RuzaveVU::FileExists("Note.txt"));
+    EXPECT_EQ(RuzaveVU::LoadText("Note.txt"), "");
 }
 
 } // namespace
