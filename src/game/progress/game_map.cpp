@@ -5,16 +5,19 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
+#include "game/progress/chapter_reward_text.h"
 #include "game/progress/happy_hero.h"
 #include "game/progress/map_database.h"
 #include "game/progress/map_stage.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/fade_master.h"
 #include "game/screens/localizations.h"
 
 #include <charconv>
@@ -143,6 +146,7 @@ void GameMap::GridLayoutLevels() {
 engine::Routine GameMap::ChapterCompleteRoutine(bool report) {
     co_await engine::NextFrame();
     if (report) ProgressManager::ReportChapterComplete(id);
+    ChapterRewardText::Show(RewardType::ChapterComplete, CHAPTER_COMPLETE_HEADLINE_TIME);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("result_fanfare");
     Ref<SceneObject> hero;
     if (const MapDatabase* catalogue = MapDatabase::Instance()) {
@@ -156,7 +160,12 @@ engine::Routine GameMap::ChapterCompleteRoutine(bool report) {
             }
         }
     }
+    // The map dims behind the hero, so that the headline and the cheering stand out.
+    const engine::Camera* camera = engine::Camera::Main();
+    const float dimOffset = float(HERO_POSITION.z + DIM_BEHIND_HERO - (camera ? camera->transform().Position().z : 0));
+    FadeMaster::Fade(0, DIM_ALPHA, DIM_TIME, dimOffset, nullptr, DIM_SORTING_ORDER);
     co_await engine::Seconds(CHEER_TIME);
+    FadeMaster::Fade(DIM_ALPHA, 0, DIM_TIME, dimOffset, nullptr, DIM_SORTING_ORDER);
     if (hero) engine::Tweens::Scale(hero->transform(), {0, 0, 1}, HERO_LEAVE_TIME).SetEase(engine::Ease::InCirc);
     co_await engine::Seconds(HERO_LEAVE_TIME);
     if (hero) SceneObject::Destroy(hero.Get());

@@ -32,6 +32,14 @@ public:
     static constexpr engine::Vec3 HERO_POSITION{0, -50, -10};
     static constexpr engine::Vec3 HERO_SCALE{100, 100, 1};
     static constexpr double CHEER_TIME = 3;
+    /// The dimming of the map while the hero cheers: how dark, how long it takes to come and go (s), how
+    /// far behind the hero it lies (world units) and its sorting order (under everything that is drawn).
+    static constexpr float DIM_ALPHA = 0.75f;
+    static constexpr float DIM_TIME = 0.5f;
+    static constexpr double DIM_BEHIND_HERO = 1;
+    static constexpr int DIM_SORTING_ORDER = 0;
+    /// Seconds "Chapter complete!" stays once it is fully shown.
+    static constexpr float CHAPTER_COMPLETE_HEADLINE_TIME = 2.5f;
     static constexpr double HERO_LEAVE_TIME = 0.5;
 
     void Describe(engine::Fields& fields) override;
