@@ -13,12 +13,6 @@ namespace {
 
 engine::Preferences& Prefs() { return engine::Engine::Current().preferences(); }
 
-void Achieve(SteamClient& steam, const char* achievement) {
-    if (steam.IsAchieved(achievement)) return;
-    steam.SetAchievement(achievement);
-    steam.StoreStats();
-}
-
 } // namespace
 
 std::string ANALYTICS::LevelName() { return SceneTransitionManager::Instance().GetLoadedLevelName(); }
@@ -54,8 +48,8 @@ void ANALYTICS::CreatedInvention(std::string_view slotName) {
     if (BaseComponentsSettings::appSuffix != BaseComponentsSettings::AppSuffix::STEAM) return;
     SteamClient* steam = BaseComponentsSettings::Steam();
     if (!steam || saved + 1 < CREATED_A_LEVEL_COUNT) return;
-    Achieve(*steam, CREATED_A_LEVEL_ACHIEVEMENT);
-    if (saved + 1 >= CREATED_10_LEVELS_COUNT) Achieve(*steam, CREATED_10_LEVELS_ACHIEVEMENT);
+    steam->Achieve(CREATED_A_LEVEL_ACHIEVEMENT);
+    if (saved + 1 >= CREATED_10_LEVELS_COUNT) steam->Achieve(CREATED_10_LEVELS_ACHIEVEMENT);
 }
 
 } // namespace game

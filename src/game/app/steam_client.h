@@ -24,6 +24,13 @@ public:
     virtual void SetAchievement(std::string_view achievement) = 0;
     /// Sends the achievements set so far.
     virtual bool StoreStats() = 0;
+
+    /// Sets the achievement and sends it, unless it was achieved before.
+    void Achieve(std::string_view achievement) {
+        if (IsAchieved(achievement)) return;
+        SetAchievement(achievement);
+        StoreStats();
+    }
 };
 
 } // namespace game

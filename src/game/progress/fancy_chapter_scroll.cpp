@@ -15,6 +15,7 @@
 #include "game/app/fade_screen.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
+#include "game/progress/chapter_reward_text.h"
 #include "game/progress/progress_manager.h"
 
 #include <algorithm>
@@ -40,6 +41,8 @@ constexpr double OUT_OF_SIGHT_Z = 5000;
 constexpr double NEW_CHAPTER_GROW_TIME = 0.5;
 /// How long the bright sparkles stay on a new chapter's box before only the subtle ones remain.
 constexpr double NEW_CHAPTER_SPARKLE_TIME = 5;
+/// Seconds "New chapter!" stays over the new box once it is fully shown.
+constexpr float NEW_CHAPTER_HEADLINE_TIME = 4;
 
 double BoxWidth(const SceneObject& box) {
     const auto* collider = box.GetComponent<engine::BoxCollider>();
@@ -305,6 +308,8 @@ engine::Routine FancyChapterScroll::PresentNewChapterRoutine(int index) {
     Ref<SceneObject> sparkles = engine::Templates::Instantiate("Effects/ChapterSparkles", &newBox->transform());
     engine::Templates::Instantiate("Effects/ChapterSparklesSubtle", &newBox->transform());
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("sparkle_tingeling");
+    if (SceneObject* headline = ChapterRewardText::Show(RewardType::Chapter, NEW_CHAPTER_HEADLINE_TIME))
+        headline->transform().SetParent(&newBox->transform());
     ProgressManager::ReportNewChapterIntroduced(chapterToIntroduce);
     isBusy = false;
     co_await engine::Seconds(NEW_CHAPTER_SPARKLE_TIME);

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/progress/reward_type.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,16 @@ public:
     static constexpr engine::Vec3 HERO_POSITION{0, -50, -10};
     static constexpr engine::Vec3 HERO_SCALE{100, 100, 1};
     static constexpr double CHEER_TIME = 3;
+    /// The dimming of the map while the hero cheers: how dark, how long it takes to come and go (s), how
+    /// far behind the hero it lies (world units) and its sorting order (under everything that is drawn).
+    static constexpr float DIM_ALPHA = 0.75f;
+    static constexpr float DIM_TIME = 0.5f;
+    static constexpr double DIM_BEHIND_HERO = 1;
+    static constexpr int DIM_SORTING_ORDER = 0;
+    /// Seconds "Chapter complete!" stays once it is fully shown.
+    static constexpr float CHAPTER_COMPLETE_HEADLINE_TIME = 2.5f;
     static constexpr double HERO_LEAVE_TIME = 0.5;
+    static constexpr std::string_view FAKE_TRAY_TEMPLATE = "GUI/FakeInventionMenuWithLogo";
 
     void Describe(engine::Fields& fields) override;
 
@@ -51,6 +61,16 @@ public:
 
     engine::Vec3 chapterRewardPosition{0, 0, -20};
 
+    /// The show of the chapter's reward: the big gift box grows and pulses until a press, opens, and the
+    /// reward's icon flies into a mock parts tray; then the reward and its extra parts are unlocked and
+    /// the chapter is reported complete. Nothing in play starts it.
+    engine::Routine RewardRoutine();
+    /// The reward's icon "PartIcons/" + the chapter's reward, standing over the box.
+    engine::SceneObject* LoadChapterReward();
+    /// The mock parts tray that the reward flies into.
+    static engine::SceneObject* LoadFakeInventionMenu(RewardType rewardType);
+    void UnlockExtraItems() const;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -58,6 +78,8 @@ protected:
 
 private:
     engine::Routine ChapterCompleteRoutine(bool report);
+    /// The main camera's world z, 0 without one.
+    static double CameraZ();
 
     std::vector<engine::Ref<MapStage>> levels;
     engine::Ref<engine::SceneObject> chapterReward;

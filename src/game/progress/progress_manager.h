@@ -51,6 +51,9 @@ public:
     static int GetLevelProgressForMap(std::string_view mapName);
     static std::string BuildLevelName(int chapterId, int level);
 
+    /// Marks the chapter's celebration as run and writes the record. In the Steam edition it also earns
+    /// the chapter's achievement, the first-chapter one and, once chapters 1 to 8 are all complete, the
+    /// all-chapters one.
     static void ReportChapterComplete(int chapterId);
     static bool IsChapterReportedComplete(int chapterId);
     /// Whether every chapter from `first` to `last` has been reported complete (true when last < first).

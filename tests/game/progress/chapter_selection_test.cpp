@@ -3,6 +3,7 @@
 // presentation of a new chapter.
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
+#include "game/progress/chapter_reward_text.h"
 #include "game/progress/chapter_select_button.h"
 #include "game/progress/fancy_chapter_scroll.h"
 #include "game/screens/language.h"
@@ -147,6 +148,10 @@ TEST_F(ChapterSelectionTest, ANewChapterSlidesIntoFocusOnceAndSparklesUntilOpene
     EXPECT_NEAR(Box(2).transform().LocalPosition().z, 0, 1e-9);
     EXPECT_NEAR(Scale(2), 1.0, 1e-6);
     EXPECT_TRUE(ProgressManager::HaveIntroducedNewChapter(2));
+    engine::Transform* headline = Box(2).transform().Find("NewChapterPresentationText(Clone)");
+    ASSERT_NE(headline, nullptr) << "\"New chapter!\" rides on the new box";
+    engine().RunSeconds(2);
+    EXPECT_EQ(headline->object().GetComponent<ChapterRewardText>()->header->text, "New chapter!");
 
     Open("ChapterSelectMenu");
     scroll = FancyChapterScroll::instance;

@@ -1,6 +1,8 @@
 // The progress store: best stars per level, chapter flags, record files that survive damage and growing
 // chapters, and the import of what the older release kept in preferences.
+#include "game/app/base_components_settings.h"
 #include "game/app/ruzave_vu.h"
+#include "game/app/settings_steam_client.h"
 #include "game/invention/storage_control.h"
 #include "game/progress/catalogue_fixture.h"
 #include "game/progress/progress_manager.h"
@@ -312,6 +314,86 @@ TEST_F(ProgressManagerTest, KeepsTheAvatarsColour) {
     expectColor(ProgressManager::GetLocalUserAvatarColor(), 0.9f, 0.2f, 0.3f, 1);
     prefs().SetString("LocalUserAvatarColor", "AAEAAAD/////");
     expectColor(ProgressManager::GetLocalUserAvatarColor(), 0, 1, 1, 1);
+}
+
+TEST_F(ProgressManagerTest, PrintsARecordToTheLog) {
+    ProgressManager::Init();
+    ProgressManager::ReportLevelProgress(3, 2, 2, "Level03_02");
+    infos.clear();
+    ProgressManager::Instance()->Chapter(3)->Print();
+    EXPECT_THAT(infos, ::testing::ElementsAre("--------------Progress data for chapter 3-------------------",
+                                              "Level 1: stars: 0 completed: False", "Level 2: stars: 2 completed: True",
+                                              "Total stars: 2", "____/end"));
+}
+
+/// The Steam edition with the desktop client, which keeps the achievements in a file of the data folder.
+class SteamProgressTest : public ProgressManagerTest {
+protected:
+    void SetUp() override {
+        ProgressManagerTest::SetUp();
+        BaseComponentsSettings::appSuffix = BaseComponentsSettings::AppSuffix::STEAM;
+        UseClient();
+    }
+    void TearDown() override {
+        BaseComponentsSettings::Reset();
+        ProgressManagerTest::TearDown();
+    }
+    void UseClient() {
+        engine::Engine& engine = engine::Engine::Current();
+        BaseComponentsSettings::SetSteamClient(
+            std::make_unique<SettingsSteamClient>(engine.settings(), engine.files()));
+    }
+    /// The achievements as a client started afresh reads them from the file.
+    std::vector<std::string> Achieved() {
+        std::vector<std::string> lines;
+        std::istringstream file(ReadData(std::string(SettingsSteamClient::ACHIEVEMENTS_FILE)));
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty()) lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+};
+
+TEST_F(SteamProgressTest, ChapterReportsEarnTheChapterTheFirstAndTheAllChaptersAchievements) {
+    // Eight chapters of one level each, as many as the all-chapters achievement asks for.
+    std::string catalogue = "mapDatas:\n";
+    for (int id = 1; id <= 8; ++id) {
+        catalogue += fmt::format("  - {{name: Map{0}, id: {0}, levelCount: 1, cogwright: HeroWind, chapterReward: "
+                                 "BgNursery, levelsContainingGift: [1, 1, 1], giftsAtEvery10Stars: [Bag, Winch, "
+                                 "Horn]}}\n",
+                                 id);
+        WriteLevels(id, 1);
+    }
+    assets.Write("MapDatabase.yaml", catalogue);
+    Restart();
+    UseClient();
+    ProgressManager::Init();
+
+    ProgressManager::ReportChapterComplete(3);
+    EXPECT_TRUE(ProgressManager::IsChapterReportedComplete(3));
+    EXPECT_EQ(prefs().GetInt("FIRST_CHAPTER_COMPLETED_ACHIEVEMENT"), 1);
+    EXPECT_THAT(Achieved(),
+                ::testing::ElementsAre("COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX3", "FIRST_CHAPTER_COMPLETED_ACHIEVEMENT"));
+
+    // A later chapter earns only its own; the first-chapter flag is not asked of the client again.
+    ProgressManager::ReportChapterComplete(1);
+    EXPECT_THAT(Achieved(),
+                ::testing::ElementsAre("COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX1", "COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX3",
+                                       "FIRST_CHAPTER_COMPLETED_ACHIEVEMENT"));
+    for (int id : {2, 4, 5, 6, 7}) ProgressManager::ReportChapterComplete(id);
+    EXPECT_THAT(Achieved(), ::testing::Not(Contains("ALL_CHAPTER_COMPLETED_ACHIEVEMENT")));
+    ProgressManager::ReportChapterComplete(8);
+    EXPECT_THAT(Achieved(), Contains("ALL_CHAPTER_COMPLETED_ACHIEVEMENT"));
+    EXPECT_EQ(Achieved().size(), 10u);
+}
+
+TEST_F(SteamProgressTest, OtherEditionsEarnNoAchievement) {
+    BaseComponentsSettings::appSuffix = BaseComponentsSettings::AppSuffix::none;
+    ProgressManager::Init();
+    ProgressManager::ReportChapterComplete(2);
+    EXPECT_TRUE(ProgressManager::IsChapterReportedComplete(2));
+    EXPECT_EQ(prefs().GetInt("FIRST_CHAPTER_COMPLETED_ACHIEVEMENT"), 0);
+    EXPECT_FALSE(BaseComponentsSettings::Steam()->IsAchieved("COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX2"));
 }
 
 } // namespace
