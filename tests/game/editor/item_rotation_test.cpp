@@ -1,0 +1,167 @@
+// The rotation ring in the first story level: a plank drawn from the tray shows its ring, and dragging
+// the ring's handle around the plank turns it in steps, through the real pointer.
+#include "consequence_level_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/editor/invention_start_stop_button.h"
+#include "game/editor/item_rotation.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* PLANK = "PlatformHorizontalLong";
+/// A finger on the ring's band: between its inner and outer edge, world units from the centre.
+constexpr double ON_BAND = 1.7;
+/// Empty sky over the middle of the level, where an upright plank touches nothing.
+const Vec3 OPEN_SKY{0.5, 3.2, 0};
+
+class RotationRing : public ConsequenceLevelFixture {
+protected:
+    /// Draws the level's plank from the tray and drops it at `at`.
+    InventionPart& DropPlank(const Vec3& at) {
+        Drag(IconOnScreen(PLANK), OnScreen(at));
+        InventionPart* plank = Part(PLANK, InventionPartType::placeable);
+        EXPECT_NE(plank, nullptr);
+        return *plank;
+    }
+    static ItemRotation& Ring(const InventionPart& plank) { return *plank.GetItemRotator(); }
+    static bool Shown(const ItemRotation& ring) {
+        return ring.graphicsObject &&
+               ring.graphicsObject->GetComponentInChildren<engine::SpriteRenderer>()->IsEnabled();
+    }
+    static engine::Color Tint(const ItemRotation& ring) {
+        return ring.graphicsObject->GetComponentInChildren<engine::SpriteRenderer>()->color;
+    }
+    /// Where a finger at `degrees` around `centre` on the band is, on the screen.
+    Vec2 OnBand(const Vec3& centre, double degrees, double radius = ON_BAND) const {
+        const double a = glm::radians(degrees);
+        return OnScreen(centre + Vec3(std::cos(a), std::sin(a), 0) * radius);
+    }
+    /// A finger put on the band at `from` degrees and dragged along it to `to`; `check` runs before it lifts.
+    template <typename Check>
+    void TurnAlongBand(const Vec3& centre, double from, double to, Check check) {
+        const Vec2 start = OnBand(centre, from);
+        pointer->PointerDown(start.x, start.y);
+        engine->RunFrame();
+        constexpr int STEPS = 12;
+        for (int i = 1; i <= STEPS; ++i) {
+            const Vec2 at = OnBand(centre, from + (to - from) * i / STEPS);
+            pointer->PointerMove(at.x, at.y);
+            engine->RunFrame();
+        }
+        check();
+        const Vec2 end = OnBand(centre, to);
+        pointer->PointerUp(end.x, end.y);
+        engine->RunFrames(2);
+    }
+    void TurnAlongBand(const Vec3& centre, double from, double to) {
+        TurnAlongBand(centre, from, to, [] {});
+    }
+    static double Angle(const InventionPart& part) { return part.transform().Euler().z; }
+    void PressStartStop() {
+        Click(OnScreen(InventionStartStopButton::instance->transform().Find("Looks/F0")->Position()));
+    }
+};
+
+TEST(RotationRingSteps, AnglesRoundDownToTheStepBelowAndTheFingerAngleIsSignedByHeight) {
+    // A value exactly on a step above 0 falls to the step below it.
+    const struct {
+        float raw, stepped;
+    } rounding[] = {{30, 22.5f}, {22.5f, 0}, {0, 0}, {337.5f, 315}, {350, 337.5f}, {359.9f, 337.5f}, {90, 67.5f}};
+    for (const auto& c : rounding) EXPECT_FLOAT_EQ(ItemRotation::RoundToClosestAngle(c.raw, 16), c.stepped) << c.raw;
+
+    // The angle of the vector from the finger to the centre: positive while the finger is not above it.
+    const Vec3 centre{100, 100, 0};
+    EXPECT_DOUBLE_EQ(ItemRotation::FingerAngle(centre, {150, 100, 0}), 180);
+    EXPECT_DOUBLE_EQ(ItemRotation::FingerAngle(centre, {50, 100, 0}), 0);
+    EXPECT_NEAR(ItemRotation::FingerAngle(centre, {100, 50, 0}), 90, 1e-9);
+    EXPECT_NEAR(ItemRotation::FingerAngle(centre, {100, 150, 0}), -90, 1e-9);
+    EXPECT_DOUBLE_EQ(ItemRotation::FingerAngle(centre, centre), 0);
+}
+
+TEST_F(RotationRing, TheRingShowsAfterTheDropAndItsHandleTurnsThePlankInSteps) {
+    OpenLevel(1);
+    InventionPart& plank = DropPlank(OPEN_SKY);
+    const Vec3 centre = plank.transform().Position();
+    ASSERT_NEAR(centre.y, OPEN_SKY.y, 0.05) << "the plank stayed where it was dropped";
+    ItemRotation& ring = Ring(plank);
+    EXPECT_TRUE(Shown(ring));
+    EXPECT_TRUE(ring.IsActivated());
+    EXPECT_EQ(Tint(ring).g, 1) << "white: the plank lies where it may";
+
+    // Each turn adds the finger's sweep to the plank's angle and rounds down to a step of 22.5 degrees.
+    const struct { double from, to, angle; } turns[] = {{0, 30, 22.5}, {10, 110, 112.5}, {200, 50, 315}};
+    for (const auto& t : turns) {
+        TurnAlongBand(centre, t.from, t.to);
+        EXPECT_NEAR(Angle(plank), t.angle, 1e-6) << "sweep " << t.from << " to " << t.to;
+        EXPECT_NEAR(glm::length(plank.transform().Position() - centre), 0, 1e-9) << "it turns about its centre";
+        EXPECT_TRUE(Shown(ring));
+    }
+}
+
+TEST_F(RotationRing, ATurnedPlankStartsARunTurnedAndIsTurnedAgainAfterTheStop) {
+    OpenLevel(1);
+    InventionPart& plank = DropPlank(OPEN_SKY);
+    TurnAlongBand(plank.transform().Position(), 0, 100);
+    ASSERT_NEAR(Angle(plank), 90, 1e-6);
+
+    engine->RunSeconds(1.2); // the level's start button is locked for its first second
+    PressStartStop();
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    EXPECT_FALSE(Shown(Ring(plank))) << "the ring hides while the invention runs";
+    EXPECT_FALSE(Ring(plank).IsActivated());
+    engine->RunSeconds(1);
+    EXPECT_NEAR(Angle(plank), 90, 1e-6);
+
+    PressStartStop();
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    EXPECT_NEAR(Angle(plank), 90, 1e-6) << "stop returns the plank to the turned pose";
+    EXPECT_FALSE(Shown(Ring(plank)));
+}
+
+TEST_F(RotationRing, ATapOnTheBandKeepsTheTurnAndATapElsewhereHidesTheRing) {
+    OpenLevel(1);
+    InventionPart& plank = DropPlank(OPEN_SKY);
+    const Vec3 centre = plank.transform().Position();
+    TurnAlongBand(centre, 0, 50);
+    ASSERT_NEAR(Angle(plank), 45, 1e-6);
+
+    Click(OnBand(centre, 200));
+    EXPECT_NEAR(Angle(plank), 45, 1e-6) << "a tap on the band is no turn";
+    EXPECT_TRUE(Shown(Ring(plank)));
+
+    // Just inside and just outside the band nothing turns, and the ring closes.
+    for (const double radius : {0.85, 2.55}) {
+        ASSERT_TRUE(Ring(plank).IsActivated());
+        Click(OnBand(centre, 200, radius));
+        EXPECT_NEAR(Angle(plank), 45, 1e-6) << radius;
+        EXPECT_FALSE(Shown(Ring(plank))) << radius;
+        EXPECT_FALSE(Ring(plank).IsActivated()) << radius;
+        EXPECT_EQ(Ring(plank).transform().Parent(), &plank.transform()) << "the ring rides along under its plank";
+        // Picked up and dropped where it lies, the plank shows its ring again.
+        Drag(OnScreen(centre), OnScreen(centre), 2);
+        ASSERT_TRUE(Shown(Ring(plank)));
+    }
+}
+
+TEST_F(RotationRing, ATurnIntoAnotherPartShowsRedAndEndsAtTheLastValidStep) {
+    OpenLevel(1);
+    // Over the level's left plank, clear of it while level, on it once upright.
+    const Vec3 over{-3.5, 3.0, 0};
+    InventionPart& plank = DropPlank(over);
+    ASSERT_NEAR(plank.transform().Position().y, over.y, 0.05) << "the plank stayed where it was dropped";
+    ItemRotation& ring = Ring(plank);
+    TurnAlongBand(plank.transform().Position(), 0, 95, [&] {
+        EXPECT_EQ(Tint(ring).g, 0) << "red while the plank cuts into the one below";
+        EXPECT_EQ(Tint(ring).r, 1);
+    });
+    EXPECT_LT(Angle(plank), 67.5) << "back to a step where it was clear";
+    EXPECT_EQ(Tint(ring).g, 1) << "white again";
+}
+
+} // namespace
+} // namespace game
