@@ -1,9 +1,11 @@
 // The rotation ring in the first story level: a plank drawn from the tray shows its ring, and dragging
 // the ring's handle around the plank turns it in steps, through the real pointer.
 #include "consequence_level_fixture.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/editor/item_rotation.h"
+#include "tray_fixture.h"
 
 #include <cmath>
 
@@ -161,6 +163,66 @@ TEST_F(RotationRing, ATurnIntoAnotherPartShowsRedAndEndsAtTheLastValidStep) {
     });
     EXPECT_LT(Angle(plank), 67.5) << "back to a step where it was clear";
     EXPECT_EQ(Tint(ring).g, 1) << "white again";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// Two fingers in a level scene: a ring's turn and a touch on the interface at once.
+class RotationRingFingers : public TrayFixture {};
+
+TEST_F(RotationRingFingers, ASecondFingerOnTheInterfaceEndsTheTurnAndTheLiftKeepsTheLastValidStep) {
+    BootWithFingers("[W]:PlatformHorizontalLong,1:[W]");
+    const Vec2 icon = IconOnScreen(PLANK);
+    const Vec2 drop = OnScreen(OPEN_SKY);
+    fingers->Down(0, icon);
+    engine->RunFrame();
+    for (int i = 1; i <= 10; ++i) {
+        fingers->Move(0, icon + (drop - icon) * (i / 10.0));
+        engine->RunFrame();
+    }
+    fingers->Up(0, drop);
+    engine->RunFrames(2);
+    ASSERT_EQ(Parts(PLANK).size(), 1u);
+    InventionPart& plank = *Parts(PLANK).front();
+    ItemRotation& ring = *plank.GetItemRotator();
+    ASSERT_TRUE(ring.IsActivated());
+    const Vec3 centre = plank.transform().Position();
+    auto onBand = [&](double degrees) {
+        const double a = glm::radians(degrees);
+        return OnScreen(centre + Vec3(std::cos(a), std::sin(a), 0) * ON_BAND);
+    };
+
+    fingers->Down(0, onBand(0));
+    engine->RunFrame();
+    for (int d = 5; d <= 30; d += 5) {
+        fingers->Move(0, onBand(d));
+        engine->RunFrame();
+    }
+    ASSERT_NEAR(plank.transform().Euler().z, 22.5, 1e-6);
+
+    engine::SceneObject* zoom = engine::SceneObject::Find("ZoomButton");
+    ASSERT_NE(zoom, nullptr);
+    const Vec2 button = OnScreen(zoom->GetComponentInChildren<engine::Collider>()->WorldBounds().Center());
+    fingers->Down(1, button);
+    engine->RunFrame();
+    EXPECT_FALSE(ring.IsActivated()) << "the interface takes the second finger, and the ring steps aside";
+
+    for (int d = 40; d <= 100; d += 10) {
+        fingers->Move(0, onBand(d));
+        engine->RunFrame();
+    }
+    EXPECT_NEAR(plank.transform().Euler().z, 22.5, 1e-6) << "the first finger no longer turns the plank";
+    fingers->Up(0, onBand(100));
+    fingers->Up(1, button);
+    engine->RunFrames(2);
+    EXPECT_NEAR(plank.transform().Euler().z, 22.5, 1e-6) << "its lift keeps the last valid step";
+    EXPECT_FALSE(ring.IsTurning());
+    EXPECT_FALSE(ring.IsActivated()) << "the closed ring stays closed";
+    EXPECT_EQ(ring.transform().Parent(), &plank.transform()) << "and rides along under its plank";
 }
 
 } // namespace
