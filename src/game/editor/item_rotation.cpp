@@ -1,5 +1,6 @@
 #include "game/editor/item_rotation.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -15,6 +16,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/invention_part_capabilities.h"
 #include "game/screens/message_popup.h"
 
 #include <cmath>
@@ -32,6 +34,12 @@ namespace {
 
 constexpr const char* GRAPHICS_POINT = "GraphicsPoint";
 constexpr const char* ARROWS_TEMPLATE = "GUI/RotateArrows";
+constexpr const char* CENTREPIECE_PIVOT = "CenterpiecePivot";
+/// The limit of a quarter-circle turn on the normal side, degrees.
+constexpr double QUARTER = 90;
+/// A turn read back this close above the limit, degrees, is at the limit: an angle set to exactly 90
+/// reads back a hair off it, and must not throw the part back to level.
+constexpr double EDGE_TOLERANCE = 1e-4;
 /// A finger this close to the centre, in pixels, has no direction.
 constexpr double MIN_FINGER_VECTOR = 1e-15;
 
@@ -46,7 +54,8 @@ void Reparent(Transform& child, Transform* parent) {
 } // namespace
 
 void ItemRotation::Describe(engine::Fields& fields) {
-    fields("inventionPart", inventionPart)("graphicsObject", graphicsObject);
+    fields("inventionPart", inventionPart)("graphicsObject", graphicsObject)("isToClampRotationFlip",
+                                                                             isToClampRotationFlip);
 }
 
 void ItemRotation::Start() {
@@ -68,7 +77,10 @@ void ItemRotation::Init(InventionPart& iPart) {
         myConnectedInventionPart = &iPart;
         if (auto* capsule = GetComponentInChildren<engine::CapsuleCollider>(true))
             capsule->radius = ROTATOR_GUI_MAX_RADIUS;
-        if (!inventionPart) inventionPart = &iPart.object();
+        if (IsFlippable())
+            SetFlippAbleTransforms();
+        else if (!inventionPart)
+            inventionPart = &iPart.object();
         iPart.SetItemRotator(this);
         if (!graphicsObject) {
             Transform* point = transform().Find(GRAPHICS_POINT);
@@ -84,6 +96,7 @@ void ItemRotation::Init(InventionPart& iPart) {
             }
         }
     }
+    if (IsFlippable()) SetFlippAbleTransforms();
     SetColliderEnabled(true);
     if (InventionMenu* tray = InventionMenu::instance) tray->TurnOffTriggerCollidersOnAllButThisOne(iPart);
     lastRotation = transform().Rotation();
@@ -130,7 +143,89 @@ void ItemRotation::SetColliderEnabled(bool enabled) {
     if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(enabled);
 }
 
-Transform* ItemRotation::GetOriginalParent() const { return InventionController::inventionPartsParent(); }
+Transform* ItemRotation::GetOriginalParent() const {
+    if (IsFlippable()) {
+        SceneObject* side = inventionPart.Get() == flippedPart.Get() ? flippedParent.Get() : normalParent.Get();
+        return side ? &side->transform() : nullptr;
+    }
+    return InventionController::inventionPartsParent();
+}
+
+// ---- flippable parts
+
+bool ItemRotation::IsFlippable() const {
+    const InventionPart* part = myConnectedInventionPart.Get();
+    const InventionPartCapabilities* caps = part ? part->GetInventionPartCapabilitys() : nullptr;
+    return caps && caps->isFlippable && !caps->isHero && caps->normalParent && caps->flippedParent;
+}
+
+bool ItemRotation::ShowsFlippedSide() const { return myConnectedInventionPart && myConnectedInventionPart->isFlipped; }
+
+void ItemRotation::SetFlippAbleTransforms() {
+    const InventionPartCapabilities& caps = *myConnectedInventionPart->GetInventionPartCapabilitys();
+    normalParent = caps.normalParent;
+    flippedParent = caps.flippedParent;
+    auto pivot = [](SceneObject& side) -> SceneObject* {
+        for (Transform* child : side.transform().Children())
+            if (child->object().Name() == CENTREPIECE_PIVOT) return &child->object();
+        return nullptr;
+    };
+    normalPart = pivot(*normalParent);
+    flippedPart = pivot(*flippedParent);
+    inventionPart = ShowsFlippedSide() ? flippedPart : normalPart;
+}
+
+void ItemRotation::SetThisToPossibleMirrorVersionsOfThisTransform() {
+    if (!IsFlippable() || !normalPart || !flippedPart) return;
+    const bool flipped = ShowsFlippedSide();
+    const Transform& shown = (flipped ? flippedPart : normalPart)->transform();
+    Transform& hidden = (flipped ? normalPart : flippedPart)->transform();
+    const double z = shown.Euler().z;
+    const Vec3 own = hidden.Euler();
+    hidden.SetEuler({own.x, own.y, flipped ? -(z + MIRROR_OFFSET) : -(z - MIRROR_OFFSET)});
+}
+
+void ItemRotation::ClampRotationFlip(const Vec3& finger) {
+    SceneObject* pivot = inventionPart.Get();
+    if (!pivot) return;
+    // First a soft follow of the finger, unrounded.
+    const Vec3 euler = engine::math::ToEuler(AboutDepth(FingerAngle(ScreenCentre(), finger))) + rotationOffset;
+    const double follow = std::min(1.0, CLAMPED_FOLLOW_RATE * engine::Time::SmoothDelta());
+    SetInstantRotation(glm::slerp(transform().Rotation(), engine::math::FromEuler(euler), follow));
+
+    const double z = pivot->transform().Euler().z;
+    if (!ShowsFlippedSide()) {
+        if (z > 0 && z <= QUARTER + EDGE_TOLERANCE)
+            RotateAroundVectorsInClampedFashion(ScreenCentre(), finger, CLAMPED_ROTATION_STEPS);
+        else if (!(z > QUARTER && z < 180) && z != 0)
+            pivot->transform().SetRotation({1, 0, 0, 0});
+    } else {
+        if (z > 270 && z < 360)
+            RotateAroundVectorsInClampedFashion(ScreenCentre(), finger, CLAMPED_ROTATION_STEPS);
+        else if (!(z > 180 && z < 270))
+            pivot->transform().SetRotation(AboutDepth(359));
+    }
+    EulerClamp();
+}
+
+void ItemRotation::EulerClamp() {
+    SceneObject* pivot = inventionPart.Get();
+    if (!pivot) return;
+    Transform& t = pivot->transform();
+    const double z = t.Euler().z;
+    if (!ShowsFlippedSide()) {
+        if (z > QUARTER + EDGE_TOLERANCE && z < 180)
+            t.SetRotation(AboutDepth(QUARTER));
+        else if (!(z > 0 && z <= QUARTER + EDGE_TOLERANCE) && z != 0)
+            t.SetRotation({1, 0, 0, 0});
+    } else {
+        if (z > 180 && z < 270)
+            t.SetRotation(AboutDepth(269));
+        else if (!(z > 270 && z < 360))
+            t.SetRotation(AboutDepth(z == 0 || z == 270 ? 270 : 359));
+    }
+    SetThisToPossibleMirrorVersionsOfThisTransform();
+}
 
 // ---- every frame
 
@@ -185,7 +280,10 @@ void ItemRotation::OnMovedTouch(const GenericTouch& touch, int fingerId) {
         indicator->Pickup(&transform());
         indicator->SetRotatingObject(true);
     }
-    RotateAroundVectorsInClampedFashion(ScreenCentre(), touch.position, ROTATION_STEPS);
+    if (isToClampRotationFlip && IsFlippable())
+        ClampRotationFlip(touch.position);
+    else
+        RotateAroundVectorsInClampedFashion(ScreenCentre(), touch.position, ROTATION_STEPS);
     UpdateGuiColors(false);
 }
 
@@ -277,6 +375,7 @@ void ItemRotation::SetInstantRotation(const Quat& rotation) {
     const Vec3 centre = transform().Position();
     Transform& t = part->transform();
     t.SetPositionAndRotation(centre + delta * (t.Position() - centre), glm::normalize(delta * t.Rotation()));
+    SetThisToPossibleMirrorVersionsOfThisTransform();
 }
 
 // ---- colours

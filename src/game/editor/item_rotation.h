@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::SceneObject> inventionPart;
     /// The arrows, made from "GUI/RotateArrows" on the first `Init` unless the template gives them.
     engine::Ref<engine::SceneObject> graphicsObject;
+    /// A flippable part that turns only within a quarter circle on each side, in finer steps.
+    bool isToClampRotationFlip = false;
 
     /// No finger turns the ring.
     static constexpr int NO_FINGER = -7;
@@ -44,6 +46,13 @@ public:
     static constexpr double ROTATOR_GUI_MIN_RADIUS = 0.9, ROTATOR_GUI_MAX_RADIUS = 2.5;
     /// Steps in a whole turn: 22.5 degrees each, so a plank lies level, at a gentle ramp or upright.
     static constexpr int ROTATION_STEPS = 16;
+    /// Finer steps of the quarter-circle turn: 11.25 degrees.
+    static constexpr int CLAMPED_ROTATION_STEPS = 32;
+    /// How quickly the quarter-circle turn follows the finger, per second (a share of the gap).
+    static constexpr double CLAMPED_FOLLOW_RATE = 9;
+    /// The hidden side of a flippable part lies this many degrees off the mirror of the shown side, as the
+    /// two drawings were made.
+    static constexpr double MIRROR_OFFSET = 2;
     /// How far in front of their point the arrows sit, toward the camera, world units.
     static constexpr double ARROWS_LIFT = 2;
     /// The arrows' tint while the pose is valid (white) and while it is not (red); slightly see-through so
@@ -79,7 +88,9 @@ public:
     static double FingerAngle(const engine::Vec3& centre, const engine::Vec3& finger);
     /// Turns the ring, and with it the part about the ring's centre, to `rotation`.
     void SetInstantRotation(const engine::Quat& rotation);
-    /// Where the part goes back to after a turn: the parts root.
+    /// Keeps the hidden side of a flippable part turned as the mirror of the shown side.
+    void SetThisToPossibleMirrorVersionsOfThisTransform();
+    /// Where the part goes back to after a turn: the shown side of a flippable part, else the parts root.
     engine::Transform* GetOriginalParent() const;
 
 protected:
@@ -97,6 +108,12 @@ private:
     void SetInitial(const GenericTouch& touch);
     void RotateAroundVectorsInClampedFashion(const engine::Vec3& centre, const engine::Vec3& finger, int steps);
     void UpdateGuiColors(bool overideByRotation);
+    bool IsFlippable() const;
+    /// The pivots of a flippable part's two sides; the ring turns the shown one.
+    void SetFlippAbleTransforms();
+    void ClampRotationFlip(const engine::Vec3& finger);
+    void EulerClamp();
+    bool ShowsFlippedSide() const;
     engine::SpriteRenderer* ArrowsRenderer() const;
     engine::Vec3 ScreenCentre() const;
     void OnStartInventionEvent() { Deactivate(); }
@@ -115,6 +132,7 @@ private:
     float _currentStep = 0;
     size_t _touchesOnScreen = 0;
     engine::Ref<InventionPart> myConnectedInventionPart;
+    engine::Ref<engine::SceneObject> normalPart, flippedPart, normalParent, flippedParent;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/editor/item_rotation.h"
+#include "game/invention/invention_part_capabilities.h"
 #include "tray_fixture.h"
 
 #include <cmath>
@@ -223,6 +224,72 @@ TEST_F(RotationRingFingers, ASecondFingerOnTheInterfaceEndsTheTurnAndTheLiftKeep
     EXPECT_FALSE(ring.IsTurning());
     EXPECT_FALSE(ring.IsActivated()) << "the closed ring stays closed";
     EXPECT_EQ(ring.transform().Parent(), &plank.transform()) << "and rides along under its plank";
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// A two-sided part that turns only within a quarter circle, built in place: no shipped part is one yet.
+class ClampedRotationRing : public TrayFixture {
+protected:
+    void SetUp() override {
+        BootWithMouse("[W]:PlatformHorizontalLong,1:[W]");
+        engine::SceneObject& root =
+            engine::SceneObject::Create("TwoSided", InventionController::inventionPartsParent());
+        root.transform().SetPosition(OPEN_SKY);
+        normal = &engine::SceneObject::Create("CenterpiecePivot",
+                                              &engine::SceneObject::Create("Normal", &root.transform()).transform());
+        flipped = &engine::SceneObject::Create("CenterpiecePivot",
+                                               &engine::SceneObject::Create("Flipped", &root.transform()).transform());
+        auto& caps = root.AddComponent<InventionPartCapabilities>();
+        caps.isFlippable = true;
+        caps.normalParent = normal->Parent();
+        caps.flippedParent = flipped->Parent();
+        ring = &engine::SceneObject::Create("Ring", &root.transform()).AddComponent<ItemRotation>();
+        ring->isToClampRotationFlip = true;
+        part = &root.AddComponent<InventionPart>();
+        engine->RunFrame();
+        ring->Init(*part);
+        ring->SetActive(true);
+        engine->RunFrame();
+    }
+    /// Sweeps a finger along the band from 0 to `to` degrees, then holds it there for half a second.
+    void Sweep(double to) {
+        const Vec3 centre = part->transform().Position();
+        auto at = [&](double degrees) {
+            const double a = glm::radians(degrees);
+            return OnScreen(centre + Vec3(std::cos(a), std::sin(a), 0) * ON_BAND);
+        };
+        mouse->PointerDown(at(0).x, at(0).y);
+        engine->RunFrame();
+        for (int i = 1; i <= 40; ++i) {
+            const Vec2 p = at(to * std::min(1.0, i / 12.0));
+            mouse->PointerMove(p.x, p.y);
+            engine->RunFrame();
+        }
+        mouse->PointerUp(at(to).x, at(to).y);
+        engine->RunFrames(2);
+    }
+    static double Z(const engine::SceneObject* pivot) { return pivot->transform().Euler().z; }
+
+    InventionPart* part = nullptr;
+    ItemRotation* ring = nullptr;
+    engine::SceneObject *normal = nullptr, *flipped = nullptr;
+};
+
+TEST_F(ClampedRotationRing, TheShownSideTurnsInFineStepsUpToAQuarterAndTheHiddenSideMirrorsIt) {
+    ASSERT_TRUE(ring->IsActivated());
+    Sweep(50);
+    EXPECT_NEAR(Z(normal), 45, 1e-6) << "steps of 11.25 degrees";
+    EXPECT_NEAR(Z(flipped), 317, 1e-6) << "the hidden side mirrors it, two degrees off";
+    EXPECT_NEAR(glm::length(part->transform().Position() - OPEN_SKY), 0, 1e-9) << "the part itself stays put";
+
+    Sweep(75); // from 45 on to 120
+    EXPECT_NEAR(Z(normal), 90, 1e-3) << "no further than a quarter circle";
+    EXPECT_NEAR(Z(flipped), 272, 1e-3);
 }
 
 } // namespace
