@@ -82,6 +82,7 @@ public:
     static constexpr const char* icon_grab = "icon_grab";
     static constexpr const char* icon_snap = "icon_snap";
     static constexpr const char* button_click = "button_click";
+    static constexpr const char* ring_ratchet = "ring_ratchet";
     static constexpr const char* popup = "popup";
     static constexpr const char* fail = "fail";
     static constexpr const char* trash = "trash";

@@ -27,6 +27,7 @@
 #include "game/editor/grab_manager.h"
 #include "game/editor/icon_sparkler.h"
 #include "game/editor/invention_tab.h"
+#include "game/editor/item_rotation.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_menu_folder_contents.h"
@@ -1005,6 +1006,7 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
         ConsequencePickingLogic(*part);
         return;
     }
+    if (IsInteractingWithItemRotatorOnAnyPartUnderMyFingerOrMyPart(touch, *part)) return; // the ring's touch
 
     if (part->type == InventionPartType::levelObject) {
         // A fixed trigger part shows what it waits for until the next touch.
@@ -1017,6 +1019,7 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
             AddFingerToInventionPartMapping(fingerId, *part);
             part->UpdateSnapPoint();
             part->SetPickupVector();
+            if (ItemRotation* ring = part->GetItemRotator()) ring->Deactivate();
         }
     }
     ConsequenceUnPickingLogic(part);

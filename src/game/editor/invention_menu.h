@@ -36,6 +36,7 @@ struct RaycastHit;
 namespace game {
 
 class InventionPart;
+class ItemRotation;
 class InventionTab;
 class PartCounter;
 
@@ -147,6 +148,13 @@ public:
     bool IsCameraScrollingWithObject() const;
 
     /// Only this part can be touched (its ring is open).
+    /// Whether the touch is on the shown rotation ring of `part`.
+    bool IsInteractingWithThisPartsItemRotator(const GenericTouch& touch, const InventionPart& part) const;
+    /// The same, or on any shown ring that the touch's ray meets: such a touch is the ring's, not the tray's.
+    bool IsInteractingWithItemRotatorOnAnyPartUnderMyFingerOrMyPart(const GenericTouch& touch,
+                                                                    const InventionPart& part) const;
+    /// The rings whose colliders the touch's ray meets, nearest first.
+    std::vector<ItemRotation*> GetAllItemRotationFromRay(const GenericTouch& touch) const;
     void TurnOffTriggerCollidersOnAllButThisOne(InventionPart& part);
     void TurnOnTriggerCollidersOnAll();
     /// All touchable again; after the next physics step the touch begins once more.

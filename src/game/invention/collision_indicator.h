@@ -81,6 +81,8 @@ public:
     /// The newest valid pose once two are known; before that, none (position), identity, scale 1.
     engine::Vec3 GetLatestValidPosition();
     engine::Quat GetLatestValidRotation();
+    /// Whether two valid rotations are known, so that `GetLatestValidRotation` names one.
+    bool HasLatestValidRotation() const { return possibleRotationHistory.size() >= 2; }
     engine::Vec3 GetLatestValidScale();
     bool IsCloseToInventionArea() const;
     bool IsLatestValidPositionCloseToInventionArea();

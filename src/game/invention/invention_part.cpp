@@ -17,6 +17,7 @@
 #include "game/editor/camera_controller.h"
 #include "game/editor/grab_manager.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/item_rotation.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/consequence_bubble.h"
 #include "game/invention/game_event_manager.h"
@@ -89,6 +90,8 @@ void InventionPart::Describe(engine::Fields& fields) {
 void InventionPart::OnEnable() { Initialize(); }
 
 void InventionPart::Start() {
+    // The loader says only after initializing which parts are fixed level objects, which never turn.
+    if (type == InventionPartType::levelObject) SetupItemRotator();
     InventionController::IncreaseRigidbodyCount(*this, _rigidbodies);
     _counted = true;
 }
@@ -164,7 +167,31 @@ void InventionPart::Initialize() {
         capabilities->isFlippable = false;
     SetupCollsionIndicators();
     InitSnapPoint();
+    SetupItemRotator();
     initialized = true;
+}
+
+void InventionPart::SetupItemRotator() {
+    if (!itemRotator) itemRotator = GetComponentInChildren<ItemRotation>(true);
+    if (ItemRotation* ring = itemRotator.Get()) {
+        if (type == InventionPartType::levelObject) {
+            SceneObject::Destroy(&ring->object());
+            itemRotator = nullptr;
+        } else {
+            ring->SetLayerOnAll();
+        }
+    }
+    myCurrentItemRotator = itemRotator;
+}
+
+ItemRotation* InventionPart::GetItemRotationScript() const { return itemRotator.Get(); }
+ItemRotation* InventionPart::GetItemRotator() const { return myCurrentItemRotator.Get(); }
+void InventionPart::SetItemRotator(ItemRotation* rotator) { myCurrentItemRotator = rotator; }
+
+bool InventionPart::IsItemRotationActive() const { return itemRotator && itemRotator->IsActivated(); }
+
+void InventionPart::ItemRotationLogic() {
+    if (ItemRotation* ring = itemRotator.Get()) ring->Init(*this);
 }
 
 void InventionPart::SetupCollsionIndicators() {
@@ -836,11 +863,13 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     _state = InventionPartState::placed;
     hasBeenPlaced = true;
     SetCollidersEnabled(true);
-    // The rotation ring, the flip buttons and the setters are offered here once they exist.
+    ItemRotationLogic();
+    // The flip buttons and the setters are offered here once they exist.
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
     grabOffsetVector = Vec3(0);
+    if (ItemRotation* ring = itemRotator.Get()) ring->SetActive(true);
 }
 
 void InventionPart::SetPickupVector() { lastPickupVector = {transform().Position().x, transform().Position().y}; }

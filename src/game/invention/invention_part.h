@@ -38,6 +38,7 @@ class CollisionIndicator;
 class ConsequenceBubble;
 class InventionMenu;
 class InventionPartCapabilities;
+class ItemRotation;
 struct GenericTouch;
 
 class InventionPart : public engine::Component {
@@ -108,6 +109,15 @@ public:
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
+
+    // ---- the rotation ring
+    /// The ring found in the part's tree, or none.
+    ItemRotation* GetItemRotationScript() const;
+    /// The ring that turns the part now; the found one once the part has initialized.
+    ItemRotation* GetItemRotator() const;
+    void SetItemRotator(ItemRotation* rotator);
+    /// A ring exists and reacts to touches.
+    bool IsItemRotationActive() const;
 
     /// After loading: the overlap indicator starts with the loaded pose as its valid one.
     void TrySetLatestValidPositionsForCollisionIndicators();
@@ -325,6 +335,10 @@ private:
     void ClearInstanceIdMappingForChildren();
     void StoreInstanceIdMappingForChildren();
     bool IsFlippableWithBothVariants() const;
+    /// Finds the rotation ring; a level object, which never turns, loses it.
+    void SetupItemRotator();
+    /// After a drop: the ring shows around the part.
+    void ItemRotationLogic();
     static void CollectTree(engine::SceneObject& object, std::vector<engine::SceneObject*>& into);
 
     static constexpr const char* REMOVAL_ROUTINE = "DelayBeforeShowingEffect";
@@ -368,6 +382,9 @@ private:
     bool _hasPlayedThawSound = false;
 
     engine::Ref<ConsequenceBubble> consequenceBubble;
+
+    engine::Ref<ItemRotation> itemRotator;
+    engine::Ref<ItemRotation> myCurrentItemRotator;
 };
 
 } // namespace game
