@@ -20,11 +20,13 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace game {
@@ -71,11 +73,21 @@ protected:
     }
     /// Opens a level of a chapter as the map does, in the "Level" scene.
     void OpenLevel(int chapter, int level, engine::Rect viewport = {0, 0, 1, 1}) {
+        Arrive([&] { SceneTransitionManager::Instance().GoToLevel(chapter, level); }, viewport);
+    }
+    /// Opens a player's invention, written as `text` in slot 1, in the workshop scene.
+    void OpenInvention(const std::string& text, engine::Rect viewport) {
+        ASSERT_TRUE(StorageControl::SaveStringToDisc("1", text));
+        SceneTransitionManager::Instance().SetCustomLevelName("1");
+        Arrive([] { SceneTransitionManager::Instance().GoToScene("YourLevel_01", GameState::EditCustomLevel); },
+               viewport);
+    }
+    void Arrive(const std::function<void()>& go, engine::Rect viewport) {
         const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([viewport](const std::string&) {
             if (engine::Camera* main = engine::Camera::Main()) main->viewport = viewport;
         });
         SceneTransitionManager& flow = SceneTransitionManager::Instance();
-        flow.GoToLevel(chapter, level);
+        go();
         for (int i = 0; i < 600 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
             engine->RunFrame();
         engine->RunFrames(3);
@@ -423,15 +435,16 @@ TEST_F(CameraControllerTest, OnANarrowScreenARunBringsPartsOffTheEdgeBackIntoThe
 }
 
 TEST_F(CameraControllerTest, AnInventionWiderThanTheViewIsShownByAPanFromTheRightOnlyOnEntry) {
-    OpenLevel(1, 1, {0.125, 0, 0.75, 1});
-    // Spread the level's parts wider than the normal view of a 4:3 screen.
-    std::vector<InventionPart*> parts = FramedParts();
-    ASSERT_GE(parts.size(), 2u);
-    parts.front()->transform().SetPosition({-13, 0, 0});
-    parts.back()->transform().SetPosition({13, 0, 0});
-
-    controller->ZoomOnStartDependingOnObjectsInScene(true);
+    // Two planks 26 apart: wider than the normal view of a 4:3 screen (about 22.9).
+    const std::string text =
+        "[I]:[D]:0:[D][N]:PlatformHorizontalLong:[N][P]:(-13,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+        "[A]:[ID]:1:[ID]:[A]:[I][I]:[D]:1:[D][N]:PlatformHorizontalLong:[N][P]:(13,0,0):[P][R]:(0.00, 0.00, "
+        "0.00):[R][S]:(1,1,1):[S][A]:[ID]:2:[ID]:[A]:[I][BG]:BgHills:[BG]";
+    OpenInvention(text, {0.125, 0, 0.75, 1});
+    ASSERT_EQ(FramedParts().size(), 2u);
+    EXPECT_EQ(controller->OriginalPosition(), engine::Vec3(0, 2.3, -985)) << "the normal view is the scene's";
     EXPECT_EQ(CameraAt(), engine::Vec3(4, 2.3, -985)) << "at once to the right";
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2);
     engine->RunSeconds(0.9);
     EXPECT_EQ(CameraAt(), engine::Vec3(4, 2.3, -985)) << "resting for a second";
     engine->RunSeconds(0.2);
@@ -445,9 +458,10 @@ TEST_F(CameraControllerTest, AnInventionWiderThanTheViewIsShownByAPanFromTheRigh
     EXPECT_NEAR(CameraAt().x, -3.92, 0.6);
     const double rest = CameraAt().x;
 
-    controller->ZoomOnStartDependingOnObjectsInScene(false); // as a run start does
+    InventionController::StartInvention();
     engine->RunSeconds(2);
     EXPECT_EQ(CameraAt().x, rest) << "no second pan";
+    InventionController::StopInvention();
 }
 
 TEST_F(CameraControllerTest, AReachedGoalBlocksTheZoomOnlyUntilTheNextRunStarts) {
