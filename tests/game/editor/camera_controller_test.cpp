@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/app/base_components_settings.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/app/touch_manager.h"
@@ -434,13 +435,14 @@ TEST_F(CameraControllerTest, OnANarrowScreenARunBringsPartsOffTheEdgeBackIntoThe
     EXPECT_NEAR(CameraAt().x, middle, 0.11) << "the stop keeps the normal view where it is";
 }
 
+// Two planks 26 apart: wider than the normal view of a 4:3 screen (about 22.9).
+const std::string WIDE_INVENTION =
+    "[I]:[D]:0:[D][N]:PlatformHorizontalLong:[N][P]:(-13,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+    "[A]:[ID]:1:[ID]:[A]:[I][I]:[D]:1:[D][N]:PlatformHorizontalLong:[N][P]:(13,0,0):[P][R]:(0.00, 0.00, "
+    "0.00):[R][S]:(1,1,1):[S][A]:[ID]:2:[ID]:[A]:[I][BG]:BgHills:[BG]";
+
 TEST_F(CameraControllerTest, AnInventionWiderThanTheViewIsShownByAPanFromTheRightOnlyOnEntry) {
-    // Two planks 26 apart: wider than the normal view of a 4:3 screen (about 22.9).
-    const std::string text =
-        "[I]:[D]:0:[D][N]:PlatformHorizontalLong:[N][P]:(-13,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
-        "[A]:[ID]:1:[ID]:[A]:[I][I]:[D]:1:[D][N]:PlatformHorizontalLong:[N][P]:(13,0,0):[P][R]:(0.00, 0.00, "
-        "0.00):[R][S]:(1,1,1):[S][A]:[ID]:2:[ID]:[A]:[I][BG]:BgHills:[BG]";
-    OpenInvention(text, {0.125, 0, 0.75, 1});
+    OpenInvention(WIDE_INVENTION, {0.125, 0, 0.75, 1});
     ASSERT_EQ(FramedParts().size(), 2u);
     EXPECT_EQ(controller->OriginalPosition(), engine::Vec3(0, 2.3, -985)) << "the normal view is the scene's";
     EXPECT_EQ(CameraAt(), engine::Vec3(4, 2.3, -985)) << "at once to the right";
@@ -462,6 +464,24 @@ TEST_F(CameraControllerTest, AnInventionWiderThanTheViewIsShownByAPanFromTheRigh
     engine->RunSeconds(2);
     EXPECT_EQ(CameraAt().x, rest) << "no second pan";
     InventionController::StopInvention();
+}
+
+TEST_F(CameraControllerTest, TheDesktopEditionKeepsTheScenesViewOnScreensOf5To4AndNarrower) {
+    struct Case {
+        BaseComponentsSettings::AppSuffix edition;
+        double width; // of the camera's band, as a part of the 1280 x 720 screen
+        double openingX;
+    };
+    const double fiveToFour = 720 * 1.25 / 1280;
+    for (const Case& c : {Case{BaseComponentsSettings::AppSuffix::STEAM, fiveToFour, 0},
+                          Case{BaseComponentsSettings::AppSuffix::none, fiveToFour, 4},
+                          Case{BaseComponentsSettings::AppSuffix::STEAM, 0.75, 4}}) {
+        SCOPED_TRACE(testing::Message() << "edition " << int(c.edition) << ", width " << c.width);
+        BaseComponentsSettings::appSuffix = c.edition;
+        OpenInvention(WIDE_INVENTION, {(1 - c.width) / 2, 0, c.width, 1});
+        BaseComponentsSettings::appSuffix = BaseComponentsSettings::AppSuffix::none;
+        EXPECT_EQ(CameraAt(), engine::Vec3(c.openingX, 2.3, -985));
+    }
 }
 
 TEST_F(CameraControllerTest, AReachedGoalBlocksTheZoomOnlyUntilTheNextRunStarts) {
