@@ -6,6 +6,10 @@
 /// spreading or pinching two fingers, or with the zoom button (`ZoomButtonGui`). While a part is dragged
 /// near the screen's edges, the part's drag asks the camera to follow it (`ScrollToObjectX` and Y).
 ///
+/// When the level opens and when a run starts, it frames the placed parts
+/// (`ZoomOnStartDependingOnObjectsInScene`); when the run stops it goes back to the zoom the player last
+/// chose with two fingers.
+///
 /// Zoom states: 1 is zoomed in (the camera's z is `maxZoom`), 2 is the normal view from the scene's
 /// camera position. Limits (`minX` ... `maxY`) bound what the view shows, not where the camera stands:
 /// the camera keeps half the visible width and height away from them.
