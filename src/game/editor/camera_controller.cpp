@@ -301,6 +301,7 @@ void CameraController::Zoom(int state, bool useRemembered, bool frame) {
 }
 
 void CameraController::ZoomOnStartDependingOnObjectsInScene(bool firstTimeInScene) {
+    if (!inited) return; // the normal view is not known yet
     const engine::Vec3 from = transform().Position();
     const int state = currentSelectedCameraLerp;
     if (!IsInventionPartOutsideViewport(from)) {
