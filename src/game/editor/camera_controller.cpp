@@ -8,9 +8,13 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/base_components_settings.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_menu.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +59,20 @@ void CameraController::Start() {
     cameraAspectRatio = aspect >= WIDE_ASPECT ? 1 : aspect >= MIDDLE_ASPECT ? 2 : 3;
 }
 
+// The framing waits for the initialisation, which records the scene's camera position as the normal
+// view's: framed before it, a wide invention would move the camera first and that position would be
+// taken for the normal view.
 engine::Routine CameraController::LateStart() {
     co_await engine::EndOfFrame();
     Init();
+    if (!SkipsAutomaticFraming()) ZoomOnStartDependingOnObjectsInScene(true);
+}
+
+bool CameraController::SkipsAutomaticFraming() const {
+    const engine::Camera* camera = _mainCamera.Get();
+    const double aspect = camera ? camera->View().Aspect() : 16.0 / 9.0;
+    return BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM &&
+           aspect <= DESKTOP_NO_FRAMING_ASPECT;
 }
 
 void CameraController::Init() {
@@ -77,6 +92,9 @@ void CameraController::Init() {
 
     pinchTouches.clear();
     inited = true;
+    GameEventManager::startInventionEvent.Subscribe(this, &CameraController::OnStartInventionEvent);
+    GameEventManager::stopInventionEvent.Subscribe(this, &CameraController::OnStopInventionEvent);
+    GameEventManager::goalAchivedEvent.Subscribe(this, [this](InventionPart*) { OnGoalAchivedEvent(); });
 }
 
 void CameraController::OnDestroy() { TouchHandler::OnDestroy(); }
@@ -187,6 +205,154 @@ void CameraController::ZoomButtonZoomIn(bool zoomIn) {
         ZoomOut(false);
         if (sound) sound->PlaySound(SFX::popupBackwards);
     }
+}
+
+// ---- framing the placed parts
+
+engine::CameraView CameraController::ViewFrom(const engine::Vec3& position) const {
+    engine::CameraView view = _mainCamera.Get() ? _mainCamera.Get()->View() : engine::CameraView{};
+    view.position = position;
+    return view;
+}
+
+// The parts the player places and moves are those with a collision indicator.
+std::vector<engine::Vec3> CameraController::FramedPartsInViewport(const engine::Vec3& position) const {
+    const engine::CameraView view = ViewFrom(position);
+    std::vector<engine::Vec3> points;
+    for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts())
+        if (const InventionPart* part = ref.Get(); part && part->GetCollisionIndicator())
+            points.push_back(view.WorldToViewportPoint(part->transform().Position()));
+    return points;
+}
+
+bool CameraController::IsInventionPartOutsideViewport(const engine::Vec3& position) const {
+    return std::ranges::any_of(FramedPartsInViewport(position), [](const engine::Vec3& point) {
+        return point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1;
+    });
+}
+
+namespace {
+
+/// How far apart the outermost points lie, in x and y.
+engine::Vec2 Spread(const std::vector<engine::Vec3>& points) {
+    if (points.empty()) return {0, 0};
+    engine::Vec2 lo(points.front()), hi(points.front());
+    for (const engine::Vec3& point : points) {
+        lo = glm::min(lo, engine::Vec2(point));
+        hi = glm::max(hi, engine::Vec2(point));
+    }
+    return hi - lo;
+}
+
+} // namespace
+
+bool CameraController::HasObjectOutsideViewportWidthOrHeight(const engine::Vec3& position) const {
+    const engine::Vec2 spread = Spread(FramedPartsInViewport(position));
+    return spread.x >= 1 || spread.y >= 1;
+}
+
+bool CameraController::HasObjectOutsideViewportWidth(const engine::Vec3& position) const {
+    return Spread(FramedPartsInViewport(position)).x >= 1;
+}
+
+engine::Vec3 CameraController::GetMiddlePointOfTransformsOutside(const engine::Vec3& from) const {
+    bool any = false;
+    double lo = 0, hi = 0;
+    for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts()) {
+        const InventionPart* part = ref.Get();
+        if (!part || !part->GetCollisionIndicator()) continue;
+        const double x = part->transform().Position().x;
+        lo = any ? std::min(lo, x) : x;
+        hi = any ? std::max(hi, x) : x;
+        any = true;
+    }
+    if (!any) return from;
+    const engine::Vec2 limits = LimitsX();
+    return {ClampTo(lo + (hi - lo) / 2, limits[0], limits[1]), from.y, from.z};
+}
+
+void CameraController::SaveLastUserSelectedPositions(int from, int to) {
+    const engine::Vec3 position = transform().Position();
+    if (from == 1 && to == 2) lastUserSelectedCameraPosition1 = position;
+    if (from == to) lastUserSelectedCameraPosition1 = lastUserSelectedCameraPosition2 = position;
+}
+
+void CameraController::Zoom(int state, bool useRemembered, bool frame) {
+    currentSelectedCameraLerp = state;
+    if (state == 2) {
+        cameraLerpingPosition = cameraOriginalPosition;
+        if (useRemembered) cameraLerpingPosition.x = lastUserSelectedCameraPosition2.x;
+        if (frame) {
+            cameraLerpingPosition = GetMiddlePointOfTransformsOutside(cameraLerpingPosition);
+            const engine::Vec2 x = LimitsX(), y = LimitsY();
+            cameraLerpingPosition.x = ClampTo(cameraLerpingPosition.x, x[0], x[1]);
+            cameraLerpingPosition.y = ClampTo(cameraLerpingPosition.y, y[0], y[1]);
+        }
+    } else if (state == 1) {
+        if (useRemembered) {
+            cameraLerpingPosition.x = lastUserSelectedCameraPosition1.x;
+            cameraLerpingPosition.y = lastUserSelectedCameraPosition1.y;
+        }
+        cameraLerpingPosition.z = maxZoom;
+        if (frame)
+            cameraLerpingPosition =
+                GetMiddlePointOfTransformsOutside({cameraLerpingPosition.x, cameraLerpingPosition.y, double(maxZoom)});
+    }
+}
+
+void CameraController::ZoomOnStartDependingOnObjectsInScene(bool firstTimeInScene) {
+    if (!inited) return; // the normal view is not known yet
+    const engine::Vec3 from = transform().Position();
+    const int state = currentSelectedCameraLerp;
+    if (!IsInventionPartOutsideViewport(from)) {
+        SaveLastUserSelectedPositions(0, 0);
+        return;
+    }
+    if (!HasObjectOutsideViewportWidthOrHeight(from)) {
+        // They fit at this depth: centre on them.
+        SaveLastUserSelectedPositions(state, state);
+        Zoom(state, false, true);
+        return;
+    }
+    if (!HasObjectOutsideViewportWidthOrHeight({from.x, from.y, double(maxZoom)})) {
+        SaveLastUserSelectedPositions(state, 1);
+        currentSelectedCameraLerp = 1;
+        cameraLerpingPosition =
+            GetMiddlePointOfTransformsOutside({cameraLerpingPosition.x, cameraLerpingPosition.y, double(maxZoom)});
+        return;
+    }
+    if (HasObjectOutsideViewportWidth(cameraOriginalPosition)) {
+        if (state != 2) {
+            SaveLastUserSelectedPositions(state, 2);
+            Zoom(2, false, true);
+        }
+        if (firstTimeInScene) {
+            // Wider than the whole view: show it by gliding over it from the right to the left.
+            engine::Transform& camera = transform();
+            camera.SetPosition({PAN_FROM_X, camera.Position().y, cameraLerpingPosition.z});
+            cameraLerpingPosition = camera.Position();
+            StartRoutine("WaitThenFoWest", WaitThenFoWest());
+        }
+        return;
+    }
+    SaveLastUserSelectedPositions(state, 2);
+    Zoom(2, false, true);
+}
+
+engine::Routine CameraController::WaitThenFoWest() {
+    co_await engine::Seconds(PAN_DELAY);
+    scrollSpeed = PAN_SCROLL_SPEED;
+    cameraLerpingPosition = {PAN_TO_X, transform().Position().y, cameraLerpingPosition.z};
+}
+
+void CameraController::OnStartInventionEvent() {
+    logicOffFromGoalAchived = false;
+    ZoomOnStartDependingOnObjectsInScene(false);
+}
+
+void CameraController::OnStopInventionEvent() {
+    logicOffFromGoalAchived = false;
+    if (currentSelectedCameraLerp != lastUserSelectedCameraLerp) Zoom(lastUserSelectedCameraLerp, true, false);
 }
 
 // ---- touches

@@ -6,6 +6,10 @@
 /// spreading or pinching two fingers, or with the zoom button (`ZoomButtonGui`). While a part is dragged
 /// near the screen's edges, the part's drag asks the camera to follow it (`ScrollToObjectX` and Y).
 ///
+/// When the level opens and when a run starts, it frames the placed parts
+/// (`ZoomOnStartDependingOnObjectsInScene`); when the run stops it goes back to the zoom the player last
+/// chose with two fingers.
+///
 /// Zoom states: 1 is zoomed in (the camera's z is `maxZoom`), 2 is the normal view from the scene's
 /// camera position. Limits (`minX` ... `maxY`) bound what the view shows, not where the camera stands:
 /// the camera keeps half the visible width and height away from them.
@@ -17,6 +21,7 @@
 #include <vector>
 
 namespace engine {
+struct CameraView;
 class BoxCollider;
 class Camera;
 class SceneObject;
@@ -58,6 +63,16 @@ public:
     /// Blocks touches and zoom requests until the next run starts or stops.
     void OnGoalAchivedEvent() { logicOffFromGoalAchived = true; }
 
+    /// Chooses a framing that brings the placed parts into view: nothing when all are seen, a re-centred
+    /// view at the same depth when they fit, the zoomed-in view when that fits them, and otherwise the
+    /// normal view centred on them. On the first framing of a scene an invention wider than even the
+    /// normal view gets a slow pan from the right to the left.
+    void ZoomOnStartDependingOnObjectsInScene(bool firstTimeInScene);
+    /// A run starting frames the parts again (without the pan) and lifts the block of a reached goal.
+    void OnStartInventionEvent();
+    /// A run stopping returns to the zoom the player last chose by pinching, where it was left.
+    void OnStopInventionEvent();
+
     /// Records the camera's position as the normal view's and adds the backdrop that every touch ray
     /// meets; runs once, at the end of the controller's first frame.
     void Init();
@@ -89,6 +104,24 @@ protected:
 
 private:
     engine::Routine LateStart();
+    engine::Routine WaitThenFoWest();
+
+    /// The camera's view as it would be from `position`, with its orientation and projection.
+    engine::CameraView ViewFrom(const engine::Vec3& position) const;
+    /// Viewport points (0 to 1 across the view) of the framed parts, seen from `position`.
+    std::vector<engine::Vec3> FramedPartsInViewport(const engine::Vec3& position) const;
+    bool IsInventionPartOutsideViewport(const engine::Vec3& position) const;
+    bool HasObjectOutsideViewportWidthOrHeight(const engine::Vec3& position) const;
+    bool HasObjectOutsideViewportWidth(const engine::Vec3& position) const;
+    /// `from` with its x moved to the middle of the framed parts' x range, kept inside the x limits.
+    engine::Vec3 GetMiddlePointOfTransformsOutside(const engine::Vec3& from) const;
+    /// Remembers the camera's position for the zoom states when going from state `from` to `to`.
+    void SaveLastUserSelectedPositions(int from, int to);
+    /// Goes to zoom state `state`, to where the player left it (`useRemembered`) and centred on the
+    /// framed parts (`frame`).
+    void Zoom(int state, bool useRemembered, bool frame);
+    /// Whether this edition on this screen opens levels with no automatic framing.
+    bool SkipsAutomaticFraming() const;
 
     engine::Vec2 ScreenSize() const;
     void ClampPositionDependingOnZoom();
@@ -132,6 +165,14 @@ private:
     // The backdrop, in the camera's space: a wall behind the scene that every touch ray meets.
     static inline const engine::Vec3 BACKDROP_CENTER{0, 0, 1900};
     static inline const engine::Vec3 BACKDROP_SIZE{70, 40, 1};
+    // The first-entry pan over an invention wider than the view: it opens at x PAN_FROM_X, rests for
+    // PAN_DELAY seconds so that the child sees where it begins, then glides to x PAN_TO_X, slowly.
+    static constexpr double PAN_FROM_X = 4;
+    static constexpr double PAN_TO_X = -3.92;
+    static constexpr double PAN_DELAY = 1;          // seconds
+    static constexpr float PAN_SCROLL_SPEED = 0.5f; // as the easing speeds above
+    /// The desktop edition keeps the scene's own view on screens this narrow (5:4) or narrower.
+    static constexpr double DESKTOP_NO_FRAMING_ASPECT = 1.27;
 
     engine::Ref<engine::Camera> _mainCamera;
 

@@ -2,6 +2,7 @@
 // only where the screen's shape allows, zooms by button and by two fingers, and follows dragged parts.
 #include "engine/engine.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -11,14 +12,22 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/app/base_components_settings.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/app/touch_manager.h"
 #include "game/editor/camera_controller.h"
+#include "game/invention/collision_indicator.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 
 namespace game {
@@ -62,6 +71,62 @@ protected:
         ASSERT_NE(controller, nullptr);
         engine->RunFrames(2);
         ASSERT_TRUE(controller->IsInited());
+    }
+    /// Opens a level of a chapter as the map does, in the "Level" scene.
+    void OpenLevel(int chapter, int level, engine::Rect viewport = {0, 0, 1, 1}) {
+        Arrive([&] { SceneTransitionManager::Instance().GoToLevel(chapter, level); }, viewport);
+    }
+    /// Opens a player's invention, written as `text` in slot 1, in the workshop scene.
+    void OpenInvention(const std::string& text, engine::Rect viewport) {
+        ASSERT_TRUE(StorageControl::SaveStringToDisc("1", text));
+        SceneTransitionManager::Instance().SetCustomLevelName("1");
+        Arrive([] { SceneTransitionManager::Instance().GoToScene("YourLevel_01", GameState::EditCustomLevel); },
+               viewport);
+    }
+    void Arrive(const std::function<void()>& go, engine::Rect viewport) {
+        const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([viewport](const std::string&) {
+            if (engine::Camera* main = engine::Camera::Main()) main->viewport = viewport;
+        });
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        go();
+        for (int i = 0; i < 600 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
+            engine->RunFrame();
+        engine->RunFrames(3);
+        engine::Scenes::Loaded().Unsubscribe(shape);
+        camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        controller = camera->GetComponent<CameraController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(controller->IsInited());
+    }
+    /// Presses the start and stop button, as a finger would.
+    void PressStartStop() {
+        engine::SceneObject* button = engine::SceneObject::Find("StartStopButton");
+        ASSERT_NE(button, nullptr);
+        const auto* collider = button->GetComponent<engine::Collider>();
+        const engine::Vec3 at =
+            camera->WorldToScreenPoint(collider ? collider->WorldBounds().Center() : button->transform().Position());
+        const double y = camera->View().pixelRect.y * 2 + camera->View().pixelRect.height - at.y;
+        pointer->PointerDown(at.x, y);
+        engine->RunFrame();
+        pointer->PointerUp(at.x, y);
+        engine->RunFrames(2);
+    }
+    /// The parts the camera frames: those the player places and moves, with a collision indicator.
+    static std::vector<InventionPart*> FramedParts() {
+        std::vector<InventionPart*> parts;
+        for (const engine::Ref<InventionPart>& ref : InventionController::InventionParts())
+            if (InventionPart* part = ref.Get(); part && part->GetCollisionIndicator()) parts.push_back(part);
+        return parts;
+    }
+    /// The middle of the framed parts' x range.
+    static double MiddleOfParts() {
+        double lo = 1e9, hi = -1e9;
+        for (const InventionPart* part : FramedParts()) {
+            lo = std::min(lo, part->transform().Position().x);
+            hi = std::max(hi, part->transform().Position().x);
+        }
+        return lo + (hi - lo) / 2;
     }
     engine::Vec3 CameraAt() const { return camera->transform().Position(); }
     /// Lets the camera ease to its target.
@@ -277,6 +342,159 @@ TEST_F(CameraControllerTest, ADraggedPartNearTheEdgeLeadsTheViewGently) {
     EXPECT_EQ(controller->TargetPosition().x, CameraAt().x);
     controller->ReleaseCurrentScrollingObject();
     EXPECT_FALSE(controller->IsScrollingWithObject());
+}
+
+TEST_F(CameraControllerTest, EnteringALevelWhosePartsAreAllInViewKeepsTheScenesView) {
+    struct Case {
+        int level;
+        engine::Rect viewport;
+    };
+    for (const Case& c :
+         {Case{1, {0, 0, 1, 1}}, Case{2, {0, 0, 1, 1}}, Case{1, {0.125, 0, 0.75, 1}}, Case{2, {0.125, 0, 0.75, 1}}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", width " << c.viewport.width);
+        OpenLevel(1, c.level, c.viewport);
+        ASSERT_GE(FramedParts().size(), 4u) << "the level's parts are framed";
+        Settle();
+        EXPECT_EQ(CameraAt(), engine::Vec3(0, 2.3, -985));
+        EXPECT_EQ(controller->GetCurrentZoomState(), 2);
+        EXPECT_EQ(controller->OriginalPosition(), engine::Vec3(0, 2.3, -985));
+    }
+}
+
+TEST_F(CameraControllerTest, ARunReCentresAZoomedViewOnThePartsAndItsStopUndoesTheButtonsZoom) {
+    OpenLevel(1, 1);
+    engine->RunSeconds(1.5); // the start button wakes up
+    controller->ZoomButtonZoomIn(true);
+    Settle();
+    Drag(1000, 150, 100, 150); // the zoomed view to its right limit, where the ball is out of sight
+    Settle();
+    ASSERT_NEAR(CameraAt().x, RightLimit(), 0.11);
+
+    const double middle = MiddleOfParts();
+    PressStartStop();
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    EXPECT_NEAR(controller->TargetPosition().x, middle, 1e-9) << "the parts fit the zoomed view: centred on them";
+    EXPECT_EQ(controller->TargetPosition().z, -650);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 1);
+    Settle();
+    EXPECT_NEAR(CameraAt().x, middle, 0.11);
+
+    PressStartStop();
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2) << "the button's zoom is undone";
+    Settle();
+    EXPECT_NEAR(CameraAt().z, -985, 0.1);
+    EXPECT_NEAR(CameraAt().x, 0, 0.1);
+
+    controller->ZoomButtonZoomIn(true); // and the button still works
+    EXPECT_EQ(controller->GetCurrentZoomState(), 1);
+}
+
+TEST_F(CameraControllerTest, AZoomChosenWithTwoFingersOutlastsTheRun) {
+    OpenLevel(1, 2);
+    engine->RunSeconds(1.5);
+    constexpr double FINGER_Y = 120; // in the sky
+    Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Began), Finger(2, 600, FINGER_Y, GenericTouchPhase::Began)});
+    for (int i = 0; i < 2; ++i)
+        Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Stationary),
+                 Finger(2, 800, FINGER_Y, GenericTouchPhase::Moved)});
+    Fingers({Finger(1, 400, FINGER_Y, GenericTouchPhase::Ended), Finger(2, 800, FINGER_Y, GenericTouchPhase::Ended)});
+    ASSERT_EQ(controller->GetCurrentZoomState(), 1);
+    Settle();
+    const engine::Vec3 zoomed = CameraAt();
+
+    PressStartStop();
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    Settle();
+    EXPECT_EQ(CameraAt(), zoomed) << "all parts in view: the view stays";
+    PressStartStop();
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    Settle();
+    EXPECT_EQ(controller->GetCurrentZoomState(), 1);
+    EXPECT_EQ(CameraAt(), zoomed);
+}
+
+TEST_F(CameraControllerTest, OnANarrowScreenARunBringsPartsOffTheEdgeBackIntoTheNormalView) {
+    OpenLevel(1, 1, {0.125, 0, 0.75, 1});
+    engine->RunSeconds(1.5);
+    Drag(200, 150, 1000, 150); // the view to its left limit: the basket on the right is out of sight
+    Settle();
+    ASSERT_LT(CameraAt().x, -4);
+
+    const double middle = MiddleOfParts();
+    PressStartStop();
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    EXPECT_NEAR(controller->TargetPosition().x, middle, 1e-9);
+    Settle();
+    EXPECT_NEAR(CameraAt().x, middle, 0.11);
+    EXPECT_NEAR(CameraAt().y, 2.3, 1e-9);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2);
+    PressStartStop();
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    Settle();
+    EXPECT_NEAR(CameraAt().x, middle, 0.11) << "the stop keeps the normal view where it is";
+}
+
+// Two planks 26 apart: wider than the normal view of a 4:3 screen (about 22.9).
+const std::string WIDE_INVENTION =
+    "[I]:[D]:0:[D][N]:PlatformHorizontalLong:[N][P]:(-13,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+    "[A]:[ID]:1:[ID]:[A]:[I][I]:[D]:1:[D][N]:PlatformHorizontalLong:[N][P]:(13,0,0):[P][R]:(0.00, 0.00, "
+    "0.00):[R][S]:(1,1,1):[S][A]:[ID]:2:[ID]:[A]:[I][BG]:BgHills:[BG]";
+
+TEST_F(CameraControllerTest, AnInventionWiderThanTheViewIsShownByAPanFromTheRightOnlyOnEntry) {
+    OpenInvention(WIDE_INVENTION, {0.125, 0, 0.75, 1});
+    ASSERT_EQ(FramedParts().size(), 2u);
+    EXPECT_EQ(controller->OriginalPosition(), engine::Vec3(0, 2.3, -985)) << "the normal view is the scene's";
+    EXPECT_EQ(CameraAt(), engine::Vec3(4, 2.3, -985)) << "at once to the right";
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2);
+    engine->RunSeconds(0.9);
+    EXPECT_EQ(CameraAt(), engine::Vec3(4, 2.3, -985)) << "resting for a second";
+    engine->RunSeconds(0.2);
+    EXPECT_EQ(controller->TargetPosition(), engine::Vec3(-3.92, 2.3, -985));
+    const double before = CameraAt().x;
+    engine->RunFrame();
+    EXPECT_NEAR(before - CameraAt().x, (before + 3.92) * 0.5 / 60, 0.006) << "at the slow speed of 0.5";
+    engine->RunSeconds(15);
+    // The camera's positions snap to a grid of 0.01, so at this speed it comes to rest once a frame's
+    // step is below half a grid cell: within 0.6 of its target.
+    EXPECT_NEAR(CameraAt().x, -3.92, 0.6);
+    const double rest = CameraAt().x;
+
+    InventionController::StartInvention();
+    engine->RunSeconds(2);
+    EXPECT_EQ(CameraAt().x, rest) << "no second pan";
+    InventionController::StopInvention();
+}
+
+TEST_F(CameraControllerTest, TheDesktopEditionKeepsTheScenesViewOnScreensOf5To4AndNarrower) {
+    struct Case {
+        BaseComponentsSettings::AppSuffix edition;
+        double width; // of the camera's band, as a part of the 1280 x 720 screen
+        double openingX;
+    };
+    const double fiveToFour = 720 * 1.25 / 1280;
+    for (const Case& c : {Case{BaseComponentsSettings::AppSuffix::STEAM, fiveToFour, 0},
+                          Case{BaseComponentsSettings::AppSuffix::none, fiveToFour, 4},
+                          Case{BaseComponentsSettings::AppSuffix::STEAM, 0.75, 4}}) {
+        SCOPED_TRACE(testing::Message() << "edition " << int(c.edition) << ", width " << c.width);
+        BaseComponentsSettings::appSuffix = c.edition;
+        OpenInvention(WIDE_INVENTION, {(1 - c.width) / 2, 0, c.width, 1});
+        BaseComponentsSettings::appSuffix = BaseComponentsSettings::AppSuffix::none;
+        EXPECT_EQ(CameraAt(), engine::Vec3(c.openingX, 2.3, -985));
+    }
+}
+
+TEST_F(CameraControllerTest, AReachedGoalBlocksTheZoomOnlyUntilTheNextRunStarts) {
+    OpenLevel(1, 1);
+    engine->RunSeconds(1.5);
+    PressStartStop();
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    controller->ZoomButtonZoomIn(true);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2);
+    PressStartStop();
+    controller->ZoomButtonZoomIn(true);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 1);
 }
 
 TEST_F(CameraControllerTest, TheFieldsPlayTheirOwnMusic) {
