@@ -23,6 +23,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 
@@ -168,6 +169,11 @@ void InventionPart::Initialize() {
     SetupCollsionIndicators();
     InitSnapPoint();
     SetupItemRotator();
+    if (capabilities->hasObjectToObjectSnap) {
+        objectSnapping = GetComponent<ObjectToSameKindOfObjectSnap>();
+        if (!objectSnapping) objectSnapping = &object().AddComponent<ObjectToSameKindOfObjectSnap>();
+        objectSnapping->inventionPart = this;
+    }
     initialized = true;
 }
 
@@ -191,7 +197,10 @@ void InventionPart::SetItemRotator(ItemRotation* rotator) { myCurrentItemRotator
 bool InventionPart::IsItemRotationActive() const { return itemRotator && itemRotator->IsActivated(); }
 
 void InventionPart::ItemRotationLogic() {
-    if (ItemRotation* ring = itemRotator.Get()) ring->Init(*this);
+    ItemRotation* ring = itemRotator.Get();
+    if (!ring) return;
+    ring->Init(*this);
+    if (IsSnappingRightNow()) ring->SetActive(true);
 }
 
 void InventionPart::SetupCollsionIndicators() {
@@ -797,8 +806,23 @@ void InventionPart::PlaceWhileMoving(const GenericTouch& touch) {
     const Vec3 g = GetSnappedGroundPosition(touch);
     lastSnappedPosition = g;
     transform().SetPosition(p.y > g.y ? p : g);
-    // Snapping to a part of the same kind joins here once that snapping exists.
+    DoObjectToObjectSnapToTransformIfPossible();
 }
+
+void InventionPart::DoObjectToObjectSnapToTransformIfPossible() {
+    if (!capabilities || !capabilities->hasObjectToObjectSnap) return;
+    CollisionIndicator* indicator = collisionIndicator.Get();
+    ObjectToSameKindOfObjectSnap* snapping = objectSnapping.Get();
+    if (indicator && snapping) transform().SetPosition(snapping->GetSnappingPointsFirstIsMine(*indicator));
+}
+
+void InventionPart::TryObjectToObjectSnapFromItemRotator() {
+    DoObjectToObjectSnapToTransformIfPossible();
+    UpdateSnapPoint();
+}
+
+ObjectToSameKindOfObjectSnap* InventionPart::GetObjectSnapping() const { return objectSnapping.Get(); }
+bool InventionPart::IsSnappingRightNow() const { return objectSnapping && objectSnapping->IsSnapping(); }
 
 void InventionPart::AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(const GenericTouch& touch, int) {
     CameraController* camera = InventionController::GetCameraController();
@@ -848,8 +872,10 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     GrabManager::ReleaseID(*this);
     bool returned = false;
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
-        // Snapping to a part of the same kind decides first, once that snapping exists.
-        if (indicator->IsLatestValidPositionCloseToInventionArea()) {
+        // A snap was already checked for a free pose: the part takes it.
+        if (capabilities && capabilities->hasObjectToObjectSnap && IsSnappingRightNow()) {
+            DoObjectToObjectSnapToTransformIfPossible();
+        } else if (indicator->IsLatestValidPositionCloseToInventionArea()) {
             if (!indicator->IsAtValidPosition()) transform().SetPosition(indicator->GetLatestValidPosition());
             if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu), returned = true;
         } else {
@@ -869,7 +895,7 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
     grabOffsetVector = Vec3(0);
-    if (ItemRotation* ring = itemRotator.Get()) ring->SetActive(true);
+    if (ItemRotation* ring = itemRotator.Get(); ring && !IsSnappingRightNow()) ring->SetActive(true);
 }
 
 void InventionPart::SetPickupVector() { lastPickupVector = {transform().Position().x, transform().Position().y}; }
