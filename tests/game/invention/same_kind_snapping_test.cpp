@@ -18,7 +18,7 @@ const Vec3 FIRST_AT{-2, 1, 0};
 
 class SameKindSnapping : public TrayFixture {
 protected:
-    void SetUp() override { BootWithMouse("[W]:PlatformHorizontalLong,3:[W]"); }
+    void SetUp() override { BootWithMouse("[W]:PlatformHorizontalLong,3:[W][W]:BathingBall,1:[W]"); }
 
     /// Draws a plank from the tray and lets it go at `at`; the newest plank.
     InventionPart& DropPlank(const Vec3& at) {
@@ -59,6 +59,23 @@ TEST_F(SameKindSnapping, APlankLetGoBeyondTheRadiusStaysWhereItWasPut) {
     EXPECT_FALSE(second.IsSnappingRightNow());
     EXPECT_NEAR(second.transform().Position().x, away.x, 0.05);
     EXPECT_NEAR(second.transform().Position().y, away.y, 0.05);
+}
+
+TEST_F(SameKindSnapping, ASnapIntoAThirdPartIsRefusedAndThePlankStaysWhereItWasPut) {
+    InventionPart& first = DropPlank(FIRST_AT);
+    const Vec3 joint = first.transform().Position() + Vec3(PLANK_LENGTH, 0, 0);
+    // Let go a little above the joint; snapped, the plank would come down onto a ball under its far end.
+    constexpr double BALL_OUTLINE_RADIUS = 0.46, PLANK_OUTLINE_HALF_HEIGHT = 0.11, LIFT = 0.1;
+    const Vec3 letGo = joint + Vec3(0, LIFT, 0);
+    const Vec3 ballAt = joint + Vec3(1.2, LIFT - PLANK_OUTLINE_HALF_HEIGHT - 0.03 - BALL_OUTLINE_RADIUS, 0);
+    Drag(IconOnScreen("BathingBall"), OnScreen(ballAt));
+    ASSERT_EQ(Parts("BathingBall").size(), 1u);
+
+    InventionPart& second = DropPlank(letGo);
+    EXPECT_FALSE(second.IsSnappingRightNow());
+    EXPECT_NEAR(second.transform().Position().x, letGo.x, 0.01) << "not pulled into the ball";
+    EXPECT_NEAR(second.transform().Position().y, letGo.y, 0.01);
+    EXPECT_EQ(Parts(PLANK).size(), 2u);
 }
 
 TEST_F(SameKindSnapping, TheSnappedPairKeepsItsJointThroughARunAndNothingSnapsDuringIt) {
@@ -103,7 +120,8 @@ TEST(SameKindPosition, OnlyAHundredthOnEveryAxisIsTheSamePlace) {
     const struct {
         Vec3 offset;
         bool same;
-    } cases[] = {{{0.009, -0.009, 0.009}, true}, {{0.011, 0, 0}, false}, {{0, -0.011, 0}, false}, {{0, 0, 0.011}, false}};
+    } cases[] = {
+        {{0.009, -0.009, 0.009}, true}, {{0.011, 0, 0}, false}, {{0, -0.011, 0}, false}, {{0, 0, 0.011}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(ObjectToSameKindOfObjectSnap::IsAtSamePositionAsTheOther(Vec3(1, 2, 0), Vec3(1, 2, 0) + c.offset),
                   c.same);
