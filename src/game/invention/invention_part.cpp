@@ -17,6 +17,7 @@
 #include "game/editor/camera_controller.h"
 #include "game/editor/grab_manager.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/item_flipper.h"
 #include "game/editor/item_rotation.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/consequence_bubble.h"
@@ -174,6 +175,10 @@ void InventionPart::Initialize() {
         if (!objectSnapping) objectSnapping = &object().AddComponent<ObjectToSameKindOfObjectSnap>();
         objectSnapping->inventionPart = this;
     }
+    if (capabilities->isFlippable) {
+        _itemFlipper = GetComponentInChildren<ItemFlipper>(true);
+        if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->Init(*this);
+    }
     initialized = true;
 }
 
@@ -195,6 +200,12 @@ ItemRotation* InventionPart::GetItemRotator() const { return myCurrentItemRotato
 void InventionPart::SetItemRotator(ItemRotation* rotator) { myCurrentItemRotator = rotator; }
 
 bool InventionPart::IsItemRotationActive() const { return itemRotator && itemRotator->IsActivated(); }
+
+ItemFlipper* InventionPart::GetItemFlipper() const { return _itemFlipper.Get(); }
+
+void InventionPart::FlipGraphicsLogic() {
+    if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->SetShowFlipGUI(true);
+}
 
 void InventionPart::ItemRotationLogic() {
     ItemRotation* ring = itemRotator.Get();
@@ -890,7 +901,8 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     hasBeenPlaced = true;
     SetCollidersEnabled(true);
     ItemRotationLogic();
-    // The flip buttons and the setters are offered here once they exist.
+    FlipGraphicsLogic();
+    // The setters are offered here once they exist.
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
@@ -920,7 +932,7 @@ void InventionPart::SetFlip(double sign) {
         Vec3 scale = transform().LocalScale();
         scale.x = -scale.x;
         transform().SetLocalScale(scale);
-        // The flip buttons turn with the hero once they exist.
+        if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->FlipGUI();
     }
 }
 

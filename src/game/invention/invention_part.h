@@ -38,6 +38,7 @@ class CollisionIndicator;
 class ConsequenceBubble;
 class InventionMenu;
 class InventionPartCapabilities;
+class ItemFlipper;
 class ItemRotation;
 class ObjectToSameKindOfObjectSnap;
 struct GenericTouch;
@@ -114,6 +115,11 @@ public:
     bool IsSnappingRightNow() const;
     /// The same-kind snapping, or none for a part whose capabilities do not allow it.
     ObjectToSameKindOfObjectSnap* GetObjectSnapping() const;
+
+    /// The flip buttons of a flippable part, or none.
+    ItemFlipper* GetItemFlipper() const;
+    /// After a drop: the flip buttons show.
+    void FlipGraphicsLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.
@@ -395,6 +401,7 @@ private:
     engine::Ref<ConsequenceBubble> consequenceBubble;
 
     engine::Ref<ItemRotation> itemRotator;
+    engine::Ref<ItemFlipper> _itemFlipper;
     engine::Ref<ItemRotation> myCurrentItemRotator;
 };
 
