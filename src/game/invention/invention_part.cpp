@@ -828,7 +828,13 @@ void InventionPart::DoObjectToObjectSnapToTransformIfPossible() {
 }
 
 void InventionPart::TryObjectToObjectSnapFromItemRotator() {
+    CollisionIndicator* indicator = collisionIndicator.Get();
+    if (!capabilities || !capabilities->hasObjectToObjectSnap || !indicator || !objectSnapping) return;
+    // The turn has already let go of the placement check; the search needs it held to test the pose.
+    const bool held = indicator->IsPickedUp();
+    if (!held) indicator->Pickup();
     DoObjectToObjectSnapToTransformIfPossible();
+    if (!held) indicator->Release(true);
     UpdateSnapPoint();
 }
 

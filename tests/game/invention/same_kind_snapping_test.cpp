@@ -5,6 +5,8 @@
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -101,6 +103,38 @@ TEST_F(SameKindSnapping, TheSnappedPairKeepsItsJointThroughARunAndNothingSnapsDu
     Drag(OnScreen(a), OnScreen(a + Vec3(-0.07, 0.05, 0)));
     EXPECT_NEAR(first.transform().Position().x, a.x, 1e-6);
     EXPECT_NEAR(first.transform().Position().y, a.y, 1e-6);
+}
+
+TEST_F(SameKindSnapping, APlankTurnedByItsRingUntilItsEndNearsAnotherPlanksEndSnapsThere) {
+    InventionPart& first = DropPlank(FIRST_AT);
+    const Vec3 joint = first.transform().Position() + Vec3(PLANK_LENGTH / 2, 0, 0);
+    // Dropped with its left end well away from the joint; a turn of one ring step brings it near.
+    constexpr double STEP = glm::radians(22.5);
+    const Vec3 fromCentre = Vec3(std::cos(STEP), std::sin(STEP), 0) * (PLANK_LENGTH / 2);
+    const Vec3 nearly{0.05, -0.04, 0};
+    InventionPart& second = DropPlank(joint + fromCentre + nearly);
+    ASSERT_FALSE(second.IsSnappingRightNow());
+
+    // A finger on the ring's band sweeps 30 degrees; the ring turns one step.
+    const Vec3 centre = second.transform().Position();
+    constexpr double ON_BAND = 1.7;
+    auto onBand = [&](double degrees) {
+        const double a = glm::radians(degrees);
+        return OnScreen(centre + Vec3(std::cos(a), std::sin(a), 0) * ON_BAND);
+    };
+    mouse->PointerDown(onBand(0).x, onBand(0).y);
+    engine->RunFrame();
+    for (int i = 1; i <= 12; ++i) {
+        mouse->PointerMove(onBand(30.0 * i / 12).x, onBand(30.0 * i / 12).y);
+        engine->RunFrame();
+    }
+    mouse->PointerUp(onBand(30).x, onBand(30).y);
+    engine->RunFrames(2);
+
+    ASSERT_NEAR(second.transform().Euler().z, 22.5, 1e-6);
+    EXPECT_TRUE(second.IsSnappingRightNow());
+    EXPECT_NEAR(glm::length(second.transform().Position() - (joint + fromCentre)), 0, 1e-6)
+        << "its end lies on the joint";
 }
 
 TEST(SameKindRotation, HalfTurnsMatchQuarterTurnsDoNotAndAnglesJustAboveZeroAreZero) {
