@@ -298,6 +298,7 @@ void ItemRotation::OnEndedTouch(const GenericTouch&, int fingerId) {
             UpdateGuiColors(true);
             indicator->SetRotatingObject(false);
             indicator->Release(false);
+            part->TryObjectToObjectSnapFromItemRotator();
             // A ring closed during the turn (a second finger, the interface) stays closed under its part:
             // open but unseen, it would turn the part from wherever the part is later carried.
             if (clicklean)

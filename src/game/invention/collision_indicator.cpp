@@ -224,8 +224,11 @@ void CollisionIndicator::UpdateGUI(bool isAtValidPosition) {
         Show();
         isRed = true;
     }
-    // A part that snaps into place, or is being turned by its ring, is not shown as overlapping. (The
-    // ring and the snapping ask here once they exist.)
+    // A part that snaps into place is not shown as overlapping. (The ring asks here once it does.)
+    if (isRed && inventionPart && inventionPart->IsSnappingRightNow()) {
+        Hide();
+        isRed = false;
+    }
 }
 
 void CollisionIndicator::Show() {

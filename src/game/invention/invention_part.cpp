@@ -17,12 +17,14 @@
 #include "game/editor/camera_controller.h"
 #include "game/editor/grab_manager.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/item_flipper.h"
 #include "game/editor/item_rotation.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/consequence_bubble.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 
@@ -168,6 +170,15 @@ void InventionPart::Initialize() {
     SetupCollsionIndicators();
     InitSnapPoint();
     SetupItemRotator();
+    if (capabilities->hasObjectToObjectSnap) {
+        objectSnapping = GetComponent<ObjectToSameKindOfObjectSnap>();
+        if (!objectSnapping) objectSnapping = &object().AddComponent<ObjectToSameKindOfObjectSnap>();
+        objectSnapping->inventionPart = this;
+    }
+    if (capabilities->isFlippable) {
+        _itemFlipper = GetComponentInChildren<ItemFlipper>(true);
+        if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->Init(*this);
+    }
     initialized = true;
 }
 
@@ -190,8 +201,17 @@ void InventionPart::SetItemRotator(ItemRotation* rotator) { myCurrentItemRotator
 
 bool InventionPart::IsItemRotationActive() const { return itemRotator && itemRotator->IsActivated(); }
 
+ItemFlipper* InventionPart::GetItemFlipper() const { return _itemFlipper.Get(); }
+
+void InventionPart::FlipGraphicsLogic() {
+    if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->SetShowFlipGUI(true);
+}
+
 void InventionPart::ItemRotationLogic() {
-    if (ItemRotation* ring = itemRotator.Get()) ring->Init(*this);
+    ItemRotation* ring = itemRotator.Get();
+    if (!ring) return;
+    ring->Init(*this);
+    if (IsSnappingRightNow()) ring->SetActive(true);
 }
 
 void InventionPart::SetupCollsionIndicators() {
@@ -797,8 +817,29 @@ void InventionPart::PlaceWhileMoving(const GenericTouch& touch) {
     const Vec3 g = GetSnappedGroundPosition(touch);
     lastSnappedPosition = g;
     transform().SetPosition(p.y > g.y ? p : g);
-    // Snapping to a part of the same kind joins here once that snapping exists.
+    DoObjectToObjectSnapToTransformIfPossible();
 }
+
+void InventionPart::DoObjectToObjectSnapToTransformIfPossible() {
+    if (!capabilities || !capabilities->hasObjectToObjectSnap) return;
+    CollisionIndicator* indicator = collisionIndicator.Get();
+    ObjectToSameKindOfObjectSnap* snapping = objectSnapping.Get();
+    if (indicator && snapping) transform().SetPosition(snapping->GetSnappingPointsFirstIsMine(*indicator));
+}
+
+void InventionPart::TryObjectToObjectSnapFromItemRotator() {
+    CollisionIndicator* indicator = collisionIndicator.Get();
+    if (!capabilities || !capabilities->hasObjectToObjectSnap || !indicator || !objectSnapping) return;
+    // The turn has already let go of the placement check; the search needs it held to test the pose.
+    const bool held = indicator->IsPickedUp();
+    if (!held) indicator->Pickup();
+    DoObjectToObjectSnapToTransformIfPossible();
+    if (!held) indicator->Release(true);
+    UpdateSnapPoint();
+}
+
+ObjectToSameKindOfObjectSnap* InventionPart::GetObjectSnapping() const { return objectSnapping.Get(); }
+bool InventionPart::IsSnappingRightNow() const { return objectSnapping && objectSnapping->IsSnapping(); }
 
 void InventionPart::AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(const GenericTouch& touch, int) {
     CameraController* camera = InventionController::GetCameraController();
@@ -848,8 +889,10 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     GrabManager::ReleaseID(*this);
     bool returned = false;
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
-        // Snapping to a part of the same kind decides first, once that snapping exists.
-        if (indicator->IsLatestValidPositionCloseToInventionArea()) {
+        // A snap was already checked for a free pose: the part takes it.
+        if (capabilities && capabilities->hasObjectToObjectSnap && IsSnappingRightNow()) {
+            DoObjectToObjectSnapToTransformIfPossible();
+        } else if (indicator->IsLatestValidPositionCloseToInventionArea()) {
             if (!indicator->IsAtValidPosition()) transform().SetPosition(indicator->GetLatestValidPosition());
             if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu), returned = true;
         } else {
@@ -864,12 +907,13 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     hasBeenPlaced = true;
     SetCollidersEnabled(true);
     ItemRotationLogic();
-    // The flip buttons and the setters are offered here once they exist.
+    FlipGraphicsLogic();
+    // The setters are offered here once they exist.
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
     grabOffsetVector = Vec3(0);
-    if (ItemRotation* ring = itemRotator.Get()) ring->SetActive(true);
+    if (ItemRotation* ring = itemRotator.Get(); ring && !IsSnappingRightNow()) ring->SetActive(true);
 }
 
 void InventionPart::SetPickupVector() { lastPickupVector = {transform().Position().x, transform().Position().y}; }
@@ -894,7 +938,7 @@ void InventionPart::SetFlip(double sign) {
         Vec3 scale = transform().LocalScale();
         scale.x = -scale.x;
         transform().SetLocalScale(scale);
-        // The flip buttons turn with the hero once they exist.
+        if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->FlipGUI();
     }
 }
 

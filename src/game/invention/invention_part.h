@@ -38,7 +38,9 @@ class CollisionIndicator;
 class ConsequenceBubble;
 class InventionMenu;
 class InventionPartCapabilities;
+class ItemFlipper;
 class ItemRotation;
+class ObjectToSameKindOfObjectSnap;
 struct GenericTouch;
 
 class InventionPart : public engine::Component {
@@ -109,6 +111,15 @@ public:
     void SetPickedConsequenceFomStorageControl(int consequenceId) { storedPickedConsequenceId = consequenceId; }
     InventionPartCapabilities* GetInventionPartCapabilitys() const;
     bool possibleToRotateWhenSnapped() const { return true; }
+    /// The part snaps to a part of its kind right now.
+    bool IsSnappingRightNow() const;
+    /// The same-kind snapping, or none for a part whose capabilities do not allow it.
+    ObjectToSameKindOfObjectSnap* GetObjectSnapping() const;
+
+    /// The flip buttons of a flippable part, or none.
+    ItemFlipper* GetItemFlipper() const;
+    /// After a drop: the flip buttons show.
+    void FlipGraphicsLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.
@@ -258,6 +269,11 @@ public:
     /// Turns a flippable part or a hero to its flipped side for a negative sign, to its normal side for a
     /// positive one; nothing for zero or the side it is on.
     void SetFlip(double sign);
+    /// A part that snaps to parts of its kind moves to where the snapping puts it (where it is when
+    /// nothing snaps).
+    void DoObjectToObjectSnapToTransformIfPossible();
+    /// After a turn with the ring: snaps the part to a part of its kind within reach.
+    void TryObjectToObjectSnapFromItemRotator();
     /// Remembers where the part is now as where it was picked up.
     void SetPickupVector();
     /// The finger's point plus the grab offset, lifted so that the part's lowest point rests on the highest
@@ -365,6 +381,7 @@ private:
     engine::Vec3 _originalLocalScale{1};
 
     engine::Ref<CollisionIndicator> collisionIndicator;
+    engine::Ref<ObjectToSameKindOfObjectSnap> objectSnapping;
     engine::Ref<engine::SceneObject> _snapPoint;
     float _snapYOffset = 0;
     bool hasPredefinedSnapPoint = false;
@@ -384,6 +401,7 @@ private:
     engine::Ref<ConsequenceBubble> consequenceBubble;
 
     engine::Ref<ItemRotation> itemRotator;
+    engine::Ref<ItemFlipper> _itemFlipper;
     engine::Ref<ItemRotation> myCurrentItemRotator;
 };
 
