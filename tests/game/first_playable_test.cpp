@@ -28,7 +28,7 @@
 #include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
 #include "game/screens/yes_no_popup.h"
-#include "support/temp_assets.h"
+#include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +50,12 @@ protected:
 
     void Boot() {
         BaseComponentsSettings::Reset();
-        auto input = std::make_unique<engine::ScriptedInputSource>();
-        pointer = input.get();
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.input = std::move(input);
-        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine = testing_support::GameEngine(data, pointer);
         StartGame(*engine);
     }
     void Shutdown() {
         engine.reset();
-        InventionController::isInventionRunning = false;
-        SceneTransitionManager::Forget();
-        ProgressManager::Close();
-        MapDatabase::Unload();
-        MenuStripConfig::Reset();
-        GrabManager::Reset();
-        BaseComponentsSettings::Reset();
+        testing_support::ForgetGame();
     }
 
     /// Runs frames until `done`, for at most `seconds`; true when it came.

@@ -20,7 +20,7 @@
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip_config.h"
-#include "support/temp_assets.h"
+#include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +35,13 @@ protected:
     static constexpr double HEIGHT = 720;
 
     void SetUp() override {
-        auto input = std::make_unique<engine::ScriptedInputSource>();
-        pointer = input.get();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        options.input = std::move(input);
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::SceneObject* root = engine::Templates::Instantiate(GameControllerInitializer::ROOT_NAME);
-        ASSERT_NE(root, nullptr);
-        root->SetName(GameControllerInitializer::ROOT_NAME);
+        engine = testing_support::GameEngine(temp, pointer);
+        ASSERT_NE(testing_support::MakeAppRoot(), nullptr);
         engine->RunFrames(2);
     }
     void TearDown() override {
         engine.reset();
-        InventionController::isInventionRunning = false;
-        SceneTransitionManager::Forget();
-        ProgressManager::Close();
-        MapDatabase::Unload();
-        MenuStripConfig::Reset();
-        GrabManager::Reset();
+        testing_support::ForgetGame();
     }
 
     /// Opens level `level` of chapter 1 and waits until it is there; nothing else touches it.

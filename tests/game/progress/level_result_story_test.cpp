@@ -21,7 +21,7 @@
 #include "game/progress/map_stage.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip_config.h"
-#include "support/temp_assets.h"
+#include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
@@ -40,25 +40,13 @@ protected:
     void TearDown() override { Shutdown(); }
 
     void Boot() {
-        auto input = std::make_unique<engine::ScriptedInputSource>();
-        pointer = input.get();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        options.input = std::move(input);
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::SceneObject* root = engine::Templates::Instantiate(GameControllerInitializer::ROOT_NAME);
-        ASSERT_NE(root, nullptr);
-        root->SetName(GameControllerInitializer::ROOT_NAME);
+        engine = testing_support::GameEngine(temp, pointer);
+        ASSERT_NE(testing_support::MakeAppRoot(), nullptr);
         engine->RunFrames(2);
     }
     void Shutdown() {
         engine.reset();
-        InventionController::isInventionRunning = false;
-        SceneTransitionManager::Forget();
-        ProgressManager::Close();
-        MapDatabase::Unload();
-        MenuStripConfig::Reset();
+        testing_support::ForgetGame();
     }
 
     /// Opens a level the way the map does, with its parts.
