@@ -76,4 +76,16 @@ void Append(std::string& out, char32_t c) {
     }
 }
 
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t blank = text.find(' ', start);
+        if (blank == std::string_view::npos) blank = text.size();
+        if (blank > start) words.push_back(text.substr(start, blank - start));
+        start = blank + 1;
+    }
+    return words;
+}
+
 } // namespace engine::utf8

@@ -125,13 +125,7 @@ bool IsJapanese() { return MenuStripConfig::Instance().LanguageUsed() == Languag
 std::string WrapAtWords(const std::string& text, size_t limit) {
     std::string wrapped;
     size_t lineLength = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        start = end + 1;
-        if (word.empty()) continue;
+    for (const std::string_view word : engine::utf8::Words(text)) {
         const size_t length = engine::utf8::Length(word);
         if (lineLength + length > limit) {
             if (!wrapped.empty()) wrapped += '\n';

@@ -45,13 +45,7 @@ std::string EventMessage::BreakIntoRows(std::string_view text, double width, dou
     const double charWidth = width / double(characters);
     std::string rows;
     double x = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t blank = text.find(' ', start);
-        if (blank == std::string_view::npos) blank = text.size();
-        const std::string_view word = text.substr(start, blank - start);
-        start = blank + 1;
-        if (word.empty()) continue;
+    for (const std::string_view word : engine::utf8::Words(text)) {
         const double length = double(engine::utf8::Length(word));
         if (maxWidth < x + charWidth * length) {
             rows += '\n';

@@ -29,3 +29,10 @@ TEST(Utf8, AppendRoundTrips) {
     for (char32_t c : {U'A', U'\x416', U'\xD55C', U'\x1F600'}) EXPECT_EQ(utf8::Next(out, offset), c);
     EXPECT_EQ(offset, out.size());
 }
+
+TEST(Utf8, WordsAreThePiecesBetweenSpacesWithoutEmptyOnes) {
+    using Words = std::vector<std::string_view>;
+    EXPECT_EQ(engine::utf8::Words("Level 1  completed "), (Words{"Level", "1", "completed"}));
+    EXPECT_EQ(engine::utf8::Words("  "), Words{});
+    EXPECT_EQ(engine::utf8::Words("théâtre"), (Words{"théâtre"}));
+}
