@@ -1,6 +1,8 @@
 #include "engine/core/md5.h"
 #include "engine/net/http_client.h"
 
+#include "support/loopback_server.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,7 +17,7 @@ namespace {
 class HttpClientTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = new httplib::Server;
+        server = new testing_support::LoopbackServer;
         server->Get("/text",
                     [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server->Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
@@ -41,16 +43,9 @@ protected:
                                 Md5Hex(picture.content),
                             "text/plain");
         });
-        port = server->bind_to_any_port("127.0.0.1");
-        thread = new std::thread([] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        port = server->Start();
     }
-    static void TearDownTestSuite() {
-        server->stop();
-        thread->join();
-        delete thread;
-        delete server;
-    }
+    static void TearDownTestSuite() { delete server; }
 
     static std::string Address(std::string_view path) { return fmt::format("http://127.0.0.1:{}{}", port, path); }
 
@@ -69,8 +64,7 @@ protected:
         return [&replies](const HttpResponse& reply) { replies.push_back(reply); };
     }
 
-    static inline httplib::Server* server = nullptr;
-    static inline std::thread* thread = nullptr;
+    static inline testing_support::LoopbackServer* server = nullptr;
     static inline int port = 0;
 
     HttpClient http;

@@ -23,6 +23,7 @@
 #include "game/app/touch_listener.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
+#include "support/loopback_server.h"
 #include "support/temp_assets.h"
 
 #include <fmt/format.h>
@@ -63,23 +64,16 @@ public:
 class CrossPromoTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = new httplib::Server;
+        server = new testing_support::LoopbackServer;
         server->Get("/icon", [](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex);
             asked.push_back(request.get_param_value("app"));
             response.status = status;
             response.set_content(icon, "image/png");
         });
-        port = server->bind_to_any_port("127.0.0.1");
-        thread = new std::thread([] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        port = server->Start();
     }
-    static void TearDownTestSuite() {
-        server->stop();
-        thread->join();
-        delete thread;
-        delete server;
-    }
+    static void TearDownTestSuite() { delete server; }
     void SetUp() override {
         std::lock_guard lock(mutex);
         asked.clear();
@@ -145,8 +139,7 @@ protected:
         engine->RunFrames(2);
     }
 
-    static inline httplib::Server* server = nullptr;
-    static inline std::thread* thread = nullptr;
+    static inline testing_support::LoopbackServer* server = nullptr;
     static inline int port = 0;
     static inline std::mutex mutex;
     static inline std::vector<std::string> asked;
