@@ -13,8 +13,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/app/game_controller.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/screenshotter.h"
+#include "game/app/settings.h"
 #include "game/editor/camera_controller.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
@@ -85,9 +88,9 @@ protected:
         SceneTransitionManager::ComeAlive();
     }
     /// Goes to `scene` in `state` the way the game does and waits until everything in it has started.
-    void Go(const std::string& scene, GameState state) {
+    void Go(const std::string& scene, GameState state, const std::string& slot = SLOT) {
         SceneTransitionManager& flow = Flow();
-        flow.SetCustomLevelName(SLOT);
+        flow.SetCustomLevelName(slot);
         flow.GoToScene(scene, state);
         Arrive();
         ASSERT_NE(InventionFunctionMenu::instance, nullptr);
@@ -516,6 +519,102 @@ TEST_F(FunctionMenuTest, ASaveThatCannotBeWrittenIsReportedAndKeepsThePlayerInTh
     Arrive();
     EXPECT_EQ(Flow().CurrentState(), GameState::NewCustomLevel);
     EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u);
+}
+
+TEST_F(FunctionMenuTest, OnScreensTwiceAsWideAsHighItHangsFromTheCentredBand) {
+    struct Case {
+        const char* screen;
+        engine::Rect viewport; // of the 1280 x 720 window
+        double bandLeft;       // pixels
+    };
+    const Case cases[] = {
+        {"16:9", {0, 0, 1, 1}, 0},
+        {"1.9:1", {0, 0.032, 1, 0.9357}, 0},
+        {"2400x1080", {0, 0.1, 1, 0.8}, (1280 - 576 * InventionFunctionMenu::LAYOUT_ASPECT) / 2},
+    };
+    Boot();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.screen);
+        const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([&](const std::string&) {
+            if (engine::Camera* main = engine::Camera::Main()) main->viewport = each.viewport;
+        });
+        Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+        engine::Scenes::Loaded().Unsubscribe(shape);
+        // The handle's middle lies 18 pixels of a 720-pixel-high view right of the band's left edge.
+        EXPECT_NEAR(OnScreen(*InventionFunctionMenu::menuRoot).x, each.bandLeft + 18 * each.viewport.height, 0.5);
+    }
+}
+
+TEST_F(FunctionMenuTest, OnTheLastLevelOfAChapterThereIsNoNextButton) {
+    Boot();
+    // The chapter has only the levels that exist yet: its second is its last.
+    for (const auto& [level, next] : {std::pair{1, true}, std::pair{2, false}}) {
+        Flow().GoToLevel(1, level);
+        Arrive();
+        ASSERT_NE(InventionFunctionMenu::instance, nullptr);
+        OpenMenu();
+        EXPECT_EQ(Menu().Button("NextButton")->IsActiveInHierarchy(), next) << level;
+    }
+}
+
+TEST_F(FunctionMenuTest, TheMusicButtonOnTheMenuSwitchesTheMusicOnlyWhileTheMenuIsOut) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    SceneObject* music = &InventionFunctionMenu::menuRoot->transform().Find("MusicButton")->object();
+    ASSERT_NE(music, nullptr);
+    SceneObject* off = music->transform().Find("Off") ? &music->transform().Find("Off")->object() : nullptr;
+    ASSERT_NE(off, nullptr);
+    const bool before = Settings::allowMusic;
+    EXPECT_EQ(off->IsActiveSelf(), !before);
+
+    OpenMenu();
+    Tap(OnScreen(*music));
+    EXPECT_EQ(Settings::allowMusic, !before);
+    EXPECT_EQ(off->IsActiveSelf(), before);
+    EXPECT_EQ(engine().preferences().GetInt(GameController::musicSettingKey, -1), before ? 0 : 1);
+    Tap(OnScreen(*music)); // a quick second tap switches it back
+    EXPECT_EQ(Settings::allowMusic, before);
+
+    const Vec2 at = OnScreen(*music);
+    TapHandle();
+    engine().RunSeconds(0.6);
+    Tap(at); // where it was: the menu is in
+    EXPECT_EQ(Settings::allowMusic, before);
+}
+
+TEST_F(FunctionMenuTest, DownloadCopiesAFriendsInventionOnceIntoTheLowestFreeSlot) {
+    Boot();
+    const std::string friends = "12_3";
+    const std::string text = "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(1,2,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+                             "[A]:[ID]:1:[ID]:[A]:[I][Q]::[Q][BG]:BgHills:[BG]";
+    ASSERT_TRUE(engine().files().Write(friends + ".txt", text));
+    ASSERT_TRUE(engine().files().Write("1.txt", InventionFunctionMenu::EMPTY_INVENTION));
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::PlayFriendsLevel, friends);
+    OpenMenu();
+    TapButton("DownloadButton");
+    const auto copy = engine().files().Read("2.txt");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, SceneText());
+    engine().RunSeconds(0.7);
+    EXPECT_TRUE(engine().files().Read("Thumbnails/2.jpg"));
+    ASSERT_TRUE(MessagePopup::IsOpen());
+    EXPECT_EQ(MessagePopup::Instance->msg, Localizations::GetFriendsInventionDownloadedMessage(2));
+    Tap(OnScreen(*MessagePopup::Instance->closeButton));
+    engine().RunSeconds(0.7);
+
+    OpenMenu();
+    TapButton("DownloadButton"); // once a visit
+    engine().RunSeconds(0.7);
+    EXPECT_FALSE(engine().files().Read("3.txt"));
+    EXPECT_FALSE(MessagePopup::IsOpen());
+
+    for (int n = 3; n <= InventionFunctionMenu::NR_OF_INVENTION_SLOTS; ++n)
+        ASSERT_TRUE(engine().files().Write(std::to_string(n) + ".txt", InventionFunctionMenu::EMPTY_INVENTION));
+    OpenMenu();
+    TapButton("DownloadButton");
+    engine().RunSeconds(0.7);
+    ASSERT_TRUE(MessagePopup::IsOpen());
+    EXPECT_EQ(MessagePopup::Instance->msg, Localizations::GetSaveSlotsFullMessage());
 }
 
 } // namespace
