@@ -28,7 +28,9 @@
 #include "game/invention/storage_control.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
+#include "game/screens/language.h"
 #include "game/screens/localizations.h"
+#include "game/screens/menu_strip_config.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
 #include "game/screens/yes_no_popup.h"
@@ -615,6 +617,63 @@ TEST_F(FunctionMenuTest, DownloadCopiesAFriendsInventionOnceIntoTheLowestFreeSlo
     engine().RunSeconds(0.7);
     ASSERT_TRUE(MessagePopup::IsOpen());
     EXPECT_EQ(MessagePopup::Instance->msg, Localizations::GetSaveSlotsFullMessage());
+}
+
+TEST_F(FunctionMenuTest, EachSaveFloatsItsOwnMessageInThePlayersLanguage) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(true));
+    engine().RunSeconds(0.5);
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::German);
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(true));
+    engine().RunFrames(4);
+    std::vector<InventionSavedMessage*> messages;
+    for (engine::Component* component : engine().world().AllComponents())
+        if (auto* message = dynamic_cast<InventionSavedMessage*>(component)) messages.push_back(message);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1]->textMesh->text, "Erfindung gespeichert!");
+    const engine::Ref<InventionSavedMessage> first(messages[0]), second(messages[1]);
+    engine().RunSeconds(1.4); // the first came about 1.8 s ago
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    engine().RunSeconds(0.5);
+    EXPECT_FALSE(second);
+}
+
+// The trash gives every part back to its category, also while the Inventory tab shows, and a thumbnail
+// that cannot be written still takes "Saving..." away.
+TEST_F(FunctionMenuTest, TrashReturnsPartsToTheirCategoryEvenWithTheInventoryShown) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    InventionMenu& tray = *InventionMenu::instance;
+    const int before = tray.AmountOf("BathingBall");
+    InventionTab* inventory = nullptr;
+    for (const engine::Ref<InventionTab>& tab : tray.menuTabs())
+        if (tab && tab->iTabType == InventionTabType::starterItems) inventory = tab.Get();
+    ASSERT_NE(inventory, nullptr);
+    tray.ActivateTab(inventory);
+    Menu().ButtonFunctionTrash();
+    engine().RunFrames(2);
+    EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 0u);
+    EXPECT_TRUE(tray.StarterPartsRuntimeAmounts().empty()) << "no starter part made of it";
+    int after = 0;
+    for (const auto& [name, amount] : tray.RegularPartsRuntimeAmounts())
+        if (name == "BathingBall") after = amount;
+    EXPECT_EQ(after, before + 1);
+}
+
+TEST_F(FunctionMenuTest, AThumbnailThatCannotBeWrittenStillEndsSaving) {
+    Boot();
+    std::ofstream(assets.DataFolder() / "Thumbnails") << "a file, not a folder";
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(false));
+    EXPECT_NE(SceneObject::Find("LoadingIndicatorFadePlane"), nullptr);
+    engine().RunFrames(4);
+    EXPECT_EQ(SceneObject::Find("LoadingIndicatorFadePlane"), nullptr);
+    EXPECT_TRUE(SlotFile());
 }
 
 } // namespace
