@@ -676,5 +676,41 @@ TEST_F(FunctionMenuTest, AThumbnailThatCannotBeWrittenStillEndsSaving) {
     EXPECT_TRUE(SlotFile());
 }
 
+TEST_F(FunctionMenuTest, PartsDroppedIntoTheInventoryAreAllTheTrayOffersInPlayMode) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    PlaceBall();
+    InventionMenu& tray = *InventionMenu::instance;
+    InventionTab* inventory = nullptr;
+    for (const engine::Ref<InventionTab>& tab : tray.menuTabs())
+        if (tab && tab->iTabType == InventionTabType::starterItems) inventory = tab.Get();
+    ASSERT_NE(inventory, nullptr);
+    Tap(OnScreen(inventory->object()));
+    ASSERT_EQ(tray.ActiveTab(), inventory);
+    // One ball goes from the scene down into the Inventory: a puzzle piece for whoever plays it.
+    const Vec2 from = OnScreen(InventionController::inventionPartsParent()->Child(0).Position()), to{640, 690};
+    mouse->PointerDown(from.x, from.y);
+    engine().RunFrame();
+    for (int i = 1; i <= 12; ++i) {
+        const Vec2 at = from + (to - from) * (i / 12.0);
+        mouse->PointerMove(at.x, at.y);
+        engine().RunFrame();
+    }
+    mouse->PointerUp(to.x, to.y);
+    engine().RunSeconds(0.5);
+    ASSERT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u);
+
+    OpenMenu();
+    TapButton("PlayButton");
+    Arrive();
+    ASSERT_EQ(Flow().CurrentState(), GameState::PlayCustomLevel);
+    InventionMenu& played = *InventionMenu::instance;
+    ASSERT_EQ(played.menuTabs().size(), 1u);
+    EXPECT_EQ(played.menuTabs()[0]->iTabType, InventionTabType::starterItems);
+    EXPECT_EQ(played.StarterPartsRuntimeAmounts(), (InventionMenu::Amounts{{"BathingBall", 1}}));
+    EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u) << "the other ball stays, fixed";
+}
+
 } // namespace
 } // namespace game
