@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -301,7 +303,9 @@ TEST_F(FunctionMenuTest, TheHandleStopsARunAndAClosedMenuIgnoresTapsOnItsButtons
 }
 
 TEST_F(FunctionMenuTest, SaveWritesTheSlotThenAThumbnailWithoutTheInterfaceThenSaysSo) {
+    if (!engine::test::SharedDevice()) GTEST_SKIP() << "no graphics device";
     Boot();
+    ASSERT_TRUE(engine().render().OpenWindow()); // the frames are drawn, as in the game
     Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
     PlaceBall();
     OpenMenu();
@@ -336,6 +340,8 @@ TEST_F(FunctionMenuTest, SaveWritesTheSlotThenAThumbnailWithoutTheInterfaceThenS
         for (int x = 0; x < 640; x += 8)
             for (int c = 0; c < 3; ++c) difference += std::abs(int(saved->At(x, y)[c]) - int(plain->At(x, y)[c]));
     EXPECT_LT(difference / (80 * 60 * 3), 4) << "no dim, no notice, no buttons in the picture";
+    const uint8_t* sky = saved->At(320, 20);
+    EXPECT_GT(sky[2], 200) << "the bright sky, not a dimmed one";
 
     // Saved as it stands: the map button leaves without a question.
     OpenMenu();
