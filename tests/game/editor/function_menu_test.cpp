@@ -342,6 +342,8 @@ TEST_F(FunctionMenuTest, SaveWritesTheSlotThenAThumbnailWithoutTheInterfaceThenS
     EXPECT_LT(difference / (80 * 60 * 3), 4) << "no dim, no notice, no buttons in the picture";
     const uint8_t* sky = saved->At(320, 20);
     EXPECT_GT(sky[2], 200) << "the bright sky, not a dimmed one";
+    const uint8_t* corner = saved->At(638, 63); // where the start button's rim would show
+    EXPECT_GT(corner[2], 200) << "sky, not the start button";
 
     // Saved as it stands: the map button leaves without a question.
     OpenMenu();
