@@ -78,6 +78,8 @@ protected:
 
     /// Boots the game; with `writable` false its data folder lies under a file, so nothing can be written.
     void Boot(bool writable = true) {
+        // Thumbnails are drawn on the tests' one graphics device, which stays open to the end.
+        engine::test::SharedDevice();
         auto input = std::make_unique<engine::ScriptedInputSource>();
         mouse = input.get();
         engine::EngineOptions options = assets.Options();
