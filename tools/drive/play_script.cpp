@@ -15,6 +15,7 @@
 #include "game/app/touch_handler.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 #include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
@@ -174,9 +175,11 @@ private:
         Engine().RunFrame();
         return true;
     }
-    /// Goes to a level ("Level01_04"), a chapter map ("Map1") or the chapter screen, the way the game
-    /// does, and waits until it has arrived.
+    /// Goes to a level ("Level01_04"), a chapter map ("Map1"), the chapter screen or the workshop
+    /// ("YourLevel_01": a new invention in the first free slot), the way the game does, and waits until it
+    /// has arrived.
     bool Open(const std::vector<std::string>& w) {
+        constexpr int MAX_SLOT = 16; // the player's slots for inventions of their own
         if (w.size() != 2) return Fail("open takes a level or scene name");
         const std::string& name = w[1];
         game::SceneTransitionManager& flow = game::SceneTransitionManager::Instance();
@@ -188,8 +191,12 @@ private:
             flow.GoToMap(chapter);
         } else if (name == game::SceneTransitionManager::CHAPTER_SELECT_SCENE) {
             flow.GoToChapterSelectScreen();
+        } else if (name == game::SceneTransitionManager::CUSTOM_LEVEL_SCENE) {
+            int slot = 1;
+            while (slot < MAX_SLOT && game::StorageControl::InventionExists(std::to_string(slot))) ++slot;
+            flow.GoToNewCustomLevel(std::to_string(slot));
         } else {
-            return Fail("cannot open '" + name + "': not a level, a map or the chapter screen");
+            return Fail("cannot open '" + name + "': not a level, a map, the chapter screen or the workshop");
         }
         constexpr int MAX_FRAMES = 600; // a scene change takes about half a second
         for (int i = 0; i < MAX_FRAMES; ++i) {
