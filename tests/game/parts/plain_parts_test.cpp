@@ -157,5 +157,27 @@ TEST_F(PlainParts, AHangingGateSwingsWhenABallRunsIntoItThenHangsStillAgain) {
     EXPECT_GT(The("BathingBall").transform().Position().x, pin.x) << "the ball got through";
 }
 
+TEST_F(PlainParts, TenRunsOfTheBallAndTheGateEndTheSameAndEachStopPutsEverythingBack) {
+    Open("ramp_gate.txt");
+    InventionController::StopInvention();
+    const engine::Transform& ball = The("BathingBall").transform();
+    const engine::Transform& board = *The("HingedGate").transform().Find("Gate");
+    const Vec3 ballAt = ball.Position(), boardAt = board.Position();
+    const engine::Quat boardTurned = board.Rotation();
+    std::vector<std::pair<Vec3, engine::Quat>> ends;
+    for (int run = 0; run < 10; ++run) {
+        InventionController::StartInvention();
+        engine.RunSeconds(2.5); // the ball is through, the gate still swinging
+        ends.emplace_back(ball.Position(), board.Rotation());
+        InventionController::StopInvention();
+        EXPECT_EQ(ball.Position(), ballAt) << "run " << run;
+        EXPECT_EQ(board.Position(), boardAt) << "run " << run;
+        EXPECT_EQ(board.Rotation(), boardTurned) << "run " << run;
+        engine.RunFrames(run); // time spent editing between runs must not matter
+    }
+    EXPECT_NE(ends[0].second, boardTurned) << "the gate was swinging";
+    for (int run = 1; run < 10; ++run) EXPECT_EQ(ends[run], ends[0]) << "run " << run;
+}
+
 } // namespace
 } // namespace game
