@@ -18,6 +18,7 @@
 #include "game/screens/event_message.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_strip_button.h"
+#include "game/screens/parental_gate.h"
 #include "game/screens/window_content.h"
 #include "game/screens/yes_no_popup.h"
 
@@ -47,7 +48,10 @@ void MenuStrip::Describe(engine::Fields& fields) {
         "settingsWindowContent", settingsWindowContent)("rateUsWindowContent", rateUsWindowContent);
 }
 
-void MenuStrip::Awake() { instance = this; }
+void MenuStrip::Awake() {
+    instance = this;
+    parentalGate = &object().AddComponent<ParentalGate>();
+}
 
 void MenuStrip::Start() {
     TouchHandler::Start();
@@ -135,6 +139,7 @@ void MenuStrip::OpenMenu() {
     ANALYTICS::ClickedButton("MenuFlapp");
     isTweening = true;
     onMenuOpened.Raise(true);
+    if (parentalGate) parentalGate->Lock();
     FadeScreen::Fade(0, DIM_ALPHA, SLIDE_TIME, OPENING_FADE_OFFSET);
     engine::Ref<MenuStrip> self(this);
     engine::Tweens::Move(transform(), openPosition, SLIDE_TIME).SetEase(engine::Ease::InOutBack).OnComplete([self] {
@@ -147,6 +152,7 @@ void MenuStrip::OpenMenu() {
 
 void MenuStrip::CloseMenu() {
     if (!open || isTweening) return;
+    if (parentalGate) parentalGate->OnManualClose();
     isTweening = true;
     FadeScreen::Fade(DIM_ALPHA, 0, SLIDE_TIME, fadeOffset);
     open = false;

@@ -25,6 +25,7 @@ class SceneObject;
 namespace game {
 
 class MenuStripButton;
+class ParentalGate;
 class WindowContent;
 
 class MenuStrip : public TouchHandler {
@@ -73,6 +74,9 @@ public:
     engine::Ref<MenuStripButton> quillomarButton, settingsButton, infoButton, languageButton, rateButton, quitButton;
     engine::Ref<WindowContent> quillomarWindowContent, languageWindowContent, infoWindowContent, settingsWindowContent,
         rateUsWindowContent;
+    /// The gate in front of the windows' links out of the game, on the strip's own object. Every opening
+    /// of the strip locks it again; closing the strip ends a challenge that shows.
+    engine::Ref<ParentalGate> parentalGate;
 
 protected:
     void Awake() override;
