@@ -31,6 +31,9 @@
 namespace drive {
 namespace {
 
+/// The invention slot that `open YourLevel_01` works on.
+constexpr const char* SANDBOX_SLOT = "1";
+
 using engine::Log;
 
 /// The words of a line; a quoted word may hold spaces.
@@ -176,10 +179,8 @@ private:
         return true;
     }
     /// Goes to a level ("Level01_04"), a chapter map ("Map1"), the chapter screen or the workshop
-    /// ("YourLevel_01": a new invention in the first free slot), the way the game does, and waits until it
-    /// has arrived.
+    /// ("YourLevel_01", on slot 1), the way the game does, and waits until it has arrived.
     bool Open(const std::vector<std::string>& w) {
-        constexpr int MAX_SLOT = 16; // the player's slots for inventions of their own
         if (w.size() != 2) return Fail("open takes a level or scene name");
         const std::string& name = w[1];
         game::SceneTransitionManager& flow = game::SceneTransitionManager::Instance();
@@ -192,9 +193,11 @@ private:
         } else if (name == game::SceneTransitionManager::CHAPTER_SELECT_SCENE) {
             flow.GoToChapterSelectScreen();
         } else if (name == game::SceneTransitionManager::CUSTOM_LEVEL_SCENE) {
-            int slot = 1;
-            while (slot < MAX_SLOT && game::StorageControl::InventionExists(std::to_string(slot))) ++slot;
-            flow.GoToNewCustomLevel(std::to_string(slot));
+            // The workshop, on the player's first slot: edited when it holds an invention, else new.
+            if (game::StorageControl::FileExists(SANDBOX_SLOT))
+                flow.GoToEditCustomLevel(SANDBOX_SLOT);
+            else
+                flow.GoToNewCustomLevel(SANDBOX_SLOT);
         } else {
             return Fail("cannot open '" + name + "': not a level, a map, the chapter screen or the workshop");
         }

@@ -1,4 +1,5 @@
-// `drive play` as a script calls it: opening the workshop for a new invention, with the tray of parts.
+// `drive play` as a script calls it: opening the workshop, with nothing saved yet, on a new invention with
+// the tray of parts.
 #include "support/temp_assets.h"
 
 #include <nlohmann/json.hpp>
