@@ -1,8 +1,9 @@
 #pragma once
-/// The music button: a brass button with a note that switches the music on or off, and shows its child
-/// "Off" (a red stroke across the note) while the music is off. It sits on the chapter screen and on the
-/// editor's function menu; elsewhere, and while the function menu is in, it does nothing.
+/// The music button: a touch switches the music off or on again, remembered across starts, and its child
+/// "Off" shows while the music is off. It answers on the chapter screen, and in the editor while the
+/// function menu is open; under the open side menu it cannot be hit.
 
+#include "engine/core/object.h"
 #include "game/app/touch_handler.h"
 
 namespace engine {
@@ -13,21 +14,25 @@ namespace game {
 
 class SoundGuy : public TouchHandler {
 public:
-    /// In the workshop, where the menu's buttons are smaller, it shrinks by this much...
-    static constexpr double EDIT_SCALE = 0.75;
-    /// ...and moves this far down, in its parent's units, to stay clear of the first button.
-    static constexpr double EDIT_DROP = 20;
-    /// How much a press punches its scale, and for how long (s).
-    static constexpr double PUNCH = 0.25;
-    static constexpr double PUNCH_TIME = 0.5;
+    /// A press's punch of the button's scale.
+    static constexpr engine::Vec3 CLICK_PUNCH{0.25, 0.25, 0};
+    static constexpr double CLICK_PUNCH_TIME = 0.5; // s
+    /// In the editor the button sits smaller on the function menu, and a little lower.
+    static constexpr double EDITOR_SCALE = 0.75;
+    static constexpr double EDITOR_DROP = 20;
+
+    /// What the side menu announces: while it is open the button takes no touches.
+    void OnMenuOpened(bool opened);
 
 protected:
     void Start() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
+    void OnDestroy() override;
 
 private:
-    engine::SceneObject* _sceneObject = nullptr;
-    engine::SceneObject* off = nullptr;
+    void ShowOff();
+
+    engine::Ref<engine::SceneObject> off;
 };
 
 } // namespace game
