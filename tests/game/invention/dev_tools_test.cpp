@@ -5,10 +5,15 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/platform/environment.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/invention/dev_invention_load.h"
+#include "game/invention/dev_invention_title.h"
 #include "game/invention/dev_panel_invention_edit.h"
+#include "game/invention/invention_controller.h"
 #include "game/invention/storage_button.h"
 #include "game/invention/storage_control.h"
 #include "support/game_session.h"
@@ -111,6 +116,38 @@ TEST_F(DevTools, TheCheckboxSwitchesLevelEditingAndTheSaveButtonWritesTheLevel) 
     EXPECT_EQ(written, Read(fs::path(COGWRIGHTS_ASSET_DIR) / "Scenes/Level01_01.txt")) << "nothing moved";
     EXPECT_EQ(StorageControl::ReadFromFileToString("3"), written) << "and the slot file";
     EXPECT_TRUE(fs::exists(source / "ChapterThumbnails/Level01_01.jpg"));
+}
+
+// The slot loader stays out of the way: its name field unseen and untouchable, its load button out of
+// view, as no level lets it load yet. Asked to, the button loads the named slot's parts.
+TEST_F(DevTools, TheSlotLoaderWaitsOutOfViewAndLoadsTheNamedSlot) {
+    Boot(true);
+    OpenWithKey();
+    ASSERT_NE(Panel(), nullptr);
+    auto* title = Panel()->content->GetComponentInChildren<DevInventionTitle>(true);
+    auto* load = Panel()->content->GetComponentInChildren<DevInventionLoad>(true);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(load, nullptr);
+    engine->RunSeconds(1);
+    EXPECT_EQ(title->inventionName->text, "3") << "the selected slot";
+    for (auto* renderer : title->object().GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_FALSE(renderer->IsEnabled());
+    const engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(load->transform().Position());
+    EXPECT_GT(at.x, 1280 + 66) << "out of view, with room to spare";
+    EXPECT_LT(at.x, 1280 + 4 * 66);
+    const engine::Vec3 corner = engine::Camera::Main()->WorldToScreenPoint(title->transform().Position());
+    EXPECT_LT(corner.x, 200);
+    EXPECT_GT(corner.y, 600);
+
+    ASSERT_TRUE(StorageControl::SaveStringToDisc(
+        "7", "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(1,2,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:[ID]:1:"
+             "[ID]:[A]:[I][Q]:[W]:BathingBall,2:[W]:[Q][BG]::[BG]"));
+    title->inventionName->text = "7";
+    load->Load();
+    engine->RunFrames(2);
+    engine::Transform* root = InventionController::inventionPartsParent();
+    ASSERT_EQ(root->ChildCount(), 1u) << "the level's own parts gave way";
+    EXPECT_EQ(root->Child(0).object().Name(), "BathingBall");
 }
 
 TEST_F(DevTools, OldButtonsLeaveTheSceneWithAWarningEach) {
