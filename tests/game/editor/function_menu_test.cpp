@@ -557,7 +557,7 @@ TEST_F(FunctionMenuTest, OnScreensTwiceAsWideAsHighItHangsFromTheCentredBand) {
     }
 }
 
-TEST_F(FunctionMenuTest, OnTheLastLevelOfAChapterThereIsNoNextButton) {
+TEST_F(FunctionMenuTest, AStoryLevelResetsAndGoesOnButHasNoNextButtonOnItsChaptersLast) {
     Boot();
     // The chapter has only the levels that exist yet: its second is its last.
     for (const auto& [level, next] : {std::pair{1, true}, std::pair{2, false}}) {
@@ -567,6 +567,19 @@ TEST_F(FunctionMenuTest, OnTheLastLevelOfAChapterThereIsNoNextButton) {
         OpenMenu();
         EXPECT_EQ(Menu().Button("NextButton")->IsActiveInHierarchy(), next) << level;
     }
+    // Reset reloads the story level without a question; next goes on to the following one.
+    TapButton("TrashButton");
+    EXPECT_FALSE(PopupWindow::WindowIsOpen());
+    EXPECT_TRUE(Flow().IsTransitioning());
+    Arrive();
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    Flow().GoToLevel(1, 1);
+    Arrive();
+    OpenMenu();
+    TapButton("NextButton");
+    Arrive();
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    EXPECT_EQ(Flow().CurrentState(), GameState::Level);
 }
 
 TEST_F(FunctionMenuTest, TheMusicButtonOnTheMenuSwitchesTheMusicOnlyWhileTheMenuIsOut) {
