@@ -99,6 +99,28 @@ TEST_F(SettingsWindowTest, TheWindowIsBuiltAnewInTheLanguageOfEachShowingAndRemo
     EXPECT_TRUE(Window().buttonGroups.empty());
 }
 
+TEST_F(SettingsWindowTest, EveryRowSpeaksEveryLanguageAndStaysOnTheBoard) {
+    ShowSettings();
+    const engine::Vec3 strip = Strip().transform().Position();
+    // The board's painted inner panel, in the strip's units: 660 wide and 666 high, below the buttons.
+    const double left = strip.x - 330, right = strip.x + 330, top = strip.y + 296, bottom = strip.y - 370;
+    for (Language language : MenuStripConfig::Instance().GetLocalizations()) {
+        MenuStripConfig::Instance().UpdateGlobalLanguageSetting(language);
+        Window().Activate(true);
+        for (const CustomButtonGroupData& row : SettingsDatabase::Instance()->customButtons) {
+            EXPECT_FALSE(row.GetLocalizedLabel().empty()) << row.buttonName << " in " << LanguageName(language);
+            EXPECT_FALSE(row.GetLocalizedSubtext().empty()) << row.buttonName << " in " << LanguageName(language);
+        }
+        for (const engine::TextMesh* text : Window().content->GetComponentsInChildren<engine::TextMesh>()) {
+            const engine::Bounds bounds = text->WorldBounds();
+            EXPECT_GE(bounds.min.x, left) << text->text;
+            EXPECT_LE(bounds.max.x, right) << text->text;
+            EXPECT_LE(bounds.max.y, top) << text->text;
+            EXPECT_GE(bounds.min.y, bottom) << text->text;
+        }
+    }
+}
+
 TEST_F(SettingsWindowTest, ARowWithoutTextsInTheLanguageStillGetsItsButtonOnItsOwnLine) {
     SettingsDatabase& rows = *SettingsDatabase::Instance();
     CustomButtonGroupData bare = rows.customButtons.front();
