@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/files.h"
 #include "game/app/scene_transition_manager.h"
@@ -17,7 +18,8 @@ REGISTER_COMPONENT(DevSaveButton);
 
 namespace {
 constexpr const char* LEVEL_TEXTS = "Scenes";
-}
+constexpr const char* GUI_LAYER = "Gui";
+} // namespace
 
 void DevSaveButton::Start() {
     TouchHandler::Start();
@@ -46,8 +48,11 @@ std::string DevSaveButton::Save() {
         return text;
     }
     if (engine::Camera* camera =
-            Screenshotter::TakeAndSaveScreenshotEDITOR(level + ".jpg", {MAP_PICTURE_WIDTH, MAP_PICTURE_HEIGHT}))
+            Screenshotter::TakeAndSaveScreenshotEDITOR(level + ".jpg", {MAP_PICTURE_WIDTH, MAP_PICTURE_HEIGHT})) {
         camera->nearClip = MAP_PICTURE_NEAR_CLIP;
+        // The map shows the level, not the editor's buttons and this panel, which hang in front of the camera.
+        camera->cullingMask &= ~engine::Layers::Mask({GUI_LAYER});
+    }
     engine::Log::Info("Save! {}", text);
     return text;
 }
