@@ -194,6 +194,10 @@ std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
         bool dropSpace = false;
         for (size_t p = fit; p >= 2 && !cut; --p)
             if (cps[start + p] == U' ') cut = p, dropSpace = true;
+        // Without spaces: best after a comma or a full stop in the line's second half, else between any two.
+        for (size_t p = fit; p >= std::max<size_t>(1, fit / 2) && !cut; --p)
+            if (IsUnspaced(cps[start + p - 1]) && IsClosingMark(cps[start + p - 1]) && !IsClosingMark(cps[start + p]))
+                cut = p;
         for (size_t p = fit; p >= 1 && !cut; --p) {
             const char32_t before = cps[start + p - 1], after = cps[start + p];
             if ((IsUnspaced(before) || IsUnspaced(after)) && !IsClosingMark(after)) cut = p;
