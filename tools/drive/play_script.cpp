@@ -176,6 +176,8 @@ private:
     }
     /// Goes to a level ("Level01_04"), a chapter map ("Map1") or the chapter screen, the way the game
     /// does, and waits until it has arrived.
+    /// The slot that `open YourLevel_01` makes a new invention in.
+    static constexpr const char* NEW_INVENTION_SLOT = "1";
     bool Open(const std::vector<std::string>& w) {
         if (w.size() != 2) return Fail("open takes a level or scene name");
         const std::string& name = w[1];
@@ -188,8 +190,10 @@ private:
             flow.GoToMap(chapter);
         } else if (name == game::SceneTransitionManager::CHAPTER_SELECT_SCENE) {
             flow.GoToChapterSelectScreen();
+        } else if (name == game::SceneTransitionManager::CUSTOM_LEVEL_SCENE) {
+            flow.GoToNewCustomLevel(NEW_INVENTION_SLOT); // a new invention of the player's own
         } else {
-            return Fail("cannot open '" + name + "': not a level, a map or the chapter screen");
+            return Fail("cannot open '" + name + "': not a level, a map, the chapter screen or the workshop");
         }
         constexpr int MAX_FRAMES = 600; // a scene change takes about half a second
         for (int i = 0; i < MAX_FRAMES; ++i) {

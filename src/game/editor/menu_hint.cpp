@@ -287,7 +287,8 @@ void MenuHint::Start() {
         SetToPositionOfWorldSpace(false, -0.05f, 0, cameraTransform, FREE, 0.25f);
         break;
     case HintType::tutorialOldLadyIntroduction:
-        SetToViewportPoint(0.24 - d, 0.2);
+        // Beside her tray icon, wherever the tray has put it, as the ball's is.
+        SetToPositionOfWorldSpace(false, 0.05f, 0, cameraTransform, FREE, 0.2f);
         break;
     case HintType::tutorialFunctionMenu:
         SetToPositionOfFunctionMenu({0.125 - d + w, 0.825, 0});
@@ -313,6 +314,46 @@ void MenuHint::Start() {
     }
     SetTextAnchors(AnchorOf(hintDirectionType), centred ? TextAlignment::Right : TextAlignment::Left);
     SetTexts(currentMessageText);
+    LayOutBubble();
+    KeepOnScreen();
+}
+
+void MenuHint::KeepOnScreen() {
+    engine::Camera* camera = engine::Camera::Main();
+    SceneObject* bubble = VantroUtil::GetChildByName(object(), BUBBLE_CHILD);
+    if (!camera || !bubble || _mirrorAboutX < 0) return;
+    engine::Bounds sign;
+    for (const engine::SpriteRenderer* sprite : bubble->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sign.Encapsulate(sprite->WorldBounds());
+    if (sign.IsEmpty()) return;
+    const double left = camera->WorldToViewportPoint(sign.min).x, right = camera->WorldToViewportPoint(sign.max).x;
+    if (left >= 0 && right <= 1) return;
+    // The sign would leave the view: the bubble turns to the other side of what it points at.
+    switch (hintDirectionType) {
+    case HintDirectionType::upleft:
+        hintDirectionType = HintDirectionType::upright;
+        break;
+    case HintDirectionType::upright:
+        hintDirectionType = HintDirectionType::upleft;
+        break;
+    case HintDirectionType::downleft:
+        hintDirectionType = HintDirectionType::downright;
+        break;
+    case HintDirectionType::downright:
+        hintDirectionType = HintDirectionType::downleft;
+        break;
+    default:
+        return;
+    }
+    Vec3 at = camera->WorldToViewportPoint(_transform->Position());
+    at.x = 2 * _mirrorAboutX - at.x;
+    _transform->SetPosition(camera->ViewportToWorldPoint(at));
+    _followOffsetX = -_followOffsetX;
+    std::vector<SceneObject*> arrows;
+    CollectArrows(*_transform, arrows);
+    for (SceneObject* arrow : arrows) arrow->SetActive(true);
+    RemoveTutorialHintArrowsExceptTheOneContainingThisString(CodeOf(hintDirectionType));
+    SetTextAnchors(AnchorOf(hintDirectionType), TextAlignment::Left);
     LayOutBubble();
 }
 
@@ -356,6 +397,7 @@ void MenuHint::SetToPositionOfWorldSpace(bool updateWithPosition, float viewPort
     if (SceneObject* followed = objectInWorldSpace.Get())
         positionOfObjectInWorldSpace = followed->transform().Position();
     const Vec3 v = camera->WorldToViewportPoint(positionOfObjectInWorldSpace);
+    if (strictViewportPositionX == FREE) _mirrorAboutX = v.x;
     const double x = (strictViewportPositionX == FREE ? v.x : strictViewportPositionX) + viewPortOffsetX;
     const double y = (strictViwePortPositionY == FREE ? v.y : strictViwePortPositionY) + viewPortOffsetY;
     SetToViewportPoint(x, y);
@@ -459,7 +501,7 @@ void MenuHint::LateUpdate() {
     if (SceneObject* followed = objectInWorldSpace.Get())
         positionOfObjectInWorldSpace = followed->transform().Position();
     const Vec3 v = camera->WorldToViewportPoint(positionOfObjectInWorldSpace);
-    SetToViewportPoint(v.x + FOLLOW_OFFSET_X, v.y + FOLLOW_OFFSET_Y);
+    SetToViewportPoint(v.x + _followOffsetX, v.y + FOLLOW_OFFSET_Y);
 }
 
 // ---- fades

@@ -105,6 +105,8 @@ private:
     void SetTextAnchors(engine::TextAnchor anchor, engine::TextAlignment alignment);
     /// Fits the sign around the words; with an arrow of its own direction, lays the sign beside the arrow.
     void LayOutBubble();
+    /// A bubble beside a world point whose sign would leave the view turns to the point's other side.
+    void KeepOnScreen();
     void WriteAllTexts(const std::string& text);
 
     // ---- fades
@@ -126,6 +128,9 @@ private:
     bool interruptAppear = false;
     bool interruptDisappear = false;
     bool _laidOut = false;
+    /// The viewport x of the world point the bubble stands beside; below 0 when it stands at a fixed point.
+    double _mirrorAboutX = -1;
+    double _followOffsetX = FOLLOW_OFFSET_X;
 
     /// The offsets of a following bubble from its world point, in parts of the view.
     static constexpr double FOLLOW_OFFSET_X = 0.05, FOLLOW_OFFSET_Y = 0.1;

@@ -33,6 +33,7 @@ constexpr std::string_view CONSEQUENCES_TAB = "Consequences";
 constexpr std::string_view INVENTORY_TAB = "Inventory";
 constexpr std::string_view BALL = "BathingBall";
 constexpr std::string_view PLATFORM = "PlatformHorizontalLong";
+constexpr std::string_view OLD_LADY = "ConsequenceLadyBasket";
 
 void Raise(int step) { GameEventManager::ThrowCompletedTutorialStepEvent(step); }
 
@@ -295,8 +296,10 @@ void Tutorial::CreateTutorialOldLadyIntroduction() {
 
 engine::Routine Tutorial::WaitForEndOfFrameThenCreateTutorialArrowForOldLadyIntroduction() {
     co_await engine::EndOfFrame();
-    ReplaceHint(
-        MakeHint(Localizations::DragTheOldLady(), HintDirectionType::downleft, HintType::tutorialOldLadyIntroduction));
+    SceneObject* hint =
+        MakeHint(Localizations::DragTheOldLady(), HintDirectionType::downleft, HintType::tutorialOldLadyIntroduction);
+    HintOf(hint)->positionOfObjectInWorldSpace = IconPosition(OLD_LADY);
+    ReplaceHint(hint);
 }
 
 void Tutorial::CreateTutorialOldLadyPickBallIntroduction() {
