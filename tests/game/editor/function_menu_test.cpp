@@ -17,6 +17,7 @@
 #include "game/app/screenshotter.h"
 #include "game/editor/camera_controller.h"
 #include "game/editor/invention_function_menu.h"
+#include "game/progress/progress_manager.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/invention/invention_controller.h"
@@ -88,6 +89,8 @@ protected:
     void Go(const std::string& scene, GameState state) {
         SceneTransitionManager& flow = Flow();
         flow.SetCustomLevelName(SLOT);
+        // The first new invention of all is the create-level tutorial's, which has tests of its own.
+        ProgressManager::SetShowCreateInventionTutorial(false);
         flow.GoToScene(scene, state);
         Arrive();
         ASSERT_NE(InventionFunctionMenu::instance, nullptr);
