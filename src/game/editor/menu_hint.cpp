@@ -440,16 +440,23 @@ void MenuHint::LayOutBubble() {
     auto* middleSprite = middle ? middle->GetComponent<engine::SpriteRenderer>() : nullptr;
     if (!capSprite || !middleSprite || !rightCap) return;
 
+    // Everything is worked out in the bubble's own units; the words and the sign may carry a scale of their
+    // own (a bubble that hangs in a button's units), and the rim's padding goes with the words' size.
+    const double ts = std::abs(textObject->transform().LocalScale().x);
+    const double bs = std::max(1e-12, std::abs(bubble->transform().LocalScale().x));
+    const double padX = PAD_X * ts, padY = PAD_Y * ts;
+
     // The sign: as high as the words and its rim, its ends scaled with it, its middle as long as needed.
-    const Vec3 textSize = text->LocalBounds().Size();
+    const engine::Bounds textBounds = text->LocalBounds();
+    const Vec3 textSize = textBounds.Size() * ts;
     const engine::Bounds capArt = capSprite->LocalBounds();
-    const double capArtHeight = std::max(1.0, capArt.Size().y), capArtWidth = capArt.Size().x;
-    const double height = std::max(capArtHeight, textSize.y + 2 * PAD_Y);
+    const double capArtHeight = std::max(1e-9, capArt.Size().y * bs), capArtWidth = capArt.Size().x * bs;
+    const double height = std::max(capArtHeight, textSize.y + 2 * padY);
     const double k = height / capArtHeight;
     const double capWidth = capArtWidth * k;
-    const double width = std::max(2 * capWidth, textSize.x + 2 * PAD_X);
+    const double width = std::max(2 * capWidth, textSize.x + 2 * padX);
     const double middleWidth = width - 2 * capWidth;
-    const double middleArtWidth = std::max(1e-6, middleSprite->LocalBounds().Size().x);
+    const double middleArtWidth = std::max(1e-12, middleSprite->LocalBounds().Size().x * bs);
 
     // Where the sign lies: around the words where the template put them; with an arrow, beside its tail.
     Vec3 textAt = textObject->transform().LocalPosition();
@@ -471,24 +478,24 @@ void MenuHint::LayOutBubble() {
         const double nearY = tailY + pointing.y * height * TAIL_INTO_HEIGHT;
         left = pointing.x > 0 ? nearX - width : nearX;
         bottom = pointing.y > 0 ? nearY - height : nearY;
-        textAt.x = pointing.x > 0 ? left + width - PAD_X : left + PAD_X;
+        textAt.x = pointing.x > 0 ? left + width - padX : left + padX;
         textAt.y = bottom + height / 2;
         textObject->transform().SetLocalPosition(textAt);
     } else {
-        const engine::Bounds b = text->LocalBounds();
-        const double centreX = textAt.x + b.Center().x, centreY = textAt.y + b.Center().y;
+        const double centreX = textAt.x + textBounds.Center().x * ts, centreY = textAt.y + textBounds.Center().y * ts;
         left = centreX - width / 2;
         bottom = centreY - height / 2;
     }
 
-    const double midY = bottom + height / 2;
+    // The pieces, in the sign's units.
+    const double midY = (bottom + height / 2) / bs;
     const double z = bubble->transform().LocalPosition().z;
     bubble->transform().SetLocalPosition({0, 0, z});
-    leftCap->transform().SetLocalPosition({left + capWidth / 2, midY, 0});
+    leftCap->transform().SetLocalPosition({(left + capWidth / 2) / bs, midY, 0});
     leftCap->transform().SetLocalScale({k, k, 1});
-    middle->transform().SetLocalPosition({left + capWidth + middleWidth / 2, midY, 0});
+    middle->transform().SetLocalPosition({(left + capWidth + middleWidth / 2) / bs, midY, 0});
     middle->transform().SetLocalScale({middleWidth / middleArtWidth, k, 1});
-    rightCap->transform().SetLocalPosition({left + width - capWidth / 2, midY, 0});
+    rightCap->transform().SetLocalPosition({(left + width - capWidth / 2) / bs, midY, 0});
     rightCap->transform().SetLocalScale({k, k, 1});
 }
 

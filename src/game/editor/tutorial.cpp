@@ -7,6 +7,7 @@
 #include "game/editor/ball_tutorial.h"
 #include "game/editor/cheese_tutorial.h"
 #include "game/editor/hint_type.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/editor/invention_tab.h"
@@ -349,6 +350,10 @@ void Tutorial::CreateTutorialHorizontalPlatformIntroduction() {
 
 void Tutorial::CreateTutorialFunctionMenuIntroduction() {
     ProgressManager::SetShowCreateInventionTutorial(false);
+    if (InventionFunctionMenu::IsOpen()) {
+        Raise(11);
+        return;
+    }
     ReplaceHint(MakeHint(Localizations::PullOutTheMenu(), HintDirectionType::upleft, HintType::tutorialFunctionMenu));
 }
 
