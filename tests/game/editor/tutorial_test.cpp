@@ -1,14 +1,18 @@
 // The first story level's tutorial, played through the real pointer: each step's bubble, the start button's
 // lock, the cheese from the tray to its marked place, and the end of the tutorial with the second start.
 #include "consequence_level_fixture.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/editor/cheese_tutorial.h"
+#include "game/editor/consequence_dialog.h"
 #include "game/editor/hint_type.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/editor/menu_hint.h"
 #include "game/editor/tutorial.h"
 #include "game/invention/game_event_manager.h"
 #include "game/screens/localizations.h"
+#include "game/screens/message_popup.h"
 
 namespace game {
 namespace {
@@ -130,6 +134,184 @@ TEST_F(FirstLevelTutorial, EveryVisitOfTheLevelRunsItAgainAndTheSecondLevelHasNo
     OpenLevel(1);
     ASSERT_NE(Tutorial::Current(), nullptr);
     EXPECT_EQ(Step(), 1);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// The ball's and the old woman's marked places in the create-level tutorial's level, world units.
+constexpr engine::Vec3 BALL_PLACE{-4.5, 2.347, 0};
+constexpr engine::Vec3 LADY_PLACE{1, -2.21, 0};
+constexpr engine::Vec3 PLATFORM_AT{-3.5, 1.45, 0};
+
+class CreateLevelTutorial : public ConsequenceLevelFixture {
+protected:
+    /// A new invention of the player's own in slot 1, the way the my-inventions screen opens one.
+    void OpenNewInvention() {
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        flow.GoToNewCustomLevel("1");
+        Arrive();
+        tray = InventionMenu::instance;
+        ASSERT_NE(tray, nullptr);
+        camera = engine::Camera::Main();
+    }
+    void Arrive() {
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        for (int i = 0; i < 600 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
+            engine->RunFrame();
+        engine->RunFrames(3);
+    }
+    static int Step() { return Tutorial::Current() ? Tutorial::Current()->currentTutorialStep : -1; }
+    static std::string HintText() {
+        const MenuHint* hint = Tutorial::Current() ? Tutorial::Current()->CurrentHint() : nullptr;
+        return hint ? hint->CurrentMessageText() : "<none>";
+    }
+    /// A click on the middle of what the player sees of an object: its collider, or its position.
+    void Press(const engine::SceneObject& target) {
+        const engine::Collider* collider = target.GetComponent<engine::Collider>();
+        Click(OnScreen(collider ? collider->WorldBounds().Center() : target.transform().Position()));
+    }
+    void PressTab(const std::string& category) {
+        for (const engine::Ref<InventionTab>& tab : tray->menuTabs())
+            if (tab && tab->objectCategory == category) return Press(tab->object());
+        ADD_FAILURE() << "no tab " << category;
+    }
+    void PressMenu(const char* button) {
+        if (!button) return Press(*InventionFunctionMenu::menuRoot);
+        engine::SceneObject* found = InventionFunctionMenu::instance->Button(button);
+        ASSERT_NE(found, nullptr) << button;
+        Press(*found);
+    }
+};
+
+TEST_F(CreateLevelTutorial, AllThirteenStepsToPlayModeThenWellDoneOnce) {
+    OpenNewInvention();
+    ASSERT_NE(Tutorial::Current(), nullptr);
+    EXPECT_EQ(Tutorial::Current()->tutorialEventType, TutorialEventType::CreateLevel);
+    EXPECT_EQ(Part("PlatformHorizontalLong")->type, InventionPartType::levelObject) << "the tutorial's level";
+    EXPECT_EQ(engine::SceneObject::Find("ZoomButton"), nullptr) << "the view stays as it is";
+    EXPECT_EQ(Step(), 1) << "no introduction is waited for";
+    EXPECT_EQ(HintText(), Localizations::TutorialClickOnTab());
+
+    // Only the objects tab answers; then the ball's icon, after a moment.
+    PressTab("Consequences");
+    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(tray->ActiveTab()->objectCategory, "Objects");
+    PressTab("Objects");
+    EXPECT_EQ(Step(), 2);
+    engine->RunSeconds(Tutorial::BALL_HINT_DELAY + 0.1);
+    EXPECT_EQ(HintText(), Localizations::DragTheBall());
+    Press(*InventionStartStopButton::instance->transform().Find("Looks/F0")->object().Parent());
+    EXPECT_FALSE(InventionController::isInventionRunning) << "locked";
+
+    // The ball dropped near its place snaps there: the consequences tab is next, with the step at 3.
+    Drag(IconOnScreen("BathingBall"), OnScreen(BALL_PLACE + engine::Vec3(0.25, 0.2, 0)));
+    InventionPart* ball = Part("BathingBall");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_LT(glm::length(ball->transform().Position() - BALL_PLACE), 1e-6);
+    EXPECT_EQ(ball->type, InventionPartType::levelObject);
+    EXPECT_EQ(Step(), 3);
+    EXPECT_EQ(HintText(), Localizations::TutorialClickOnTab());
+    PressTab("Consequences");
+    EXPECT_EQ(Step(), 5);
+    engine->RunFrames(2);
+    EXPECT_EQ(HintText(), Localizations::DragTheOldLady());
+
+    // The old woman snaps to her place; then the ball is to be her wish.
+    Drag(IconOnScreen("ConsequenceLadyBasket"), OnScreen(LADY_PLACE + engine::Vec3(-0.3, 0.2, 0)));
+    InventionPart* lady = Part("ConsequenceLadyBasket");
+    ASSERT_NE(lady, nullptr);
+    EXPECT_LT(glm::length(lady->transform().Position() - LADY_PLACE), 1e-6);
+    EXPECT_EQ(HintText(), Localizations::OldLadySelectBall());
+    EXPECT_EQ(Step(), 6) << "her snap's step 8 marks her placed, her drop's 6 asks for the wish";
+    const ConsequenceDialog* dialog = camera->object().GetComponentInChildren<ConsequenceDialog>();
+    ASSERT_NE(dialog, nullptr) << "picking her wish";
+    EXPECT_EQ(dialog->transform().Find(ConsequenceDialog::BUTTON), nullptr) << "no way to cancel it";
+    Click(OnScreen(ball->transform().Position()));
+    EXPECT_EQ(lady->GetPickedConsequence(), &ball->object());
+    EXPECT_EQ(Step(), 8);
+    EXPECT_EQ(HintText(), Localizations::TutorialClickOnTab());
+
+    // The toolbox tab; the platform dragged down into it.
+    PressTab(InventionTab::INVENTORY);
+    EXPECT_EQ(Step(), 9);
+    EXPECT_EQ(HintText(), Localizations::DragThePlatformDown());
+    Drag(OnScreen(PLATFORM_AT), {640, 690});
+    EXPECT_EQ(Part("PlatformHorizontalLong"), nullptr);
+    EXPECT_EQ(tray->AmountOf("PlatformHorizontalLong"), 1) << "one platform in the toolbox";
+    EXPECT_EQ(Step(), 10);
+    EXPECT_FALSE(ProgressManager::ShowCreateInventionTutorial()) << "done from here on";
+    EXPECT_EQ(HintText(), Localizations::PullOutTheMenu());
+
+    // The menu: it stays out, and only save, then play, answer.
+    PressMenu(nullptr);
+    engine->RunSeconds(InventionFunctionMenu::SLIDE_TIME + 0.1);
+    ASSERT_TRUE(InventionFunctionMenu::IsOpen());
+    EXPECT_EQ(Step(), 11);
+    EXPECT_EQ(HintText(), Localizations::SelectSaveOption());
+    PressMenu(nullptr);
+    EXPECT_TRUE(InventionFunctionMenu::IsOpen()) << "it cannot be closed now";
+    PressMenu("TrashButton");
+    PressMenu("PlayButton");
+    EXPECT_EQ(Step(), 11) << "not yet";
+    PressMenu("MenuSaveButton");
+    engine->RunSeconds(1);
+    EXPECT_EQ(Step(), 12);
+    EXPECT_TRUE(StorageControl::FileExists("1"));
+    EXPECT_EQ(HintText(), Localizations::SelectPlaymode());
+    EXPECT_TRUE(InventionFunctionMenu::IsOpen());
+    PressMenu("PlayButton");
+    EXPECT_EQ(Tutorial::Current(), nullptr) << "the last step ends the tutorial";
+    Arrive();
+    ASSERT_EQ(SceneTransitionManager::Instance().CurrentState(), GameState::PlayCustomLevel);
+    engine->RunSeconds(1);
+    EXPECT_TRUE(MessagePopup::IsOpen());
+    EXPECT_TRUE(ProgressManager::ShowMenuHintPlayMode()) << "the tutorial's play press is not the hint's";
+
+    // Once only: playing it again shows no message.
+    Click({640, 463}); // the message's tick
+    engine->RunSeconds(1);
+    SceneTransitionManager::Instance().GoToPlayCustomLevel("1");
+    Arrive();
+    engine->RunSeconds(1);
+    EXPECT_FALSE(MessagePopup::IsOpen());
+}
+
+TEST_F(CreateLevelTutorial, LeftBeforeTheMenuStepItRunsAgainWithTheNextNewInvention) {
+    OpenNewInvention();
+    ASSERT_NE(Tutorial::Current(), nullptr);
+    PressTab("Objects");
+    SceneTransitionManager::Instance().GoToChapterSelectScreen();
+    Arrive();
+    EXPECT_EQ(Tutorial::Current(), nullptr) << "it ends with its scene";
+    EXPECT_TRUE(ProgressManager::ShowCreateInventionTutorial());
+    OpenNewInvention();
+    ASSERT_NE(Tutorial::Current(), nullptr);
+    EXPECT_EQ(Step(), 1);
+
+    // Without the tutorial a new invention starts empty, and its level's marked places are gone.
+    ProgressManager::SetShowCreateInventionTutorial(false);
+    SceneTransitionManager::Instance().GoToChapterSelectScreen();
+    Arrive();
+    OpenNewInvention();
+    EXPECT_EQ(Tutorial::Current(), nullptr);
+    EXPECT_TRUE(InventionController::InventionParts().empty());
+}
+
+TEST_F(CreateLevelTutorial, MarkedPlacesWithoutATutorialRemoveThemselvesButTheCheesesStaysHidden) {
+    OpenInvention("[I]:[D]:0:[D][N]:BallTutorial:[N][P]:(0,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:[ID]:1:"
+                  "[ID]:[A]:[I][I]:[D]:1:[D][N]:CheeseTutorial:[N][P]:(3,0,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):"
+                  "[S][A]:[ID]:2:[ID]:[A]:[I][Q]::[Q][BG]:BgHills:[BG]",
+                  GameState::EditCustomLevel);
+    engine->RunFrames(3);
+    EXPECT_EQ(Part("BallTutorial"), nullptr);
+    InventionPart* cheese = Part("CheeseTutorial");
+    ASSERT_NE(cheese, nullptr);
+    for (const engine::Renderer* r : cheese->GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_FALSE(r->IsEnabled());
 }
 
 } // namespace
