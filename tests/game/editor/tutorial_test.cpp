@@ -274,6 +274,12 @@ TEST_F(CreateLevelTutorial, AllThirteenStepsToPlayModeThenWellDoneOnce) {
     // Once only: playing it again shows no message.
     Click({640, 463}); // the message's tick
     engine->RunSeconds(1);
+    // Then the start button shows where to begin.
+    engine::Transform* anchor = InventionStartStopButton::instance->transform().Find("HintAnchor");
+    ASSERT_NE(anchor, nullptr);
+    const MenuHint* startHint = anchor->object().GetComponentInChildren<MenuHint>();
+    ASSERT_NE(startHint, nullptr);
+    EXPECT_EQ(startHint->hintType, HintType::StartButton);
     SceneTransitionManager::Instance().GoToPlayCustomLevel("1");
     Arrive();
     engine->RunSeconds(1);
