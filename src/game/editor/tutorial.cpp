@@ -18,6 +18,7 @@
 #include "game/invention/invention_part.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
+#include "game/screens/tutorial_message_popup.h"
 
 namespace game {
 
@@ -252,7 +253,11 @@ void Tutorial::CreateLevelTutorial(int step) {
     }
 }
 
-void Tutorial::CreateTutorialIntroductionTutorial() { RemoveCurrentHint(); }
+void Tutorial::CreateTutorialIntroductionTutorial() {
+    RemoveCurrentHint();
+    currentPopup =
+        TutorialMessagePopup::Open(Localizations::TutorialHowToCreate(), Localizations::TutorialCreateTitle());
+}
 
 void Tutorial::CreateTutorialPhysicsTabIntroduction() {
     SceneObject* hint =

@@ -13,6 +13,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
+#include "game/screens/tutorial_message_popup.h"
 
 namespace game {
 namespace {
@@ -193,7 +194,15 @@ TEST_F(CreateLevelTutorial, AllThirteenStepsToPlayModeThenWellDoneOnce) {
     EXPECT_EQ(Tutorial::Current()->tutorialEventType, TutorialEventType::CreateLevel);
     EXPECT_EQ(Part("PlatformHorizontalLong")->type, InventionPartType::levelObject) << "the tutorial's level";
     EXPECT_EQ(engine::SceneObject::Find("ZoomButton"), nullptr) << "the view stays as it is";
-    EXPECT_EQ(Step(), 1) << "no introduction is waited for";
+    // Step 0: the introduction, over the level; its tick leads on to the first hint.
+    EXPECT_EQ(Step(), 0);
+    ASSERT_TRUE(TutorialMessagePopup::IsOpen());
+    PressTab("Objects");
+    EXPECT_EQ(Step(), 0) << "nothing behind the introduction answers";
+    engine->RunSeconds(PopupWindow::SHOW_TIME + 0.1); // grown in: its tick answers
+    Press(*TutorialMessagePopup::Instance->closeButton);
+    engine->RunSeconds(PopupWindow::SHOW_TIME + 0.1);
+    EXPECT_EQ(Step(), 1);
     EXPECT_EQ(HintText(), Localizations::TutorialClickOnTab());
 
     // Only the objects tab answers; then the ball's icon, after a moment.
@@ -289,14 +298,18 @@ TEST_F(CreateLevelTutorial, AllThirteenStepsToPlayModeThenWellDoneOnce) {
 TEST_F(CreateLevelTutorial, LeftBeforeTheMenuStepItRunsAgainWithTheNextNewInvention) {
     OpenNewInvention();
     ASSERT_NE(Tutorial::Current(), nullptr);
+    engine->RunSeconds(PopupWindow::SHOW_TIME + 0.1); // grown in: its tick answers
+    Press(*TutorialMessagePopup::Instance->closeButton);
+    engine->RunSeconds(1);
     PressTab("Objects");
+    EXPECT_EQ(Step(), 2);
     SceneTransitionManager::Instance().GoToChapterSelectScreen();
     Arrive();
     EXPECT_EQ(Tutorial::Current(), nullptr) << "it ends with its scene";
     EXPECT_TRUE(ProgressManager::ShowCreateInventionTutorial());
     OpenNewInvention();
     ASSERT_NE(Tutorial::Current(), nullptr);
-    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(Step(), 0) << "from its start";
 
     // Without the tutorial a new invention starts empty, and its level's marked places are gone.
     ProgressManager::SetShowCreateInventionTutorial(false);
