@@ -200,6 +200,16 @@ TEST_F(MenuHintTest, AppearAndDisappearInterruptEachOther) {
     hint.DisappearAndDestroy();
     engine->RunSeconds(0.5);
     EXPECT_FALSE(ref) << "faded out and removed";
+
+    // A hidden bubble asked to go at once goes.
+    engine::SceneObject* other =
+        Tutorial::MakeHint("Select Save!", HintDirectionType::upleft, HintType::tutorialFunctionMenuSave);
+    const engine::Ref<engine::SceneObject> otherRef = other;
+    other->GetComponent<MenuHint>()->showOnStart = false;
+    engine->RunFrame();
+    other->GetComponent<MenuHint>()->Disappear(true);
+    engine->RunFrame();
+    EXPECT_FALSE(otherRef);
 }
 
 } // namespace
