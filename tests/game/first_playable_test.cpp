@@ -16,6 +16,7 @@
 #include "game/editor/grab_manager.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_tab.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/goals/star_controll.h"
@@ -40,8 +41,10 @@ namespace game {
 namespace {
 
 constexpr double SCREEN_HEIGHT = 720;
-// Where the plank bridges the gap of the first level (its solution), in world units.
-constexpr engine::Vec3 PLANK_PLACE{-0.4, 0.86, 0};
+// The cheese's marked place in the gap of the first level (its solution), in world units.
+constexpr engine::Vec3 CHEESE_PLACE{-0.7, 0.5, 0};
+// Where a child lets the cheese go: near its place, not on it.
+constexpr engine::Vec3 CHEESE_DROP{-0.45, 0.7, 0};
 
 class FirstPlayableTest : public ::testing::Test {
 protected:
@@ -135,20 +138,26 @@ TEST_F(FirstPlayableTest, FromTheLogoToAWonLevelAndBackToTheQuitQuestion) {
     Arrive();
     FromChaptersToTheFirstLevel();
 
-    // The plank from the tray into the gap; the run; the ball through the stars into the basket.
+    // The level's tutorial: start, and after a second stop; the cheese from the tray to its marked place in
+    // the gap; start again, and the ball rolls over the cheese through the stars into the basket.
     InventionMenu* tray = InventionMenu::instance;
     ASSERT_NE(tray, nullptr);
     engine->RunSeconds(1);
     Click(OnScreen({0, 6, 0})); // a touch in the sky closes the opening bubbles
-    const engine::Vec2 icon =
-        OnScreen(tray->ActiveTab()->GetMenuIconTransform("PlatformHorizontalLong")->transform().Position());
-    Drag(icon, OnScreen(PLANK_PLACE));
+    Click("StartStopButton");
+    ASSERT_TRUE(InventionController::isInventionRunning);
+    engine->RunSeconds(Tutorial::STOP_BUTTON_DELAY + 0.2);
+    Click("StartStopButton");
+    ASSERT_FALSE(InventionController::isInventionRunning);
+    engine->RunSeconds(1); // the tray slides back in
+    const engine::Vec2 icon = OnScreen(tray->ActiveTab()->GetMenuIconTransform("Cheese")->transform().Position());
+    Drag(icon, OnScreen(CHEESE_DROP));
     engine->RunSeconds(0.5);
-    int planks = 0;
+    InventionPart* cheese = nullptr;
     for (const engine::Ref<InventionPart>& part : InventionController::InventionParts())
-        if (part && part->object().Name() == "PlatformHorizontalLong" && part->type != InventionPartType::levelObject)
-            ++planks;
-    ASSERT_EQ(planks, 1) << "the plank left the tray and stayed in the play area";
+        if (part && part->object().Name() == "Cheese") cheese = part.Get();
+    ASSERT_NE(cheese, nullptr) << "the cheese left the tray";
+    EXPECT_LT(glm::length(cheese->transform().Position() - CHEESE_PLACE), 1e-6) << "it snapped to its place";
     Click("StartStopButton");
     ASSERT_TRUE(InventionController::isInventionRunning);
     ASSERT_TRUE(

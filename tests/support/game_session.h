@@ -11,6 +11,7 @@
 #include "game/app/game_controller_initializer.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/grab_manager.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/invention_controller.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
@@ -48,6 +49,7 @@ inline void ForgetGame() {
     game::MenuStripConfig::Reset();
     game::GrabManager::Reset();
     game::BaseComponentsSettings::Reset();
+    game::Tutorial::showCompletedTutorialPopup = false;
 }
 
 } // namespace testing_support

@@ -11,6 +11,7 @@
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/invention_controller.h"
 #include "game/screens/localizations.h"
 
@@ -35,7 +36,12 @@ void ConsequenceDialog::Start() {
     if (engine::SceneObject* text = _text.Get())
         for (engine::TextMesh* mesh : text->GetComponentsInChildren<engine::TextMesh>(true))
             mesh->text = Localizations::GetConsequenceSelectionHint();
-    // Picking cannot be cancelled in a scripted tutorial; the tutorial joins here once it exists.
+    // Picking cannot be cancelled in a scripted tutorial.
+    if (Tutorial::Current())
+        if (engine::SceneObject* button = _button.Get()) {
+            engine::SceneObject::Destroy(button);
+            _button = nullptr;
+        }
     const Vec3 place = transform().LocalPosition();
     hiddenPosition = place - Vec3(0, HIDDEN_DROP, 0);
     transform().SetLocalPosition(hiddenPosition);

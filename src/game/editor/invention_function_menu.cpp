@@ -16,9 +16,14 @@
 #include "game/app/sound_manager.h"
 #include "game/app/vantro_util.h"
 #include "game/editor/camera_controller.h"
+#include "game/editor/hint_type.h"
+#include "game/editor/menu_hint.h"
+#include "game/editor/tutorial.h"
+#include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_database.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/fade_master_fade_plane.h"
@@ -118,6 +123,8 @@ InventionFunctionMenu* InventionFunctionMenu::Create() {
         break;
     }
     menu->currentButtonScale = small ? menu->smallButtonScale : menu->buttonScale;
+    if (menu->menuType == MenuType::CustomInvention) menu->AddMenuHint(HintType::PlayModeButton);
+    if (menu->menuType == MenuType::EditableInvention) menu->AddMenuHint(HintType::EditModeButton);
     menu->CreateMenu();
 
     SetLayerRecursively(*root, InventionController::guiLayer);
@@ -226,8 +233,36 @@ void InventionFunctionMenu::SetButtonVisibilty() {
     next->Parent()->SetActive(!catalogue->IsLastLevelOnMap(level));
 }
 
+void InventionFunctionMenu::AddMenuHint(HintType type) {
+    const bool play = type == HintType::PlayModeButton;
+    if (play ? !ProgressManager::ShowMenuHintPlayMode() : !ProgressManager::ShowMenuHintEditMode()) return;
+    SceneObject* target = nullptr;
+    for (const engine::Ref<SceneObject>& button : menuButtons)
+        if (button && button->Name() == (play ? "PlayButton" : "EditButton")) target = button.Get();
+    engine::Transform* anchor = target ? target->transform().Find(HINT_ANCHOR) : nullptr;
+    if (!anchor) {
+        engine::Log::Warn("NULL!");
+        return;
+    }
+    if (play) {
+        Vec3 at = anchor->LocalPosition();
+        at.x *= PLAY_HINT_ANCHOR_STRETCH;
+        anchor->SetLocalPosition(at);
+    }
+    SceneObject* made = engine::Templates::Instantiate(HINT_TEMPLATE, anchor);
+    MenuHint* hint = made ? made->GetComponent<MenuHint>() : nullptr;
+    if (!hint) return;
+    const double scale = play ? PLAY_HINT_SCALE : EDIT_HINT_SCALE;
+    made->transform().SetLocalPosition(Vec3(0));
+    made->transform().SetLocalScale({scale, scale, 1});
+    hint->hintType = type;
+    hint->showOnStart = false;
+    menuHints.emplace_back(hint);
+}
+
 void InventionFunctionMenu::Open() {
     if (isOpen) return;
+    if (Tutorial::IsAt(TutorialEventType::CreateLevel, 10)) GameEventManager::ThrowCompletedTutorialStepEvent(11);
     // A result still waiting out its delay belongs to the run that the menu interrupts.
     LevelResultPopup::CancelShow();
     if (CameraController* camera = InventionController::GetCameraController()) camera->Off();
@@ -241,10 +276,18 @@ void InventionFunctionMenu::Open() {
     _fadePlane = FadeMaster::Fade(0, DIM_ALPHA, float(t), *_transform, nullptr, SORTING_ORDER);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::menu_slide);
     currentTweener = &engine::Tweens::MoveLocal(*_transform, openPosition, t).SetEase(engine::Ease::OutBack);
+    // Out: the buttons' hint bubbles, unless a tutorial tells the player what to press.
+    currentTweener->OnComplete([self = engine::Ref<InventionFunctionMenu>(this)] {
+        if (!self || Tutorial::Current()) return;
+        for (const engine::Ref<MenuHint>& hint : self->menuHints)
+            if (hint) hint->Appear();
+    });
 }
 
 void InventionFunctionMenu::Close(bool doFade) {
-    if (!isOpen) return;
+    // The create-level tutorial keeps the menu out until save and play have been pressed.
+    const Tutorial* tutorial = Tutorial::Current();
+    if (!isOpen || (tutorial && (tutorial->currentTutorialStep == 11 || tutorial->currentTutorialStep == 12))) return;
     if (CameraController* camera = InventionController::GetCameraController()) camera->On();
     if (engine::Tween* slide = currentTweener.Get()) slide->Kill();
 
@@ -254,6 +297,9 @@ void InventionFunctionMenu::Close(bool doFade) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::menu_slide);
     isOpen = false;
     currentTweener = &engine::Tweens::MoveLocal(*_transform, closedPosition, t).SetEase(engine::Ease::InOutBack);
+    // The buttons' hints are made once a scene and go with the first closing.
+    for (const engine::Ref<MenuHint>& hint : menuHints)
+        if (hint) hint->DisappearAndDestroy();
 }
 
 void InventionFunctionMenu::OnBeganTouch(const GenericTouch& touch, int) {
@@ -279,6 +325,13 @@ void InventionFunctionMenu::OnBeganTouch(const GenericTouch& touch, int) {
 
 void InventionFunctionMenu::OnButton(SceneObject& button) {
     const std::string& name = button.Name();
+    // While a tutorial runs only the map button and the button of its step answer.
+    if (const Tutorial* tutorial = Tutorial::Current()) {
+        const int step = tutorial->currentTutorialStep;
+        const bool allowed =
+            name == "MapButton" || (name == "MenuSaveButton" && step == 11) || (name == "PlayButton" && step == 12);
+        if (!allowed) return;
+    }
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
     if (name == "MapButton") {
         InventionController::StopInvention();
@@ -295,7 +348,7 @@ void InventionFunctionMenu::OnButton(SceneObject& button) {
         }
     } else if (name == "MenuSaveButton") {
         InventionController::StopInvention();
-        ApplyButtonEffect(button, false);
+        ApplyButtonEffect(button, Tutorial::Current() != nullptr); // in a tutorial it springs back for the next
         ButtonFunctionSaveLevel(true);
         Close(true);
     } else if (name == "PlayButton") {

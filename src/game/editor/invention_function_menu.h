@@ -34,6 +34,8 @@ class Tween;
 namespace game {
 
 class FadeMasterFadePlane;
+class MenuHint;
+enum class HintType;
 
 /// What the player is doing in the level scene, which decides the menu's buttons.
 enum class MenuType {
@@ -132,6 +134,13 @@ public:
     static constexpr double LAYOUT_ASPECT = 1.77778;
     /// Above every part and every handle of the play area.
     static constexpr int SORTING_ORDER = 5000;
+    static constexpr const char* HINT_ANCHOR = "HintAnchor";
+    static constexpr const char* HINT_TEMPLATE = "GUI/MenuHint";
+    /// The bubbles' sizes in their buttons' units: about one screen pixel to a unit of the bubble's art
+    /// on both kinds of button.
+    static constexpr double PLAY_HINT_SCALE = 70, EDIT_HINT_SCALE = 60;
+    /// The play button's hint hangs this much further out, past the caption of the smaller buttons.
+    static constexpr double PLAY_HINT_ANCHOR_STRETCH = 1.18;
     /// The size a save's thumbnail is stored at, pixels.
     static constexpr engine::Vec2 THUMBNAIL_SIZE{640, 480};
     static constexpr const char* THUMBNAIL_FOLDER = "Thumbnails";
@@ -144,6 +153,9 @@ private:
     void Position();
     void CreateButton(const std::string& name, const std::string& icon, const std::string& caption, bool small);
     void CreateMenu();
+    /// The hint bubble of the play-mode or edit-mode button, hidden until the menu is out, while the player
+    /// has not yet pressed that button.
+    void AddMenuHint(HintType type);
     /// The next button shows only where the level is not its chapter's last.
     void SetButtonVisibilty();
     void OnButton(engine::SceneObject& button);
@@ -165,6 +177,8 @@ private:
 
     MenuType menuType = MenuType::Invention;
     std::vector<engine::Ref<engine::SceneObject>> menuButtons;
+    /// The hint bubbles made for this menu.
+    std::vector<engine::Ref<MenuHint>> menuHints;
     bool isOpen = false;
     engine::SceneObject* _sceneObject = nullptr;
     engine::Transform* _transform = nullptr;

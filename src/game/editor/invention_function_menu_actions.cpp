@@ -11,6 +11,8 @@
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/tutorial.h"
+#include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_saved_message.h"
@@ -58,6 +60,7 @@ bool InventionFunctionMenu::WriteSlot(const std::string& slot) {
 }
 
 bool InventionFunctionMenu::ButtonFunctionSaveLevel(bool showOnCompleteMessage) {
+    if (Tutorial::IsAt(TutorialEventType::CreateLevel, 11)) GameEventManager::ThrowCompletedTutorialStepEvent(12);
     InventionController::StopInvention();
     const engine::Ref<SceneObject> saving = LoadingIndicator::Show(Localizations::GetSavingMessage());
     const std::string slot = Slot();
@@ -92,7 +95,11 @@ bool InventionFunctionMenu::SaveImmediate() {
 }
 
 void InventionFunctionMenu::ButtonFunctionPlayEditableLevel() {
-    ProgressManager::OnClickedPlayModeButton();
+    const Tutorial* tutorial = Tutorial::Current();
+    if (!tutorial || tutorial->tutorialEventType != TutorialEventType::CreateLevel)
+        ProgressManager::OnClickedPlayModeButton();
+    else if (tutorial->currentTutorialStep == 12)
+        GameEventManager::ThrowCompletedTutorialStepEvent(13);
     if (IsATotalyNewSavedInvention() || LevelHasUnsavedContent())
         if (!SaveImmediate()) return; // what was built would be lost: the player stays
     engine::Log::Info("InventionFunctionMenu ButtonFunctionPlayEditableLevel() Trying to play level");

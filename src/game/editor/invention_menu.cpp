@@ -30,6 +30,7 @@
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/editor/item_rotation.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_menu_folder_contents.h"
@@ -68,6 +69,24 @@ constexpr const char* PART_PATH = "Parts/";
 constexpr const char* ROW_PREFIX = "ScrollingParent_";
 constexpr const char* BACKGROUND_PREFIX = "Bg";
 constexpr const char* BACKGROUNDS_CATEGORY = "Backgrounds";
+// The part that the create-level tutorial asks the player to put into the toolbox.
+constexpr std::string_view TUTORIAL_TOOLBOX_PART = "PlatformHorizontalLong";
+
+/// While a tutorial runs, only the part its step asks for comes out of the tray.
+bool TutorialLetsThrough(std::string_view icon) {
+    const Tutorial* tutorial = Tutorial::Current();
+    if (!tutorial) return true;
+    const int step = tutorial->currentTutorialStep;
+    switch (tutorial->tutorialEventType) {
+    case TutorialEventType::CreateLevel:
+        return (icon == "BathingBall" && step == 2) || (icon == "ConsequenceLadyBasket" && step == 5);
+    case TutorialEventType::ChapterLevel:
+        return icon == "Cheese" && step == 3;
+    case TutorialEventType::None:
+        return false;
+    }
+    return false;
+}
 constexpr const char* HEROES_CATEGORY = "Heroes";
 constexpr const char* REGROUP_ROUTINE = "DoBeganTouchRoutine";
 // The story level whose sleeping character must not move in edit mode.
@@ -550,6 +569,9 @@ bool InventionMenu::ValidateAndUpdateItemAmount(std::string_view itemName, int c
             if (change >= 0) {
                 AddNewInventoryItemStack(itemName);
                 stackAdded = Find(_StarterPartsRuntimeAmounts, itemName) != nullptr;
+                if (stackAdded && itemName == TUTORIAL_TOOLBOX_PART &&
+                    Tutorial::IsAt(TutorialEventType::CreateLevel, 9))
+                    GameEventManager::ThrowCompletedTutorialStepEvent(10);
             }
         }
     }
@@ -763,7 +785,8 @@ void InventionMenu::LerpInventoryIfOutOfBounds() {
 }
 
 void InventionMenu::HandleMenuScrolling(const GenericTouch& touch, int fingerId) {
-    if (InventionController::isInventionRunning) return;
+    // A tutorial's tray stays still, so that its bubbles keep pointing at their icons.
+    if (InventionController::isInventionRunning || Tutorial::Current()) return;
     SceneObject* row = _scrollingParent.Get();
     engine::Camera* camera = engine::Camera::Main();
     if (!row || !camera) return;
@@ -943,7 +966,8 @@ void InventionMenu::DoBeganTouch(const GenericTouch& touch, int fingerId) {
         return;
     }
     CreateInventionPartOnTouch(hitObject->Name(), touch, fingerId, false);
-    if (IsOverMenu(TouchAtMenuDepth(touch))) MenuIconBeganTouch(*hitObject, touch, fingerId);
+    if (TutorialLetsThrough(hitObject->Name()) && IsOverMenu(TouchAtMenuDepth(touch)))
+        MenuIconBeganTouch(*hitObject, touch, fingerId);
     if (IconSparkler* sparkler = hitObject->GetComponent<IconSparkler>()) sparkler->Deactivate();
 }
 
@@ -955,6 +979,7 @@ void InventionMenu::AddSparklerForNewItems(SceneObject& icon, Transform& iconTra
 
 InventionPart* InventionMenu::CreateInventionPartOnTouch(std::string_view name, const GenericTouch& touch, int fingerId,
                                                          bool validated) {
+    if (!TutorialLetsThrough(name)) return nullptr;
     const std::string resource = std::string(PART_PATH) + std::string(name);
     if (!IsPieceName(name) || !engine::Templates::Exists(resource)) return nullptr;
     SceneObject* object = engine::Templates::Instantiate(resource);

@@ -6,10 +6,13 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/app/object_animator.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/hint_type.h"
+#include "game/editor/menu_hint.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/progress/level_result_popup.h"
@@ -67,6 +70,20 @@ void InventionStartStopButton::PressButton(bool playSound) {
         InventionController::StartInvention();
     if (playSound)
         if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::invention_startStop);
+}
+
+engine::SceneObject*
+InventionStartStopButton::ShowButtonHintRegarlessWhatLevelApplicationIsIn(bool waitThenFadeAwayThisHint) {
+    engine::Transform* anchor = _transform ? _transform->Find(HINT_ANCHOR) : nullptr;
+    engine::SceneObject* hint = engine::Templates::Instantiate(HINT_TEMPLATE, anchor ? anchor : _transform);
+    if (!hint) return nullptr;
+    hint->transform().SetLocalPosition(engine::Vec3(0));
+    hint->transform().SetLocalScale(engine::Vec3(1));
+    if (MenuHint* bubble = hint->GetComponent<MenuHint>()) {
+        bubble->hintType = HintType::StartButton;
+        bubble->waitThenFadeAwayThisHint = waitThenFadeAwayThisHint;
+    }
+    return hint;
 }
 
 void InventionStartStopButton::MoveOut() {

@@ -37,6 +37,9 @@ public:
     void MoveOut();
     /// Takes taps again and slides the button home.
     void MoveIn();
+    /// Hangs the start-button hint bubble ("GUI/PlayButtonHint") on the button, whatever the scene; with
+    /// `waitThenFadeAwayThisHint` it fades away by itself after a while. Answers the bubble's object.
+    engine::SceneObject* ShowButtonHintRegarlessWhatLevelApplicationIsIn(bool waitThenFadeAwayThisHint);
     /// Its local position under the camera once placed: the home of `MoveOut` and `MoveIn`.
     const engine::Vec3& InLocalPosition() const { return inLocalPosition; }
 
@@ -56,6 +59,8 @@ private:
     void OnStartInventionEvent();
     void OnStopInventionEvent();
 
+    static constexpr const char* HINT_ANCHOR = "HintAnchor";
+    static constexpr const char* HINT_TEMPLATE = "GUI/PlayButtonHint";
     /// How far the press ray reaches, in world units; the button hangs only a few units away.
     static constexpr double PRESS_RAY_LENGTH = 1000;
     /// The layout's aspect (16:9): on screens twice as wide as high or more, the button keeps to that band.

@@ -7,6 +7,8 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/editor/invention_menu.h"
+#include "game/editor/tutorial.h"
+#include "game/invention/game_event_manager.h"
 
 #include <algorithm>
 
@@ -15,6 +17,10 @@ namespace game {
 REGISTER_COMPONENT(InventionTab);
 
 namespace {
+
+// The tabs that the create-level tutorial asks for.
+constexpr std::string_view OBJECTS_CATEGORY = "Objects";
+constexpr std::string_view CONSEQUENCES_CATEGORY = "Consequences";
 
 // Where the picture sits on each look, in the look's units: the shown tab carries it bigger.
 const engine::Vec3 ACTIVE_ICON_POSITION{-0.001, -0.07, -0.0001};
@@ -57,7 +63,23 @@ void InventionTab::OnBeganTouch(const GenericTouch& touch, int) {
     if (_sceneObject && Raycast(touch, PRESS_RAY_LENGTH) == _sceneObject) PressButton();
 }
 
-void InventionTab::PressButton() { PressButtonAnimationAndCall(); }
+void InventionTab::PressButton() {
+    // The create-level tutorial takes only the press it asks for, and goes on with it.
+    const Tutorial* tutorial = Tutorial::Current();
+    if (tutorial && tutorial->tutorialEventType == TutorialEventType::CreateLevel) {
+        const int step = tutorial->currentTutorialStep;
+        int next = -1;
+        if (objectCategory == OBJECTS_CATEGORY && (step == 0 || step == 1))
+            next = 2;
+        else if (objectCategory == CONSEQUENCES_CATEGORY && step == 3)
+            next = 5;
+        else if (objectCategory == INVENTORY && step == 8)
+            next = 9;
+        if (next < 0) return;
+        GameEventManager::ThrowCompletedTutorialStepEvent(next);
+    }
+    PressButtonAnimationAndCall();
+}
 
 void InventionTab::PressButtonAnimationAndCall() {
     engine::Tweens::Kill(object());

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -55,6 +56,8 @@ void ItemFlipper::SetShowFlipGUI(bool show) {
     StopRoutine("ShowRedRoutine");
     _isShowRed = false;
     Tint(_originalGUIColor);
+    // A tutorial shows only what it asks for.
+    show = show && !Tutorial::Current();
     if (_flipButtonLeft) _flipButtonLeft->SetActive(show);
     if (_flipButtonRight) _flipButtonRight->SetActive(show);
 }

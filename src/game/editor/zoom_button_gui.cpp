@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/editor/camera_controller.h"
+#include "game/editor/tutorial.h"
 
 namespace game {
 
@@ -25,6 +26,11 @@ void ZoomButtonGui::Describe(engine::Fields& fields) {
 }
 
 void ZoomButtonGui::Start() {
+    // A tutorial leads the player through a view that stays as it is.
+    if (Tutorial::Current()) {
+        engine::SceneObject::Destroy(&object());
+        return;
+    }
     if (engine::Transform* icon = transform().Find("ZoomIconPlus")) plus = &icon->object();
     if (engine::Transform* icon = transform().Find("ZoomIconMinus")) minus = &icon->object();
     engine::Camera* camera = engine::Camera::Main();

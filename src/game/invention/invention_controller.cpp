@@ -12,10 +12,14 @@
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_start_stop_button.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/progress_manager.h"
+#include "game/screens/localizations.h"
+#include "game/screens/message_popup.h"
 
 namespace game {
 
@@ -28,6 +32,15 @@ constexpr std::string_view BELT_PART_NAME = "BeltPart";
 constexpr std::string_view PARTS_ROOT_NAME = "InventionParts";
 // Where the built-in level texts are: "Scenes/" + the level's name.
 constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
+// The story level whose visit runs the first tutorial, and the level text of the create-level tutorial.
+constexpr std::string_view FIRST_TUTORIAL_LEVEL = "Level01_01";
+constexpr std::string_view CREATE_TUTORIAL_LEVEL = "Scenes/TutorialChapterLevel";
+
+Tutorial& AddTutorial() {
+    engine::Camera* camera = engine::Camera::Main();
+    engine::SceneObject& holder = camera ? camera->object() : engine::SceneObject::Create("Tutorial");
+    return holder.AddComponent<Tutorial>();
+}
 
 std::vector<engine::Ref<InventionPart>>& PartList() {
     static std::vector<engine::Ref<InventionPart>> list;
@@ -165,6 +178,7 @@ void InventionController::Awake() {
     initialIntroSequenceIsDone = false;
     runAdditionalIntroSequence = false;
     LookUpLayers();
+    GameEventManager::completedTutorialStepEvent.Subscribe(this, &InventionController::OnCompletedTutorialStepEvent);
     engine::SceneObject* root = engine::SceneObject::Find(PARTS_ROOT_NAME);
     if (!root) {
         engine::Log::Error("InventionParts is missing in scene, please create it!");
@@ -195,9 +209,32 @@ void InventionController::LoadItemsDependingOnScene() {
         StorageControl::LoadItemsFromTextAsset(std::string(LEVEL_TEXT_PATH) + flow.GetLevelName(),
                                                !SceneTransitionManager::canDevEditLevelScenes);
         break;
-    default: // a new invention starts empty
+    case GameState::NewCustomLevel:
+        // The first invention of all is made with the create-level tutorial; any later one starts empty.
+        if (ProgressManager::ShowCreateInventionTutorial()) {
+            StorageControl::LoadItemsFromTextAsset(std::string(CREATE_TUTORIAL_LEVEL),
+                                                   !SceneTransitionManager::canDevEditLevelScenes);
+            AddTutorial().InventionCreateLevelTutorialStart();
+        }
+        break;
+    default:
         break;
     }
+    const GameState state = flow.CurrentState();
+    if ((state == GameState::PlayCustomLevel || state == GameState::PlayFriendsLevel) &&
+        Tutorial::showCompletedTutorialPopup) {
+        Tutorial::showCompletedTutorialPopup = false;
+        // Once the player has read it, the start button shows where to begin.
+        if (MessagePopup* popup = MessagePopup::Open(Localizations::TutorialCreateEnding()))
+            popup->onClose.Subscribe(popup, [] {
+                if (InventionStartStopButton* button = InventionStartStopButton::instance)
+                    button->ShowButtonHintRegarlessWhatLevelApplicationIsIn(true);
+            });
+    }
+}
+
+void InventionController::OnCompletedTutorialStepEvent(int step) {
+    if (step == 0 && !Tutorial::Current()) AddTutorial().InventionChapterLevelTutorialStart();
 }
 
 CameraController* InventionController::GetCameraController() {
@@ -209,6 +246,9 @@ CameraController* InventionController::GetCameraController() {
 
 void InventionController::StartInventionIntro() {
     if (initialIntroSequenceIsDone) return;
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    if (flow.CurrentState() == GameState::Level && flow.GetLevelName() == FIRST_TUTORIAL_LEVEL)
+        GameEventManager::ThrowCompletedTutorialStepEvent(0);
     // The tray is built before this runs, so the level's parts are loaded; their links come back now.
     if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
     initialIntroSequenceIsDone = true;

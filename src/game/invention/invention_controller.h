@@ -122,6 +122,8 @@ protected:
     void Start() override;
 
 private:
+    /// Step 0 starts the first-chapter-level tutorial when none runs.
+    void OnCompletedTutorialStepEvent(int step);
     static int CountOf(const InventionPart& part, const std::vector<engine::Ref<engine::Rigidbody>>& rigidbodies);
 
     static inline int _rigidbodyCount = 0;

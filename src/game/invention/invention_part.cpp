@@ -19,6 +19,7 @@
 #include "game/editor/invention_menu.h"
 #include "game/editor/item_flipper.h"
 #include "game/editor/item_rotation.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/consequence_bubble.h"
 #include "game/invention/game_event_manager.h"
@@ -355,6 +356,13 @@ void InventionPart::SetConsequenceConnectionAndShow(SceneObject* consequence) {
     if (ConsequenceBubble* bubble = consequenceBubble.Get()) consequence = bubble->SetPickedConsequence(consequence);
     SetPickedConsequence(consequence);
     ShowConsequenceBubble(true, 0);
+    // The create-level tutorial asks for the ball as the old woman's wish; once chosen, it stays put.
+    if (consequence && consequence->Name() == TUTORIAL_WISH && Tutorial::Current() &&
+        Tutorial::Current()->tutorialEventType == TutorialEventType::CreateLevel) {
+        GameEventManager::ThrowCompletedTutorialStepEvent(7);
+        if (InventionPart* ball = InventionController::GetInventionPart(consequence->GetHandle()))
+            ball->type = InventionPartType::levelObject;
+    }
 }
 
 void InventionPart::ConsequenceLogic(InventionMenu& iMenu, bool isGonnaBeDestroyed) {
@@ -888,7 +896,42 @@ void InventionPart::ReturnToMenu(InventionMenu& iMenu) {
 
 void InventionPart::OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch&, int) {
     if (!isValidated) return;
+    if (logicType != InventionPartLogicType::rope && logicType != InventionPartLogicType::belt &&
+        logicType != InventionPartLogicType::beltConnection)
+        RaiseTutorialStep(TutorialMoment::BackToTray);
     ReturnToMenu(iMenu);
+}
+
+void InventionPart::RaiseTutorialStep(TutorialMoment moment) {
+    const Tutorial* tutorial = Tutorial::Current();
+    if (!tutorial) return;
+    // The steps each tutorial part completes: put in its marked place, put down, taken back to the tray.
+    struct Steps {
+        TutorialEventType tutorial;
+        SnappingType part;
+        int snapped, dropped, backToTray;
+    };
+    static constexpr Steps steps[] = {
+        {TutorialEventType::ChapterLevel, SnappingType::cheeseTutorial, 5, 4, 3},
+        {TutorialEventType::CreateLevel, SnappingType::BathingBallTutorial, 4, 3, 2},
+        {TutorialEventType::CreateLevel, SnappingType::ConsequenceOldLadyTutorial, 8, 6, 5},
+    };
+    for (const Steps& each : steps) {
+        if (each.tutorial != tutorial->tutorialEventType || each.part != snappingType) continue;
+        switch (moment) {
+        case TutorialMoment::Snapped:
+            // In its place for good: the player cannot take it away again.
+            type = InventionPartType::levelObject;
+            GameEventManager::ThrowCompletedTutorialStepEvent(each.snapped);
+            break;
+        case TutorialMoment::Dropped:
+            GameEventManager::ThrowCompletedTutorialStepEvent(each.dropped);
+            break;
+        case TutorialMoment::BackToTray:
+            GameEventManager::ThrowCompletedTutorialStepEvent(each.backToTray);
+            break;
+        }
+    }
 }
 
 void InventionPart::Release(InventionMenu& iMenu, int) {
@@ -898,6 +941,7 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
         // A snap was already checked for a free pose: the part takes it.
         if (capabilities && capabilities->hasObjectToObjectSnap && IsSnappingRightNow()) {
             DoObjectToObjectSnapToTransformIfPossible();
+            if (snappingType != SnappingType::none) RaiseTutorialStep(TutorialMoment::Snapped);
         } else if (indicator->IsLatestValidPositionCloseToInventionArea()) {
             if (!indicator->IsAtValidPosition()) transform().SetPosition(indicator->GetLatestValidPosition());
             if (!indicator->IsAtValidPositionWithExcludedGround()) ReturnToMenu(iMenu), returned = true;
@@ -907,6 +951,7 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
         indicator->SetMovingObject(false);
         indicator->Reset();
         indicator->Release(true);
+        if (!returned) RaiseTutorialStep(TutorialMoment::Dropped);
     }
     // Also a part without an outline is let go, or no finger could take it again.
     _state = InventionPartState::placed;

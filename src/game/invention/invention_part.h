@@ -342,6 +342,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// What happened to a part that a tutorial waits for.
+    enum class TutorialMoment { Snapped, Dropped, BackToTray };
+    /// Tells the running tutorial, if it waits for this part, that the part was put in its marked place,
+    /// put down, or taken back to the tray.
+    void RaiseTutorialStep(TutorialMoment moment);
+    /// The part that the create-level tutorial asks the player to choose as the old woman's wish.
+    static constexpr std::string_view TUTORIAL_WISH = "BathingBall";
+
     /// Follows the finger: freely above the ground, along it below.
     void PlaceWhileMoving(const GenericTouch& touch);
     /// Gives the piece back to the tray and destroys the part.

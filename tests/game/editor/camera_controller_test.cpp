@@ -58,6 +58,11 @@ protected:
 
     /// Opens a level scene; with `viewport`, the camera draws on only part of the screen (a 4:3 band).
     void Open(const char* scene = "Level", engine::Rect viewport = {0, 0, 1, 1}) {
+        // A story level other than the first, whose tutorial takes the zoom button away.
+        if (std::string_view(scene) == "Level") {
+            OpenLevel(1, 2, viewport);
+            return;
+        }
         // The screen's shape is set before anything of the scene starts.
         const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([viewport](const std::string&) {
             if (engine::Camera* main = engine::Camera::Main()) main->viewport = viewport;
@@ -485,7 +490,7 @@ TEST_F(CameraControllerTest, TheDesktopEditionKeepsTheScenesViewOnScreensOf5To4A
 }
 
 TEST_F(CameraControllerTest, AReachedGoalBlocksTheZoomOnlyUntilTheNextRunStarts) {
-    OpenLevel(1, 1);
+    OpenLevel(1, 2);
     engine->RunSeconds(1.5);
     PressStartStop();
     ASSERT_TRUE(InventionController::isInventionRunning);

@@ -12,8 +12,8 @@ namespace {
 
 class ConsequenceLevel : public ConsequenceLevelFixture {};
 
-/// Where a child would put the first level's plank.
-constexpr engine::Vec3 PLANK{-0.4, 0.86, 0};
+/// Where a child would put the second level's plank.
+constexpr engine::Vec3 PLANK{-0.5, -0.5, 0};
 /// Time for the ball to roll into the basket, rest there and for the result to come up, s.
 constexpr double WIN_TIME = 12 + 2.5 + 2;
 
@@ -48,8 +48,8 @@ TEST_F(ConsequenceLevel, TheBasketPicksTheBallAgainAsTheLevelOpens) {
     EXPECT_FALSE(Part("Star")->isConsequenceCharacter);
 }
 
-TEST_F(ConsequenceLevel, APlankFromTheTrayWinsTheFirstLevel) {
-    OpenLevel(1);
+TEST_F(ConsequenceLevel, APlankFromTheTrayWinsTheSecondLevel) {
+    OpenLevel(2);
     Drag(IconOnScreen("PlatformHorizontalLong"), OnScreen(PLANK));
     ASSERT_NE(Part("PlatformHorizontalLong", InventionPartType::placeable), nullptr) << "the plank left the tray";
     bool goal = false;

@@ -28,6 +28,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_saved_message.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/language.h"
@@ -97,6 +98,8 @@ protected:
     void Go(const std::string& scene, GameState state, const std::string& slot = SLOT) {
         SceneTransitionManager& flow = Flow();
         flow.SetCustomLevelName(slot);
+        // The first new invention of all is the create-level tutorial's, which has tests of its own.
+        ProgressManager::SetShowCreateInventionTutorial(false);
         flow.GoToScene(scene, state);
         Arrive();
         ASSERT_NE(InventionFunctionMenu::instance, nullptr);

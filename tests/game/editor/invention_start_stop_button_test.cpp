@@ -9,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_start_stop_button.h"
@@ -48,8 +50,11 @@ protected:
         const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([viewport](const std::string&) {
             if (engine::Camera* main = engine::Camera::Main()) main->viewport = viewport;
         });
-        engine::Scenes::Load("Level");
-        engine->RunFrame();
+        // The second story level: the first one's tutorial locks the button between its steps.
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        flow.GoToScene("Level01_02", GameState::Level);
+        for (int i = 0; i < 600 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
+            engine->RunFrame();
         engine::Scenes::Loaded().Unsubscribe(shape);
         engine->RunFrames(2);
         camera = engine::Camera::Main();

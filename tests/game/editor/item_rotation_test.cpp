@@ -87,7 +87,7 @@ TEST(RotationRingSteps, AnglesRoundDownToTheStepBelowAndTheFingerAngleIsSignedBy
 }
 
 TEST_F(RotationRing, TheRingShowsAfterTheDropAndItsHandleTurnsThePlankInSteps) {
-    OpenLevel(1);
+    OpenLevel(2);
     InventionPart& plank = DropPlank(OPEN_SKY);
     const Vec3 centre = plank.transform().Position();
     ASSERT_NEAR(centre.y, OPEN_SKY.y, 0.05) << "the plank stayed where it was dropped";
@@ -107,7 +107,7 @@ TEST_F(RotationRing, TheRingShowsAfterTheDropAndItsHandleTurnsThePlankInSteps) {
 }
 
 TEST_F(RotationRing, ATurnedPlankStartsARunTurnedAndIsTurnedAgainAfterTheStop) {
-    OpenLevel(1);
+    OpenLevel(2);
     InventionPart& plank = DropPlank(OPEN_SKY);
     TurnAlongBand(plank.transform().Position(), 0, 100);
     ASSERT_NEAR(Angle(plank), 90, 1e-6);
@@ -127,7 +127,7 @@ TEST_F(RotationRing, ATurnedPlankStartsARunTurnedAndIsTurnedAgainAfterTheStop) {
 }
 
 TEST_F(RotationRing, ATapOnTheBandKeepsTheTurnAndATapElsewhereHidesTheRing) {
-    OpenLevel(1);
+    OpenLevel(2);
     InventionPart& plank = DropPlank(OPEN_SKY);
     const Vec3 centre = plank.transform().Position();
     TurnAlongBand(centre, 0, 50);
@@ -152,9 +152,9 @@ TEST_F(RotationRing, ATapOnTheBandKeepsTheTurnAndATapElsewhereHidesTheRing) {
 }
 
 TEST_F(RotationRing, ATurnIntoAnotherPartShowsRedAndEndsAtTheLastValidStep) {
-    OpenLevel(1);
-    // Over the level's left plank, clear of it while level, on it once upright.
-    const Vec3 over{-3.5, 3.0, 0};
+    OpenLevel(2);
+    // Over the level's tilted plank, clear of it while level, on it once upright.
+    const Vec3 over{-4.3, 3.9, 0};
     InventionPart& plank = DropPlank(over);
     ASSERT_NEAR(plank.transform().Position().y, over.y, 0.05) << "the plank stayed where it was dropped";
     ItemRotation& ring = Ring(plank);

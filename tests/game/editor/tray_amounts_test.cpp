@@ -6,6 +6,7 @@
 #include "game/app/rect_collider.h"
 #include "game/editor/icon_sparkler.h"
 #include "game/invention/invention_menu_folder_contents.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 #include "tray_fixture.h"
@@ -34,7 +35,10 @@ protected:
         if (!sparkling.empty()) StorageControl::AddTwinkleForItem(sparkling);
         SceneTransitionManager& flow = SceneTransitionManager::Instance();
         flow.SetCustomLevelName(SLOT);
-        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, state);
+        // The first new invention of all is the create-level tutorial's, which has tests of its own.
+        ProgressManager::SetShowCreateInventionTutorial(false);
+        // A story level is the second one: the first one's tutorial lets only its cheese out of the tray.
+        flow.GoToScene(state == GameState::Level ? "Level01_02" : SceneTransitionManager::CUSTOM_LEVEL_SCENE, state);
         engine->RunSeconds(1.5);
         tray = InventionMenu::instance;
         ASSERT_NE(tray, nullptr);
@@ -64,10 +68,10 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
     EXPECT_EQ(tray->ActiveTab(), tray->menuTabs().front().Get());
     EXPECT_EQ(tray->ActiveTab()->objectCategory, "Objects");
     // The catalogue lists many parts; only those with a tray icon are offered, in catalogue order.
-    EXPECT_EQ(
-        tray->ActiveTab()->menuIconNames,
-        (std::vector<std::string>{PLANK, "PlatformHorizontalShort", "PlatformRamp", "PipeStraight", "PipeBend", BALL,
-                                  "Domino", "CardboardBox", "MetalBox", "BuildingBlock", "ToyBuildingBlock", "Fish"}));
+    EXPECT_EQ(tray->ActiveTab()->menuIconNames,
+              (std::vector<std::string>{PLANK, "PlatformHorizontalShort", "PlatformRamp", "PipeStraight", "PipeBend",
+                                        BALL, "Cheese", "Domino", "CardboardBox", "MetalBox", "BuildingBlock",
+                                        "ToyBuildingBlock", "Fish"}));
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.
     for (size_t i = 1; i + 1 < tray->menuTabs().size(); ++i)

@@ -43,6 +43,8 @@ const ShippedPart SHIPPED[] = {
     {"HingedGate", 0, false},
     {"Star", 0, false},
     {"ConsequenceLadyBasket", 0, false},
+    {"Cheese", 0, false},
+    {"CheeseTutorial", 0, false},
 };
 
 /// Where the part is put: above the ground, so that a loose part falls and lands during the run.
@@ -152,6 +154,8 @@ TEST(ShippedPartsTable, EveryPartTemplateHasItsRow) {
     for (const std::string& resource : engine::Resources::List("Parts/", engine::ResourceKind::Data)) {
         const std::string name = resource.substr(6);
         if (name.find('/') != std::string::npos || name.starts_with('_')) continue; // drawings; the base
+        // The create-level tutorial's marked places: only its level holds them, and they go without it.
+        if (name == "BallTutorial" || name == "OldLadyTutorial") continue;
         EXPECT_TRUE(std::any_of(std::begin(SHIPPED), std::end(SHIPPED),
                                 [&](const ShippedPart& row) { return name == row.name; }))
             << name << " has no row in SHIPPED";

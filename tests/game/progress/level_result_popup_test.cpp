@@ -162,7 +162,7 @@ TEST_F(LevelResultPopupTest, NextOpensTheFollowingLevelAndTheLastLevelsNextOpens
 }
 
 TEST_F(LevelResultPopupTest, ReplayStopsTheRunAndHidesThePopupUntilTheNextGoal) {
-    PlayLevel(1, 1);
+    PlayLevel(1, 2); // the first level's tutorial locks the button between its steps
     Win();
     ClickAt(*Popup().replayButton);
     EXPECT_FALSE(InventionController::isInventionRunning) << "replay stops the run";
@@ -196,7 +196,7 @@ TEST_F(LevelResultPopupTest, MapGoesBackToTheChaptersMapWhichShowsTheLevelWonAft
 }
 
 TEST_F(LevelResultPopupTest, AStopDuringTheDelayCancelsItAndTheNextGoalShowsIt) {
-    PlayLevel(1, 1);
+    PlayLevel(1, 2); // the first level's tutorial locks the button between its steps
     ClickStartStop();
     GameEventManager::ThrowGoalAchivedEvent(nullptr);
     engine().RunSeconds(1);
@@ -206,11 +206,11 @@ TEST_F(LevelResultPopupTest, AStopDuringTheDelayCancelsItAndTheNextGoalShowsIt) 
     EXPECT_FALSE(Showing());
     EXPECT_FALSE(LevelResultPopup::waitingToShow);
     EXPECT_FALSE(LevelResultPopup::cancel);
-    EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 1)) << "a stopped run wins nothing";
+    EXPECT_FALSE(ProgressManager::HasLevelBeenCompleted(1, 2)) << "a stopped run wins nothing";
     EXPECT_EQ(PopupWindow::windowsOpen, 0);
 
     Win();
-    EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 1));
+    EXPECT_TRUE(ProgressManager::HasLevelBeenCompleted(1, 2));
 }
 
 TEST_F(LevelResultPopupTest, ASceneChangeDuringTheDelayCancelsIt) {
@@ -344,7 +344,7 @@ TEST_F(LevelResultPopupTest, NextAfterAChaptersLastWinLeadsToTheMapWhichCelebrat
 
 TEST_F(LevelResultPopupTest, ALongHeadlineIsShrunkToTheBannerTheSameEveryTime) {
     MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::Swedish);
-    PlayLevel(1, 1);
+    PlayLevel(1, 2); // the first level's tutorial locks the button between its steps
     for (int time = 0; time < 2; ++time) {
         Win();
         ASSERT_EQ(Headline(), "Du klarade det!");

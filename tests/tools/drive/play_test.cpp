@@ -33,7 +33,10 @@ TEST(DrivePlay, OpensTheWorkshopOnANewInventionWithItsTray) {
     const nlohmann::json state = nlohmann::json::parse(out); // the one line that `state` prints
     EXPECT_EQ(state["scene"], "YourLevel_01");
     EXPECT_EQ(state["gameState"], 5) << "a new invention";
-    EXPECT_TRUE(state["parts"].empty());
+    // The first new invention of all is the create-level tutorial's: its level holds a platform.
+    bool platform = false;
+    for (const auto& part : state["parts"]) platform |= part["name"] == "PlatformHorizontalLong";
+    EXPECT_TRUE(platform);
     bool trayOffersAPipe = false;
     for (const auto& clickable : state["clickable"]) trayOffersAPipe |= clickable["name"] == "PipeStraight";
     EXPECT_TRUE(trayOffersAPipe);
