@@ -24,6 +24,7 @@
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_tab.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_saved_message.h"
@@ -560,7 +561,7 @@ TEST_F(FunctionMenuTest, OnScreensTwiceAsWideAsHighItHangsFromTheCentredBand) {
     }
 }
 
-TEST_F(FunctionMenuTest, AStoryLevelResetsAndGoesOnButHasNoNextButtonOnItsChaptersLast) {
+TEST_F(FunctionMenuTest, AStoryLevelResetsButNextIsIgnoredInATutorialAndMissingOnTheChaptersLast) {
     Boot();
     // The chapter has only the levels that exist yet: its second is its last.
     for (const auto& [level, next] : {std::pair{1, true}, std::pair{2, false}}) {
@@ -576,12 +577,15 @@ TEST_F(FunctionMenuTest, AStoryLevelResetsAndGoesOnButHasNoNextButtonOnItsChapte
     EXPECT_TRUE(Flow().IsTransitioning());
     Arrive();
     EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    // The first level runs its tutorial at every visit, and while a tutorial runs next is ignored.
     Flow().GoToLevel(1, 1);
     Arrive();
+    ASSERT_NE(Tutorial::Current(), nullptr);
     OpenMenu();
     TapButton("NextButton");
-    Arrive();
-    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    EXPECT_FALSE(Flow().IsTransitioning());
+    engine().RunSeconds(1);
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_01");
     EXPECT_EQ(Flow().CurrentState(), GameState::Level);
 }
 
