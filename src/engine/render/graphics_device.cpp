@@ -22,6 +22,10 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DisplaySettings& sett
         Log::Error("No video: {}", SDL_GetError());
         return nullptr;
     }
+    // The GL driver is loaded once and kept: otherwise closing the last window unloads it, and the next
+    // window (a hidden one for a picture, or the next game in the tests) loads it all over again.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverLoaded) Log::Warn("The OpenGL driver could not be kept loaded: {}", SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
