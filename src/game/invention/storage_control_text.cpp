@@ -297,9 +297,21 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
     object->SetName(name);
     object->transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
     object->transform().SetLocalScale(scale);
+    try {
+        ApplyExtras(*object, name, *id, extras);
+    } catch (...) {
+        // The part is made and registered already: a failed item must leave nothing behind.
+        SceneObject::DestroyImmediate(object);
+        throw;
+    }
+    return object;
+}
+
+void StorageControl::ApplyExtras(SceneObject& item, const std::string& name, int id, const std::string& extras) {
+    SceneObject* object = &item;
     InventionPart& part = AddInventionPartIfMissing(*object);
 
-    part.SetIdFromStorageControll(*id);
+    part.SetIdFromStorageControll(id);
     if (part.isConsequenceCharacter) {
         const std::string consequence =
             GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
@@ -344,7 +356,6 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
         part.isFlipped = true;
         part.SetFlippingFromStorageControll();
     }
-    return object;
 }
 
 std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view inventionString,

@@ -123,14 +123,21 @@ void InflatablePart::Update() {
         _isInflation = _size < _maxSize;
         CompensateNotSized();
         ScalePivot(_size, _size);
-        if (!_isInflation) StopInflateAndDeflate();
+        if (!_isInflation) EndAtLimit();
     } else {
         _size = float(engine::math::MoveTowards(_size, OVERSHOOT_DOWN * _minSize, step));
         _isInflation = _size < _minSize;
         CompensateNotSized();
         ScalePivot(_size, _size);
-        if (_isInflation) StopInflateAndDeflate();
+        if (_isInflation) EndAtLimit();
     }
+}
+
+void InflatablePart::EndAtLimit() {
+    // The size at the limit counts if it fits, as every size on the way did.
+    if (CollisionIndicator* indicator = _collisionIndicator.Get(); indicator && _pivot)
+        indicator->SafelyAddToPossibleScaleHistory(_pivot->transform());
+    StopInflateAndDeflate();
 }
 
 void InflatablePart::OnDestroy() {

@@ -81,6 +81,8 @@ protected:
 
 private:
     void BeginSizing(bool inflation);
+    /// A held button took the size to its limit: sizing ends there.
+    void EndAtLimit();
     void CompensateNotSized();
     void ScalePivot(double x, double y);
 
