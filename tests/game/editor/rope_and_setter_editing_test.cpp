@@ -119,6 +119,31 @@ TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     EXPECT_FALSE(PointOf(*anchor).isUsed);
 }
 
+TEST_F(RopeAndSetterEditing, ARunStartedWhileARopeIsDrawnTakesTheHalfDrawnRopeAway) {
+    Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") + "[Q]::[Q][BG]::[BG]");
+    InventionPart* anchor = Parts("RopeAnchor").front();
+    ShowTab("RopeRelated");
+    const int amount = tray->AmountOf(ROPE);
+    const Vec2 from = IconOnScreen(ROPE), to = PointOnScreen(*anchor);
+    mouse->PointerDown(from.x, from.y);
+    engine->RunFrame();
+    for (int i = 1; i <= 10; ++i) {
+        const Vec2 p = from + (to - from) * (i / 10.0);
+        mouse->PointerMove(p.x, p.y);
+        engine->RunFrame();
+    }
+    ASSERT_EQ(Ropes().size(), 1u);
+    EXPECT_TRUE(PointOf(*anchor).isUsed);
+    InventionController::StartInvention();
+    engine->RunFrames(2);
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_FALSE(PointOf(*anchor).isUsed);
+    InventionController::StopInvention();
+    mouse->PointerUp(to.x, to.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(tray->AmountOf(ROPE), amount) << "the piece went back";
+}
+
 TEST_F(RopeAndSetterEditing, HoldingPlusBlowsABalloonUpTo1point6AndItStaysSoAfterSavingAndReopening) {
     Open(Item(0, "Balloon", "(0,1,0)", "[ID]:1:[ID][BS]:1:[BS][AP]:0:[AP]") + "[Q]::[Q][BG]::[BG]");
     Balloon* balloon = Parts("Balloon").front()->GetComponent<Balloon>();

@@ -12,6 +12,7 @@
 #include "game/app/sound_manager.h"
 #include "game/app/vantro_util.h"
 #include "game/editor/invention_menu.h"
+#include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/ropes/attach_point.h"
@@ -65,6 +66,20 @@ Rope* RopeManager::GetRopeFromAttachPoint(const AttachPoint& ap) const {
 Rope* RopeManager::DrawingRope(int fingerId) const {
     const auto it = _fingerToRopeCreationMapping.find(fingerId);
     return it == _fingerToRopeCreationMapping.end() ? nullptr : it->second.Get();
+}
+
+void RopeManager::Start() {
+    GameEventManager::startInventionEvent.Subscribe(this, &RopeManager::OnStartInventionEvent);
+}
+
+void RopeManager::OnDestroy() {
+    GameEventManager::startInventionEvent.Unsubscribe(this, &RopeManager::OnStartInventionEvent);
+}
+
+void RopeManager::OnStartInventionEvent() {
+    for (const auto& [finger, rope] : _fingerToRopeCreationMapping)
+        if (Rope* drawn = rope.Get()) SceneObject::Destroy(drawn);
+    _fingerToRopeCreationMapping.clear();
 }
 
 void RopeManager::Update() {

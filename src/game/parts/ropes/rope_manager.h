@@ -59,12 +59,16 @@ public:
     void CheckForRopeCuts(engine::SceneObject& cuttingObject);
 
 protected:
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     /// The finger's point at depth `z` from the camera, plus the piece's grab offset.
     static engine::Vec3 TargetOf(const InventionPart& item, const GenericTouch& touch, double z);
     static void PlayTieSound();
+    /// A run takes the pieces out of the fingers: ropes still being drawn go with them.
+    void OnStartInventionEvent();
 
     std::map<int, engine::Ref<Rope>> _fingerToRopeCreationMapping;
     std::vector<engine::Ref<Rope>> _ropes;
