@@ -110,6 +110,16 @@ TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     EXPECT_TRUE(Parts(ROPE).empty()) << "the piece became the rope";
     EXPECT_GE(rope.Renderer()->Path().size(), 2u) << "it is drawn";
 
+    // Picked up by its middle, the rope is the tray's coil again under the finger; let go in the sky, it
+    // goes back. Drawn once more for the rest.
+    const Vec3 middle = (PointOf(*anchor).transform().Position() + PointOf(*bag).transform().Position()) * 0.5;
+    Draw(OnScreen(middle.x, middle.y), {OnScreen(middle.x, middle.y + 0.5), OnScreen(0, 6)});
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_EQ(tray->AmountOf(ROPE), amount);
+    EXPECT_FALSE(PointOf(*bag).isUsed);
+    Draw(IconOnScreen(ROPE), {OnScreen(-1, 1), PointOnScreen(*anchor), OnScreen(0, 2), PointOnScreen(*bag)});
+    ASSERT_EQ(Ropes().size(), 1u);
+
     // The bag dragged back into the tray takes its rope with it.
     Drag(OnScreen(bag->transform().Position()), OnScreen(tray->transform().Position()));
     engine->RunFrames(2);

@@ -154,6 +154,35 @@ TEST_F(RopeRun, ACutRopeLetsGoAndIsWholeAgainAfterTheStop) {
     EXPECT_LT(Distance(PointOf(*anchor), PointOf(*bag)), length + 0.05);
 }
 
+TEST_F(RopeRun, CuttingThingsCutOnlyTheRopesTheyCross) {
+    Build();
+    int cuts = 0;
+    GameEventManager::ropeWasCutEvent.Subscribe(&rope->object(), [&](Rope*, AttachPoint*, AttachPoint*) { ++cuts; });
+    auto cutter = [&](const Vec3& at) -> engine::SceneObject& {
+        engine::SceneObject& blade = engine::SceneObject::Create("Blades");
+        engine::SceneObject& area = engine::SceneObject::Create("CutArea", &blade.transform());
+        area.SetLayer(InventionController::ropeCutAreaLayer);
+        area.transform().SetPosition(at);
+        engine::BoxCollider& box = area.AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {0.3, 0.3, 1};
+        return blade;
+    };
+    InventionController::StartInvention();
+    engine.RunFrame();
+    engine::SceneObject& far = cutter({5, 5, 0});
+    InventionController::ropeManager->CheckForRopeCuts(far);
+    EXPECT_EQ(cuts, 0);
+    EXPECT_TRUE(rope->isRopeEnabled);
+    const Vec3 middle = (PointOf(*anchor).transform().Position() + PointOf(*bag).transform().Position()) * 0.5;
+    engine::SceneObject& across = cutter(middle);
+    InventionController::ropeManager->CheckForRopeCuts(far);
+    EXPECT_EQ(cuts, 0) << "another cutter's area across the rope is not this one's";
+    InventionController::ropeManager->CheckForRopeCuts(across);
+    EXPECT_EQ(cuts, 1);
+    EXPECT_FALSE(rope->isRopeEnabled);
+}
+
 TEST_F(RopeRun, APartLeavingPlayAndTheLaserStopTheRope) {
     Build();
     InventionController::StartInvention();
