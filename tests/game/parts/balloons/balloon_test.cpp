@@ -52,6 +52,16 @@ TEST_F(BalloonRun, ATiedBalloonGrownTo1point6LiftsABagThatSize1CannotLift) {
     }
 }
 
+TEST_F(BalloonRun, TheBigBalloonLiftsItsBagAndTheSmallOneDoesNot) {
+    const std::vector<InventionPart*> parts = Open("balloons_lift_bags.txt");
+    ASSERT_EQ(parts.size(), 6u);
+    InventionController::StartInvention();
+    engine.RunSeconds(3);
+    EXPECT_LT(parts[0]->transform().Position().y, -2.9) << "size 1 holds its bag up no more than the ground does";
+    EXPECT_GT(parts[3]->transform().Position().y, 2) << "size 1.6 carries its bag away";
+    EXPECT_GT(parts[1]->transform().Position().y, parts[0]->transform().Position().y) << "the small one pulls its rope";
+}
+
 TEST_F(BalloonRun, AFreeBalloonFloatsUpGently) {
     balloonPart = &Place("Parts/Balloon", {0, 0, 0});
     engine.RunFrame();

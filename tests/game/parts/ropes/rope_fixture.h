@@ -2,12 +2,16 @@
 // An invention scene with a rope manager, as the tray keeps one, and a way to tie two parts together as
 // the editor or a loaded text does.
 #include "../../invention/invention_fixture.h"
+
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/templates.h"
 #include "game/invention/invention_controller.h"
+#include "game/invention/storage_control.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
+#include <fstream>
+#include <sstream>
 
 namespace game {
 
@@ -32,6 +36,19 @@ protected:
         EXPECT_TRUE(rope.AddAttachPoint(&PointOf(b), false));
         InventionController::ropeManager->AddRope(rope);
         return rope;
+    }
+
+    /// Opens the invention `name` from tests/game/parts/inventions as the player's own; its parts in order.
+    std::vector<InventionPart*> Open(const std::string& name) {
+        std::ifstream file(std::string(COGWRIGHTS_SOURCE_DIR "/tests/game/parts/inventions/") + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_FALSE(text.str().empty()) << name;
+        std::vector<InventionPart*> parts;
+        for (engine::SceneObject* object : StorageControl::LoadItemsFromString(text.str(), false))
+            parts.push_back(object->GetComponent<InventionPart>());
+        engine.RunFrame();
+        return parts;
     }
 
     static engine::Rigidbody& Body(InventionPart& part) { return *part.GetComponent<engine::Rigidbody>(); }

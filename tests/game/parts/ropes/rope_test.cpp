@@ -34,6 +34,18 @@ protected:
     Vec3 bagPlaced{0};
 };
 
+TEST_F(RopeRun, ABagOnARopeSwingsUnderItsAnchor) {
+    const std::vector<InventionPart*> parts = Open("bag_on_rope.txt");
+    ASSERT_EQ(parts.size(), 3u);
+    InventionController::StartInvention();
+    double leftmost = 1e9;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        engine.RunFrame();
+        leftmost = std::min(leftmost, parts[1]->transform().Position().x);
+    }
+    EXPECT_LT(leftmost, -1) << "from the right, through the bottom, up to the left";
+}
+
 TEST_F(RopeRun, TyingTakesTwoFreePointsOnTwoParts) {
     InventionPart& a = Place("Parts/RopeAnchor", {0, 4, 0});
     InventionPart& b = Place("Parts/RopeAnchor", {3, 4, 0});
