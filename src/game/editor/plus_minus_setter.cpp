@@ -24,6 +24,14 @@ void PlusMinusSetter::Start() {
     TouchHandler::Start();
 }
 
+void PlusMinusSetter::OnDisable() {
+    TouchHandler::OnDisable();
+    if (!_isInflatingOrDeflating) return;
+    _ownerFingerId = NO_FINGER;
+    _isInflatingOrDeflating = false;
+    Released();
+}
+
 int PlusMinusSetter::ButtonUnder(const GenericTouch& touch) const {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return 0;

@@ -31,6 +31,8 @@ public:
 
 protected:
     void Start() override;
+    /// Hidden while a button is held (another finger began elsewhere, or a run started): the press ends.
+    void OnDisable() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
     void OnMovedTouch(const GenericTouch& touch, int fingerId) override { OnTouchLeavingInflatorGUI(touch, fingerId); }
     void OnEndedTouch(const GenericTouch& touch, int fingerId) override { StopInflateAndDeflate(touch, fingerId); }

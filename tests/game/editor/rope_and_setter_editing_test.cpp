@@ -185,6 +185,21 @@ TEST_F(RopeAndSetterEditing, HoldingPlusBlowsABalloonUpTo1point6AndItStaysSoAfte
     EXPECT_FLOAT_EQ(float(balloon->Pivot()->LocalScale().x), size);
     EXPECT_EQ(StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts()), saved)
         << "reopened and untouched, it is the same invention";
+
+    Click(OnScreen(balloon->transform().Position()));
+    ASSERT_TRUE(balloon->IsInflatorGUIShown());
+    // Tapped again: minus, then sliding off the button: the shrinking stops at once, at the size it reached.
+    const Vec2 minus = OnScreen(balloon->object().transform().Find("Fix/BalloonInflator/DeflateMinus")->Position());
+    mouse->PointerDown(minus.x, minus.y);
+    engine->RunSeconds(1);
+    mouse->PointerMove(minus.x + 150, minus.y);
+    engine->RunFrames(2);
+    const float slid = balloon->Size();
+    EXPECT_NEAR(slid, size - 0.25, 0.03);
+    engine->RunSeconds(1);
+    EXPECT_FLOAT_EQ(balloon->Size(), slid);
+    mouse->PointerUp(minus.x + 150, minus.y);
+    engine->RunFrames(2);
 }
 
 } // namespace
