@@ -338,8 +338,8 @@ void StorageControl::ApplyExtras(SceneObject& item, const std::string& name, int
         for (AttachPoint* ap : object->GetComponentsInChildren<AttachPoint>(true)) ap->identifierSceneObject = *n;
     }
     if (Rope* rope = object->GetComponentInChildren<Rope>(true)) {
-        const std::vector<std::string_view> ends =
-            Split(GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END), ',');
+        const std::string connection = GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END);
+        const std::vector<std::string_view> ends = Split(connection, ',');
         if (ends.size() >= 4) {
             const std::optional<int> a = ParseInt(ends[0]), ia = ParseInt(ends[1]), b = ParseInt(ends[2]),
                                      ib = ParseInt(ends[3]);
