@@ -168,8 +168,9 @@ public:
 
 private:
     static engine::SceneObject* ParseStringToInstantiatedItem(std::string_view item);
-    /// The item's extras onto its made part; throws for an extra that cannot be taken.
-    static void ApplyExtras(engine::SceneObject& item, const std::string& name, int id, const std::string& extras);
+    static void SetUpLoadedItem(engine::SceneObject& made, const std::string& name, const engine::Vec3& position,
+                                const engine::Vec3& euler, const engine::Vec3& scale, int id,
+                                const std::string& extras);
     /// The parts root's children that a save writes, in order: parts, and ropes with both ends.
     static std::vector<engine::Transform*> SavedChildren();
     /// The saved item that is `t` or holds it; -1 for none.
