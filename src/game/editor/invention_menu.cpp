@@ -37,6 +37,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/ropes/rope_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
@@ -156,7 +157,11 @@ void InventionMenu::Describe(engine::Fields& fields) {
 
 void InventionMenu::Awake() {
     instance = this;
-    // The rope manager joins the tray once ropes exist; the grab ids are needed from the first touch.
+    if (!InventionController::ropeManager) {
+        RopeManager* ropes = GetComponent<RopeManager>();
+        InventionController::ropeManager = ropes ? ropes : &object().AddComponent<RopeManager>();
+    }
+    // The grab ids are needed from the first touch.
     GrabManager::Init();
 }
 
@@ -1050,6 +1055,14 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
     if (part->type == InventionPartType::levelObject) {
         // A fixed trigger part shows what it waits for until the next touch.
         if (part->isConsequenceCharacter && !part->HasBubbleAndIsShowing()) AddOpeningConsequenceBubble(*part);
+    } else if (part->type == InventionPartType::placeable && part->logicType == InventionPartLogicType::rope) {
+        // A placed rope is picked up as the tray's rope piece, to be drawn again.
+        if (CanAddFingerToInventionPartMapping(fingerId)) {
+            SceneObject::Destroy(&part->object());
+            if (InventionPart* piece = CreateInventionPartOnTouch(ROPE_ITEM, touch, fingerId, true))
+                piece->OnMoveOverInventionArea(*this, touch, fingerId);
+        }
+        return;
     } else if (part->type == InventionPartType::placeable) {
         const Vec3 onPlane =
             camera->ScreenToWorldPoint({touch.position.x, touch.position.y, -camera->transform().Position().z});
@@ -1097,7 +1110,7 @@ void InventionMenu::OnEndedTouch(const GenericTouch& touch, int fingerId) {
     if (InventionPart* part = HeldPart(fingerId)) {
         if (!part->isValidated) {
             SceneObject::Destroy(&part->object()); // it never left the tray
-        } else if (IsOverMenu(TouchAtMenuDepth(touch))) {
+        } else if (IsOverMenu(TouchAtMenuDepth(touch)) && part->logicType != InventionPartLogicType::rope) {
             ValidateAndUpdateItemAmount(part->object().Name(), 1, false);
             SceneObject::Destroy(&part->object());
         } else {

@@ -30,6 +30,7 @@ namespace game {
 
 class CameraController;
 class InventionPart;
+class RopeManager;
 
 class InventionController : public engine::Component {
 public:
@@ -111,6 +112,9 @@ public:
     /// Loads the scene's parts as the game state says: a story level's text as fixed level objects, an
     /// invention's slot as movable parts to edit or as fixed ones to play. The tray calls it once it starts.
     static void LoadItemsDependingOnScene();
+    /// The scene's rope manager, which the tray keeps; none once the tray is gone.
+    static inline engine::Ref<RopeManager> ropeManager;
+
     /// The level camera's controller, looked up again in each scene.
     static CameraController* GetCameraController();
 

@@ -26,8 +26,11 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/object_to_same_kind_of_object_snap.h"
+#include "game/parts/balloons/bag.h"
+#include "game/parts/balloons/balloon.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
+#include "game/parts/ropes/rope_manager.h"
 
 #include <algorithm>
 #include <limits>
@@ -203,6 +206,16 @@ void InventionPart::SetItemRotator(ItemRotation* rotator) { myCurrentItemRotator
 bool InventionPart::IsItemRotationActive() const { return itemRotator && itemRotator->IsActivated(); }
 
 ItemFlipper* InventionPart::GetItemFlipper() const { return _itemFlipper.Get(); }
+
+void InventionPart::BalloonInflatorLogic() {
+    if (logicType != InventionPartLogicType::balloon) return;
+    if (Balloon* balloon = GetComponent<Balloon>()) balloon->SetShowInflatorGUI(true);
+}
+
+void InventionPart::BagInflatorLogic() {
+    if (logicType != InventionPartLogicType::bag) return;
+    if (Bag* bag = GetComponent<Bag>()) bag->SetShowInflatorGUI(true);
+}
 
 void InventionPart::FlipGraphicsLogic() {
     if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->SetShowFlipGUI(true);
@@ -868,8 +881,18 @@ void InventionPart::AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(const Gen
     if (scrollLocking) scrollLocking = outsideX || outsideY;
 }
 
-void InventionPart::OnMoveOverInventionArea(InventionMenu&, const GenericTouch& touch, int fingerId) {
+double InventionPart::DragPlaneDepth() {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? -camera->transform().Position().z : 0;
+}
+
+void InventionPart::OnMoveOverInventionArea(InventionMenu& iMenu, const GenericTouch& touch, int fingerId) {
     AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(touch, fingerId);
+    if (logicType == InventionPartLogicType::rope) {
+        if (RopeManager* ropes = InventionController::ropeManager.Get())
+            ropes->OnMovedTouchOverInventionArea(*this, iMenu, touch, fingerId, DragPlaneDepth());
+        return;
+    }
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         indicator->Pickup();
         indicator->SetMovingObject(true);
@@ -880,6 +903,11 @@ void InventionPart::OnMoveOverInventionArea(InventionMenu&, const GenericTouch& 
 
 void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const GenericTouch& touch, int fingerId) {
     AutoScrollInventionAreaIfOnLeftOrRightSideOfScreen(touch, fingerId);
+    if (logicType == InventionPartLogicType::rope) {
+        if (RopeManager* ropes = InventionController::ropeManager.Get())
+            ropes->OnStationaryTouchOverInventionArea(*this, touch, fingerId, DragPlaneDepth());
+        return;
+    }
     if (iMenu.IsCameraScrollingWithObject()) PlaceWhileMoving(touch);
 }
 
@@ -894,10 +922,14 @@ void InventionPart::ReturnToMenu(InventionMenu& iMenu) {
     SceneObject::Destroy(&object());
 }
 
-void InventionPart::OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch&, int) {
+void InventionPart::OnMoveOverMenu(InventionMenu& iMenu, const GenericTouch& touch, int fingerId) {
     if (!isValidated) return;
-    if (logicType != InventionPartLogicType::rope && logicType != InventionPartLogicType::belt &&
-        logicType != InventionPartLogicType::beltConnection)
+    if (logicType == InventionPartLogicType::rope) {
+        if (RopeManager* ropes = InventionController::ropeManager.Get())
+            ropes->OnMovedTouchOverMenu(*this, iMenu, touch, fingerId, DragPlaneDepth());
+        return;
+    }
+    if (logicType != InventionPartLogicType::belt && logicType != InventionPartLogicType::beltConnection)
         RaiseTutorialStep(TutorialMoment::BackToTray);
     ReturnToMenu(iMenu);
 }
@@ -934,8 +966,16 @@ void InventionPart::RaiseTutorialStep(TutorialMoment moment) {
     }
 }
 
-void InventionPart::Release(InventionMenu& iMenu, int) {
+void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     GrabManager::ReleaseID(*this);
+    if (logicType == InventionPartLogicType::rope) {
+        _state = InventionPartState::placed;
+        if (RopeManager* ropes = InventionController::ropeManager.Get())
+            ropes->OnRelease(*this, iMenu, fingerId, true);
+        else
+            ReturnToMenu(iMenu);
+        return;
+    }
     bool returned = false;
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         // A snap was already checked for a free pose: the part takes it.
@@ -958,8 +998,9 @@ void InventionPart::Release(InventionMenu& iMenu, int) {
     hasBeenPlaced = true;
     SetCollidersEnabled(true);
     ItemRotationLogic();
+    BalloonInflatorLogic();
     FlipGraphicsLogic();
-    // The setters are offered here once they exist.
+    BagInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

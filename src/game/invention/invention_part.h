@@ -122,6 +122,9 @@ public:
     ItemFlipper* GetItemFlipper() const;
     /// After a drop: the flip buttons show.
     void FlipGraphicsLogic();
+    /// After a drop: a balloon's or a bag's plus/minus setter shows.
+    void BalloonInflatorLogic();
+    void BagInflatorLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.
@@ -295,6 +298,8 @@ public:
     void RevertRenderQueues();
     /// The touch's point on the drag plane.
     static engine::Vec3 TouchOnDragPlane(const GenericTouch& touch);
+    /// The drag plane's distance from the main camera.
+    static double DragPlaneDepth();
     /// How far above the finger the ground ray starts, and how far down it reaches, world units.
     static constexpr double GROUND_RAY_START = 77.7;
     static constexpr double GROUND_RAY_LENGTH = 1000.7;

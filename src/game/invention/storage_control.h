@@ -25,6 +25,7 @@ class Transform;
 namespace game {
 
 class InventionPart;
+class Rope;
 
 class StorageControl {
 public:
@@ -58,6 +59,13 @@ public:
     static constexpr std::string_view STARTER_ITEMPART_START = "[W]:", STARTER_ITEMPART_END = ":[W]";
     static constexpr std::string_view BG_START = "[BG]:", BG_END = ":[BG]";
     static constexpr std::string_view FLIPPABLE = "(Flippable)", FLIPPED = "(Flipped)";
+    /// A balloon's or a bag's size.
+    static constexpr std::string_view ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START = "[BS]:",
+                                      ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END = ":[BS]";
+    /// The item index of a part with attach points, by which saved ropes find it.
+    static constexpr std::string_view ATTACHPOINT_START = "[AP]:", ATTACHPOINT_END = ":[AP]";
+    /// A rope's two ends: item index and attach point number of each, "a,ia,b,ib".
+    static constexpr std::string_view ROPE_START = "[RO]:", ROPE_END = ":[RO]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.
@@ -163,6 +171,13 @@ private:
     static void SetUpLoadedItem(engine::SceneObject& made, const std::string& name, const engine::Vec3& position,
                                 const engine::Vec3& euler, const engine::Vec3& scale, int id,
                                 const std::string& extras);
+    /// The parts root's children that a save writes, in order: parts, and ropes with both ends.
+    static std::vector<engine::Transform*> SavedChildren();
+    /// The saved item that is `t` or holds it; -1 for none.
+    static int SavedIndexOf(const std::vector<engine::Transform*>& saved, const engine::Transform& t);
+    /// Ties the loaded ropes to their saved ends; a rope without two free ends is dropped and leaves the list.
+    static void ConnectRopes(std::vector<engine::SceneObject*>& loaded, bool setAsLevelObject);
+    static bool ConnectRope(Rope& rope, bool setAsLevelObject);
     static InventionPart& AddInventionPartIfMissing(engine::SceneObject& g);
     static std::string Entry(std::string_view itemName);
     static std::string WithExtension(std::string_view fileName);

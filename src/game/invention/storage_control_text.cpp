@@ -11,7 +11,12 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/balloons/bag.h"
+#include "game/parts/balloons/balloon.h"
 #include "game/parts/goals/invention_star.h"
+#include "game/parts/ropes/attach_point.h"
+#include "game/parts/ropes/rope.h"
+#include "game/parts/ropes/rope_manager.h"
 
 #include <fmt/format.h>
 
@@ -147,17 +152,36 @@ std::string StorageControl::SaveItems(std::string_view preferencesKey, const Sta
     return text;
 }
 
+std::vector<Transform*> StorageControl::SavedChildren() {
+    std::vector<Transform*> saved;
+    Transform* root = InventionController::inventionPartsParent();
+    if (!root) return saved;
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+        Transform& child = root->Child(i);
+        if (child.object().IsDestroyed()) continue;
+        if (!child.object().GetComponentInChildren<InventionPart>(true)) {
+            Log::Warn("Quillomar: {} under the parts root is no part and is not saved", child.object().Name());
+            continue;
+        }
+        // A rope still being drawn, or one that lost an end, ties nothing: it is not saved.
+        if (const Rope* rope = child.object().GetComponent<Rope>(); rope && !rope->HasBothEnds()) continue;
+        saved.push_back(&child);
+    }
+    return saved;
+}
+
+int StorageControl::SavedIndexOf(const std::vector<Transform*>& saved, const Transform& t) {
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i] == &t || t.IsChildOf(*saved[i])) return int(i);
+    return -1;
+}
+
 std::string StorageControl::GetItemsSaveStringWithoutSaving(const StarterItems& starterItems) {
     std::string text;
-    if (Transform* root = InventionController::inventionPartsParent())
-        for (size_t i = 0; i < root->ChildCount(); ++i) {
-            Transform& child = root->Child(i);
-            if (!child.object().GetComponentInChildren<InventionPart>(true)) {
-                Log::Warn("Quillomar: {} under the parts root is no part and is not saved", child.object().Name());
-                continue;
-            }
-            text += ParseItemToString(child, int(i), ProduceAdditionalInfoString(child, int(i)));
-        }
+    // Items are numbered as they are written, which is also the order in which they load again.
+    const std::vector<Transform*> saved = SavedChildren();
+    for (size_t i = 0; i < saved.size(); ++i)
+        text += ParseItemToString(*saved[i], int(i), ProduceAdditionalInfoString(*saved[i], int(i)));
     return text + ParseStarterItemsToString(starterItems) + ParseBackgroundToString();
 }
 
@@ -176,6 +200,21 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
         const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
         if (caps && caps->isFlippable) extras += FLIPPABLE;
         if (own->isFlipped) extras += FLIPPED;
+    }
+    if (const Balloon* balloon = t.object().GetComponentInChildren<Balloon>(true))
+        extras += std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START) + Single(balloon->Size()) +
+                  std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+    else if (const Bag* bag = t.object().GetComponentInChildren<Bag>(true))
+        extras += std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START) + Single(bag->Size()) +
+                  std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+    if (t.object().GetComponentInChildren<AttachPoint>(true))
+        extras += std::string(ATTACHPOINT_START) + std::to_string(i) + std::string(ATTACHPOINT_END);
+    if (const Rope* rope = t.object().GetComponent<Rope>(); rope && rope->HasBothEnds()) {
+        const std::vector<Transform*> saved = SavedChildren();
+        const AttachPoint& a = *rope->attachPoints[0];
+        const AttachPoint& b = *rope->attachPoints[1];
+        extras += fmt::format("{}{},{},{},{}{}", ROPE_START, SavedIndexOf(saved, a.transform()), a.identifier,
+                              SavedIndexOf(saved, b.transform()), b.identifier, ROPE_END);
     }
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
@@ -298,6 +337,39 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
         if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
     }
+    if (const std::string size = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START,
+                                                               ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+        !size.empty()) {
+        InflatablePart* inflatable = object->GetComponentInChildren<Balloon>(true);
+        if (!inflatable) inflatable = object->GetComponentInChildren<Bag>(true);
+        if (inflatable) {
+            // The size scales colliders and sets the lift and the mass: only a size the physics can hold.
+            const std::optional<float> value = ParseFloat(size);
+            if (!value || !InflatablePart::IsLoadableSize(*value))
+                throw ItemError(fmt::format("\"{}\" is no size for \"{}\"", size, name));
+            inflatable->Init();
+            inflatable->SetSize(*value);
+        }
+    }
+    if (const std::string index = GetStringInsideTagsFromString(extras, ATTACHPOINT_START, ATTACHPOINT_END);
+        !index.empty()) {
+        const std::optional<int> n = ParseInt(index);
+        if (!n) throw ItemError(fmt::format("\"{}\" is no attach point index", index));
+        for (AttachPoint* ap : object->GetComponentsInChildren<AttachPoint>(true)) ap->identifierSceneObject = *n;
+    }
+    if (Rope* rope = object->GetComponentInChildren<Rope>(true)) {
+        const std::string connection = GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END);
+        const std::vector<std::string_view> ends = Split(connection, ',');
+        if (ends.size() >= 4) {
+            const std::optional<int> a = ParseInt(ends[0]), ia = ParseInt(ends[1]), b = ParseInt(ends[2]),
+                                     ib = ParseInt(ends[3]);
+            if (!a || !ia || !b || !ib) throw ItemError(fmt::format("the ends of \"{}\" are no numbers", name));
+            rope->savedAttachPointIdA = *a;
+            rope->savedAttachPointIdIdentifierA = *ia;
+            rope->savedAttachPointIdB = *b;
+            rope->savedAttachPointIdIdentifierB = *ib;
+        }
+    }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.
         std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
@@ -357,7 +429,51 @@ std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view i
         part.isValidated = true;
         part.TrySetLatestValidPositionsForCollisionIndicators();
     }
+    ConnectRopes(loaded, setAsLevelObjects);
     return loaded;
+}
+
+void StorageControl::ConnectRopes(std::vector<SceneObject*>& loaded, bool setAsLevelObject) {
+    Transform* root = InventionController::inventionPartsParent();
+    if (!root) return;
+    for (Rope* rope : root->object().GetComponentsInChildren<Rope>(true)) {
+        // Only the ropes of this text: a rope already tied is none of its business.
+        if (std::find(loaded.begin(), loaded.end(), &rope->object()) == loaded.end() || rope->isRopeComplete) continue;
+        if (!ConnectRope(*rope, setAsLevelObject)) {
+            // A rope with a missing end (a damaged or hand-edited text) would tie nothing: it goes.
+            Log::Warn("had rope errors: the rope {},{} to {},{} has no two free ends and is dropped",
+                      rope->savedAttachPointIdA, rope->savedAttachPointIdIdentifierA, rope->savedAttachPointIdB,
+                      rope->savedAttachPointIdIdentifierB);
+            std::erase(loaded, &rope->object());
+            SceneObject::Destroy(&rope->object());
+        }
+    }
+}
+
+bool StorageControl::ConnectRope(Rope& rope, bool setAsLevelObject) {
+    AttachPoint* endA = nullptr;
+    AttachPoint* endB = nullptr;
+    Transform* root = InventionController::inventionPartsParent();
+    for (AttachPoint* ap : root->object().GetComponentsInChildren<AttachPoint>(true)) {
+        if (ap->object().IsDestroyed()) continue;
+        if (!endA && ap->identifierSceneObject == rope.savedAttachPointIdA &&
+            ap->identifier == rope.savedAttachPointIdIdentifierA)
+            endA = ap;
+        else if (!endB && ap->identifierSceneObject == rope.savedAttachPointIdB &&
+                 ap->identifier == rope.savedAttachPointIdIdentifierB)
+            endB = ap;
+        if (endA && endB) break;
+    }
+    if (!endA || !endB) return false;
+    endA->Init();
+    endB->Init();
+    rope.Init();
+    rope.AddAttachPoint(endA, false);
+    if (!rope.AddAttachPoint(endB, false)) return false;
+    if (InventionPart* part = rope.MyInventionPart())
+        part->type = setAsLevelObject ? InventionPartType::levelObject : InventionPartType::placeable;
+    if (RopeManager* manager = InventionController::ropeManager.Get()) manager->AddRope(rope);
+    return true;
 }
 
 std::vector<SceneObject*> StorageControl::LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects) {

@@ -45,7 +45,13 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceLadyBasket", 0, false},
     {"Cheese", 0, false},
     {"CheeseTutorial", 0, false},
+    {"RopeAnchor", 0, false},
+    {"Balloon", 0, false},
+    {"Bag", 0, false},
 };
+
+/// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
+const char* const BETWEEN_PARTS[] = {"Rope", "RopePart"};
 
 /// Where the part is put: above the ground, so that a loose part falls and lands during the run.
 const Vec3 PLACED_AT{0.5, -1, 0};
@@ -156,6 +162,7 @@ TEST(ShippedPartsTable, EveryPartTemplateHasItsRow) {
         if (name.find('/') != std::string::npos || name.starts_with('_')) continue; // drawings; the base
         // The create-level tutorial's marked places: only its level holds them, and they go without it.
         if (name == "BallTutorial" || name == "OldLadyTutorial") continue;
+        if (std::find(std::begin(BETWEEN_PARTS), std::end(BETWEEN_PARTS), name) != std::end(BETWEEN_PARTS)) continue;
         EXPECT_TRUE(std::any_of(std::begin(SHIPPED), std::end(SHIPPED),
                                 [&](const ShippedPart& row) { return name == row.name; }))
             << name << " has no row in SHIPPED";

@@ -1,0 +1,212 @@
+#include "game/parts/ropes/rope_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/transform.h"
+#include "game/app/generic_touch.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
+#include "game/app/vantro_util.h"
+#include "game/editor/invention_menu.h"
+#include "game/invention/game_event_manager.h"
+#include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
+#include "game/parts/ropes/attach_point.h"
+#include "game/parts/ropes/rope.h"
+
+#include <random>
+
+namespace game {
+
+REGISTER_COMPONENT(RopeManager);
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* ROPE_TEMPLATE = "Parts/Rope";
+
+// Sounds only: nothing that moves a body may draw from it.
+float RandomPitch(float low, float high) {
+    static std::minstd_rand random(11);
+    return std::uniform_real_distribution<float>(low, high)(random);
+}
+
+} // namespace
+
+void RopeManager::AddRope(Rope& rope) { _ropes.emplace_back(&rope); }
+
+void RopeManager::RemoveRope(const Rope& rope) {
+    const auto it =
+        std::find_if(_ropes.begin(), _ropes.end(), [&](const engine::Ref<Rope>& r) { return r.Get() == &rope; });
+    if (it != _ropes.end()) _ropes.erase(it);
+}
+
+int RopeManager::CountRopesCurrentlyAttached(const AttachPoint& ap) const {
+    int count = 0;
+    for (const engine::Ref<Rope>& rope : _ropes)
+        if (rope)
+            for (const engine::Ref<AttachPoint>& end : rope->attachPoints) count += end.Get() == &ap;
+    return count;
+}
+
+Rope* RopeManager::GetRopeFromAttachPoint(const AttachPoint& ap) const {
+    for (const engine::Ref<Rope>& rope : _ropes)
+        if (rope)
+            for (const engine::Ref<AttachPoint>& end : rope->attachPoints)
+                if (end.Get() == &ap) return rope.Get();
+    return nullptr;
+}
+
+Rope* RopeManager::DrawingRope(int fingerId) const {
+    const auto it = _fingerToRopeCreationMapping.find(fingerId);
+    return it == _fingerToRopeCreationMapping.end() ? nullptr : it->second.Get();
+}
+
+void RopeManager::Start() {
+    GameEventManager::startInventionEvent.Subscribe(this, &RopeManager::OnStartInventionEvent);
+}
+
+void RopeManager::OnDestroy() {
+    GameEventManager::startInventionEvent.Unsubscribe(this, &RopeManager::OnStartInventionEvent);
+}
+
+void RopeManager::OnStartInventionEvent() {
+    for (const auto& [finger, rope] : _fingerToRopeCreationMapping)
+        if (Rope* drawn = rope.Get()) SceneObject::Destroy(drawn);
+    _fingerToRopeCreationMapping.clear();
+}
+
+void RopeManager::Update() {
+    for (size_t i = 0; i < _ropes.size();) {
+        Rope* rope = _ropes[i].Get();
+        if (!rope) {
+            _ropes.erase(_ropes.begin() + long(i));
+            continue;
+        }
+        if (rope->IsBeingDestroyed()) {
+            RemoveRope(*rope);
+            continue;
+        }
+        rope->Draw();
+        ++i;
+    }
+}
+
+void RopeManager::CheckForRopeCuts(SceneObject& cuttingObject) {
+    for (size_t i = 0; i < _ropes.size(); ++i) {
+        Rope* rope = _ropes[i].Get();
+        if (rope && !rope->IsBeingDestroyed()) rope->CheckForCuts(cuttingObject);
+    }
+}
+
+Vec3 RopeManager::TargetOf(const InventionPart& item, const GenericTouch& touch, double z) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const Vec3 w = camera ? camera->ScreenToWorldPoint({touch.position.x, touch.position.y, z})
+                          : Vec3(touch.position.x, touch.position.y, 0);
+    return w + item.grabOffsetVector;
+}
+
+void RopeManager::PlayTieSound() {
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->PlaySound(SFX::rope_completed, false, RandomPitch(TIE_PITCH_LOW, TIE_PITCH_HIGH), TIE_VOLUME);
+}
+
+void RopeManager::OnMovedTouchOverInventionArea(InventionPart& iPartRope, InventionMenu&, const GenericTouch& touch,
+                                                int fingerId, double z) {
+    const Vec3 target = TargetOf(iPartRope, touch, z);
+    iPartRope.transform().SetPosition(target);
+    Rope* rope = DrawingRope(fingerId);
+
+    engine::Transform* node = nullptr;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        const engine::Ray ray = camera->ScreenPointToRay({touch.position.x, touch.position.y});
+        node = VantroUtil::GetTransformClosestToHitPoint(
+            engine::Physics::RaycastAll(ray, RAY_LENGTH, InventionController::ropeMask, true));
+    }
+    if (node) {
+        AttachPoint* ap = node->object().GetComponent<AttachPoint>();
+        if (!ap) {
+            // The rope layer also holds ropes' cut triggers; only attach points tie.
+            if (!node->object().GetComponentInParent<Rope>())
+                engine::Log::Warn("Quillomar: RopeRaycast hit object that was not an attachPoint: {}",
+                                  node->object().Name());
+        } else if (rope) {
+            if (ap->isUsed) {
+                rope->RemovePotentialPoint(false);
+            } else if (rope->startAttachPoint && Rope::IsAllowConnection(*ap, *rope->startAttachPoint)) {
+                if (rope->potentialPoint.Get() != ap) {
+                    rope->RemovePotentialPoint(false);
+                    rope->AddPotentialPoint(ap);
+                }
+            }
+        } else if (!ap->isUsed) {
+            // The rope's look (width, colours, material) is its template's.
+            SceneObject* ropeObject =
+                engine::Templates::Instantiate(ROPE_TEMPLATE, InventionController::inventionPartsParent());
+            if (!ropeObject) ropeObject = &SceneObject::Create("Rope", InventionController::inventionPartsParent());
+            ropeObject->SetName("Rope");
+            ropeObject->transform().SetLocalPosition(Vec3(0));
+            Rope* made = ropeObject->GetComponent<Rope>();
+            Rope& fresh = made ? *made : ropeObject->AddComponent<Rope>();
+            PlayTieSound();
+            fresh.Init();
+            fresh.AddAttachPoint(ap, false);
+            _fingerToRopeCreationMapping[fingerId] = &fresh;
+            rope = &fresh;
+            if (auto* picture = iPartRope.object().GetComponentInChildren<engine::SpriteRenderer>(true))
+                picture->SetEnabled(false);
+        }
+    } else if (rope) {
+        rope->RemovePotentialPoint(false);
+    }
+    if (rope) {
+        const AttachPoint* candidate = rope->potentialPoint.Get();
+        rope->Draw(candidate ? candidate->transform().Position() : target);
+    }
+}
+
+void RopeManager::OnStationaryTouchOverInventionArea(InventionPart& iPartRope, const GenericTouch& touch, int fingerId,
+                                                     double z) {
+    Rope* rope = DrawingRope(fingerId);
+    if (!rope) return;
+    const AttachPoint* candidate = rope->potentialPoint.Get();
+    rope->Draw(candidate ? candidate->transform().Position() : TargetOf(iPartRope, touch, z));
+}
+
+void RopeManager::OnMovedTouchOverMenu(InventionPart& iPartRope, InventionMenu&, const GenericTouch& touch,
+                                       int fingerId, double z) {
+    const Vec3 target = TargetOf(iPartRope, touch, z);
+    iPartRope.transform().SetPosition(target);
+    if (Rope* rope = DrawingRope(fingerId)) rope->Draw(target);
+}
+
+void RopeManager::OnRelease(InventionPart& iPart, InventionMenu& iMenu, int fingerId, bool increment) {
+    if (Rope* rope = DrawingRope(fingerId)) {
+        AttachPoint* candidate = rope->potentialPoint.Get();
+        if (!candidate || candidate->isUsed) {
+            SceneObject::Destroy(rope);
+        } else {
+            rope->potentialPoint = nullptr;
+            if (rope->AddAttachPoint(candidate, false)) {
+                PlayTieSound();
+                AddRope(*rope);
+                iMenu.RemoveFingerMapping(fingerId);
+                _fingerToRopeCreationMapping.erase(fingerId);
+                SceneObject::Destroy(&iPart.object());
+                return;
+            }
+            SceneObject::Destroy(rope);
+        }
+    }
+    _fingerToRopeCreationMapping.erase(fingerId);
+    if (increment) iMenu.ValidateAndUpdateItemAmount(iPart.object().Name(), 1, false);
+    SceneObject::Destroy(&iPart.object());
+}
+
+} // namespace game

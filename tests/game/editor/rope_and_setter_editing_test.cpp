@@ -1,0 +1,206 @@
+// Ropes and sizes as a child makes them in the workshop, through the real mouse: a rope drawn from the
+// tray between two attach points, a rope that finds no end going back, a rope coming back to the tray
+// with its part, and a balloon blown up with the setter's plus and kept by a save and a reopening.
+#include "engine/physics/sphere_collider.h"
+#include "game/editor/balloon_inflator.h"
+#include "game/parts/balloons/balloon.h"
+#include "game/parts/ropes/attach_point.h"
+#include "game/parts/ropes/rope.h"
+#include "game/parts/ropes/rope_manager.h"
+#include "game/parts/ropes/rope_renderer.h"
+#include "tray_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* ROPE = "RopePart";
+
+std::string Item(int index, const std::string& name, const std::string& position, const std::string& extras) {
+    return "[I]:[D]:" + std::to_string(index) + ":[D][N]:" + name + ":[N][P]:" + position +
+           ":[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:" + extras + ":[A]:[I]";
+}
+
+class RopeAndSetterEditing : public TrayFixture {
+protected:
+    /// The workshop editing slot `SLOT`, which holds `invention`.
+    void Open(const std::string& invention) {
+        engine.reset();
+        SceneTransitionManager::Forget();
+        GrabManager::Reset();
+        engine::EngineOptions options;
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.dataFolder = temp.DataFolder();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        mouse = owned.get();
+        options.input = std::move(owned);
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        flow.SetCustomLevelName(SLOT);
+        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::EditCustomLevel);
+        engine->RunSeconds(1.5);
+        tray = InventionMenu::instance;
+        ASSERT_NE(tray, nullptr);
+        camera = engine::Camera::Main();
+    }
+    void ShowTab(const std::string& category) {
+        for (const auto& tab : tray->menuTabs())
+            if (tab->objectCategory == category) {
+                Click(OnScreen(tab->transform().Position()));
+                return;
+            }
+        ADD_FAILURE() << "no tab " << category;
+    }
+    void Click(Vec2 at) {
+        mouse->PointerDown(at.x, at.y);
+        engine->RunFrame();
+        mouse->PointerUp(at.x, at.y);
+        engine->RunFrames(2);
+    }
+    /// The mouse goes down at `from`, passes through every point in steps, and comes up at the last.
+    void Draw(Vec2 from, const std::vector<Vec2>& through) {
+        mouse->PointerDown(from.x, from.y);
+        engine->RunFrame();
+        Vec2 at = from;
+        for (const Vec2 next : through)
+            for (int i = 1; i <= 10; ++i) {
+                const Vec2 p = at + (next - at) * (i / 10.0);
+                mouse->PointerMove(p.x, p.y);
+                engine->RunFrame();
+            }
+        mouse->PointerUp(through.back().x, through.back().y);
+        engine->RunFrames(2);
+    }
+    static AttachPoint& PointOf(InventionPart& part) {
+        return *part.object().GetComponentInChildren<AttachPoint>(true);
+    }
+    Vec2 PointOnScreen(InventionPart& part) { return OnScreen(PointOf(part).transform().Position()); }
+    std::vector<Rope*> Ropes() const {
+        return InventionController::inventionPartsParent()->object().GetComponentsInChildren<Rope>(true);
+    }
+};
+
+TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
+    Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") +
+         Item(1, "Bag", "(2,0,0)", "[ID]:2:[ID][AP]:1:[AP]") + "[Q]::[Q][BG]::[BG]");
+    InventionPart* anchor = Parts("RopeAnchor").front();
+    InventionPart* bag = Parts("Bag").front();
+    ShowTab("RopeRelated");
+    ASSERT_NE(Icon(ROPE), nullptr);
+    const int amount = tray->AmountOf(ROPE);
+
+    // Across the sky and back: no end found, the piece goes back.
+    Draw(IconOnScreen(ROPE), {OnScreen(0, 5), OnScreen(1, 6)});
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_EQ(tray->AmountOf(ROPE), amount);
+    EXPECT_TRUE(Parts(ROPE).empty());
+
+    // Over the anchor's eye, then the bag's neck, let go there: the rope is tied.
+    Draw(IconOnScreen(ROPE), {OnScreen(-1, 1), PointOnScreen(*anchor), OnScreen(0, 2), PointOnScreen(*bag)});
+    ASSERT_EQ(Ropes().size(), 1u);
+    Rope& rope = *Ropes().front();
+    EXPECT_TRUE(rope.HasBothEnds());
+    EXPECT_EQ(rope.startAttachPoint.Get(), &PointOf(*anchor));
+    EXPECT_EQ(rope.endAttachPoint.Get(), &PointOf(*bag));
+    EXPECT_EQ(tray->AmountOf(ROPE), amount - 1);
+    EXPECT_EQ(InventionController::ropeManager->Ropes().size(), 1u);
+    EXPECT_TRUE(Parts(ROPE).empty()) << "the piece became the rope";
+    EXPECT_GE(rope.Renderer()->Path().size(), 2u) << "it is drawn";
+
+    // Picked up by its middle, the rope is the tray's coil again under the finger; let go in the sky, it
+    // goes back. Drawn once more for the rest.
+    const Vec3 middle = (PointOf(*anchor).transform().Position() + PointOf(*bag).transform().Position()) * 0.5;
+    Draw(OnScreen(middle.x, middle.y), {OnScreen(middle.x, middle.y + 0.5), OnScreen(0, 6)});
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_EQ(tray->AmountOf(ROPE), amount);
+    EXPECT_FALSE(PointOf(*bag).isUsed);
+    Draw(IconOnScreen(ROPE), {OnScreen(-1, 1), PointOnScreen(*anchor), OnScreen(0, 2), PointOnScreen(*bag)});
+    ASSERT_EQ(Ropes().size(), 1u);
+
+    // The bag dragged back into the tray takes its rope with it.
+    Drag(OnScreen(bag->transform().Position()), OnScreen(tray->transform().Position()));
+    engine->RunFrames(2);
+    EXPECT_TRUE(Parts("Bag").empty());
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_EQ(tray->AmountOf(ROPE), amount);
+    EXPECT_FALSE(PointOf(*anchor).isUsed);
+}
+
+TEST_F(RopeAndSetterEditing, ARunStartedWhileARopeIsDrawnTakesTheHalfDrawnRopeAway) {
+    Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") + "[Q]::[Q][BG]::[BG]");
+    InventionPart* anchor = Parts("RopeAnchor").front();
+    ShowTab("RopeRelated");
+    const int amount = tray->AmountOf(ROPE);
+    const Vec2 from = IconOnScreen(ROPE), to = PointOnScreen(*anchor);
+    mouse->PointerDown(from.x, from.y);
+    engine->RunFrame();
+    for (int i = 1; i <= 10; ++i) {
+        const Vec2 p = from + (to - from) * (i / 10.0);
+        mouse->PointerMove(p.x, p.y);
+        engine->RunFrame();
+    }
+    ASSERT_EQ(Ropes().size(), 1u);
+    EXPECT_TRUE(PointOf(*anchor).isUsed);
+    InventionController::StartInvention();
+    engine->RunFrames(2);
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_FALSE(PointOf(*anchor).isUsed);
+    InventionController::StopInvention();
+    mouse->PointerUp(to.x, to.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(tray->AmountOf(ROPE), amount) << "the piece went back";
+}
+
+TEST_F(RopeAndSetterEditing, HoldingPlusBlowsABalloonUpTo1point6AndItStaysSoAfterSavingAndReopening) {
+    Open(Item(0, "Balloon", "(0,1,0)", "[ID]:1:[ID][BS]:1:[BS][AP]:0:[AP]") + "[Q]::[Q][BG]::[BG]");
+    Balloon* balloon = Parts("Balloon").front()->GetComponent<Balloon>();
+    // A tap puts it down where it is, and its setter shows beside it.
+    Click(OnScreen(balloon->transform().Position()));
+    ASSERT_TRUE(balloon->IsInflatorGUIShown());
+    auto* plus = balloon->object().transform().Find("Fix/BalloonInflator/InflatePlus");
+    ASSERT_NE(plus, nullptr);
+    const Vec2 at = OnScreen(plus->Position());
+    mouse->PointerDown(at.x, at.y);
+    engine->RunSeconds(1);
+    EXPECT_NEAR(balloon->Size(), 1.25, 0.02);
+    engine->RunSeconds(2.5);
+    mouse->PointerUp(at.x, at.y);
+    engine->RunFrames(2);
+    EXPECT_GE(balloon->Size(), 1.6f);
+    EXPECT_LE(balloon->Size(), 1.616f);
+
+    // A touch anywhere else puts the setter away.
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(balloon->IsInflatorGUIShown());
+
+    const float size = balloon->Size();
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[BS]:1.6"), std::string::npos) << saved;
+    Open(saved);
+    balloon = Parts("Balloon").front()->GetComponent<Balloon>();
+    EXPECT_FLOAT_EQ(balloon->Size(), size);
+    EXPECT_FLOAT_EQ(float(balloon->Pivot()->LocalScale().x), size);
+    EXPECT_EQ(StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts()), saved)
+        << "reopened and untouched, it is the same invention";
+
+    Click(OnScreen(balloon->transform().Position()));
+    ASSERT_TRUE(balloon->IsInflatorGUIShown());
+    // Tapped again: minus, then sliding off the button: the shrinking stops at once, at the size it reached.
+    const Vec2 minus = OnScreen(balloon->object().transform().Find("Fix/BalloonInflator/DeflateMinus")->Position());
+    mouse->PointerDown(minus.x, minus.y);
+    engine->RunSeconds(1);
+    mouse->PointerMove(minus.x + 150, minus.y);
+    engine->RunFrames(2);
+    const float slid = balloon->Size();
+    EXPECT_NEAR(slid, size - 0.25, 0.03);
+    engine->RunSeconds(1);
+    EXPECT_FLOAT_EQ(balloon->Size(), slid);
+    mouse->PointerUp(minus.x + 150, minus.y);
+    engine->RunFrames(2);
+}
+
+} // namespace
+} // namespace game
