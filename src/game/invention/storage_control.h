@@ -58,6 +58,9 @@ public:
     static constexpr std::string_view STARTER_ITEMPART_START = "[W]:", STARTER_ITEMPART_END = ":[W]";
     static constexpr std::string_view BG_START = "[BG]:", BG_END = ":[BG]";
     static constexpr std::string_view FLIPPABLE = "(Flippable)", FLIPPED = "(Flipped)";
+    /// A cuckoo clock's speed setting.
+    static constexpr std::string_view ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START = "[CC]:",
+                                      ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END = ":[CC]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.

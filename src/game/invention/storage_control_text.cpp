@@ -11,10 +11,12 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/goals/invention_star.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -28,6 +30,9 @@ using engine::Transform;
 using engine::Vec3;
 
 namespace {
+
+/// The speeds a loaded cuckoo clock may have: a top-speed clock (1.0) comes back a step slower.
+constexpr float MIN_LOADED_CLOCK_SPEED = 0.1f, MAX_LOADED_CLOCK_SPEED = 0.9f;
 
 /// Why one item of a text could not be made.
 struct ItemError : std::runtime_error {
@@ -177,6 +182,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
         if (caps && caps->isFlippable) extras += FLIPPABLE;
         if (own->isFlipped) extras += FLIPPED;
     }
+    if (const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true))
+        extras += std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START) + Single(clock->meterVolumes) +
+                  std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
             extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
@@ -298,6 +306,16 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
         if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
     }
+    if (const std::string speed = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START,
+                                                                ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
+        !speed.empty())
+        if (CookooClock* clock = object->GetComponent<CookooClock>()) {
+            // The hands turn by this setting: a value that is no finite number would send them nowhere.
+            const std::optional<float> value = ParseFloat(speed);
+            if (!value || !std::isfinite(*value))
+                throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, name));
+            clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
+        }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.
         std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
