@@ -66,6 +66,9 @@ public:
     static constexpr std::string_view ATTACHPOINT_START = "[AP]:", ATTACHPOINT_END = ":[AP]";
     /// A rope's two ends: item index and attach point number of each, "a,ia,b,ib".
     static constexpr std::string_view ROPE_START = "[RO]:", ROPE_END = ":[RO]";
+    /// A cuckoo clock's speed setting.
+    static constexpr std::string_view ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START = "[CC]:",
+                                      ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END = ":[CC]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.

@@ -13,6 +13,7 @@
 #include "game/invention/storage_control.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -20,6 +21,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -33,6 +35,9 @@ using engine::Transform;
 using engine::Vec3;
 
 namespace {
+
+/// The speeds a loaded cuckoo clock may have: a top-speed clock (1.0) comes back a step slower.
+constexpr float MIN_LOADED_CLOCK_SPEED = 0.1f, MAX_LOADED_CLOCK_SPEED = 0.9f;
 
 /// Why one item of a text could not be made.
 struct ItemError : std::runtime_error {
@@ -216,6 +221,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
         extras += fmt::format("{}{},{},{},{}{}", ROPE_START, SavedIndexOf(saved, a.transform()), a.identifier,
                               SavedIndexOf(saved, b.transform()), b.identifier, ROPE_END);
     }
+    if (const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true))
+        extras += std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START) + Single(clock->meterVolumes) +
+                  std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
             extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
@@ -370,6 +378,16 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             rope->savedAttachPointIdIdentifierB = *ib;
         }
     }
+    if (const std::string speed = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START,
+                                                                ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
+        !speed.empty())
+        if (CookooClock* clock = object->GetComponent<CookooClock>()) {
+            // The hands turn by this setting: a value that is no finite number would send them nowhere.
+            const std::optional<float> value = ParseFloat(speed);
+            if (!value || !std::isfinite(*value))
+                throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, name));
+            clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
+        }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.
         std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);

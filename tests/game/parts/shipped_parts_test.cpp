@@ -48,6 +48,7 @@ const ShippedPart SHIPPED[] = {
     {"RopeAnchor", 0, false},
     {"Balloon", 0, false},
     {"Bag", 0, false},
+    {"CookooClock", 0, true},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
