@@ -44,6 +44,7 @@ const ShippedPart SHIPPED[] = {
     {"Star", 0, false},
     {"ConsequenceLadyBasket", 0, false},
     {"OneWayPlatform", 0, false},
+    {"Cushion", 0, false},
 };
 
 /// Where the part is put: above the ground, so that a loose part falls and lands during the run.

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/particle_system.h"
+#include "game/parts/props/cushion.h"
 #include "game/parts/props/lock_velocity.h"
 #include "game/parts/props/object_rotator.h"
 #include "game/parts/props/one_way_platform.h"
@@ -148,6 +149,39 @@ TEST_F(OneWayBoard, ABoardWithoutItsToggleColliderSaysSo) {
     engine.RunFrame();
     EXPECT_EQ(engine::Log::ErrorCount(), 1);
     engine::Log::ResetErrorCount();
+}
+
+class CushionLanding : public InventionFixture {
+protected:
+    /// A cushion on the ground and a ball dropped onto it; the ball's highest rebound after it first landed.
+    double Rebound(const char* below) {
+        Place(below, {0, -3.32, 0});
+        InventionPart& ball = Place("Parts/BathingBall", {0, 0, 0});
+        engine.RunFrame();
+        InventionController::StartInvention();
+        double lowest = 10, rebound = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            engine.RunFrame();
+            const double y = ball.transform().Position().y;
+            lowest = std::min(lowest, y);
+            rebound = std::max(rebound, y - lowest);
+        }
+        return rebound;
+    }
+};
+
+TEST_F(CushionLanding, ABallDroppedOnItBarelyBouncesAndThePillowSquashes) {
+    const double onCushion = Rebound("Parts/Cushion");
+    EXPECT_LT(onCushion, 0.1) << "a hop too small to see: " << onCushion;
+    engine::Transform* pillow = InventionController::inventionPartsParent()->Children().front()->Find("CushionPivot");
+    ASSERT_NE(pillow, nullptr);
+    EXPECT_LT(pillow->LocalScale().y, 1) << "the ball resting on it presses it in";
+    EXPECT_GE(pillow->LocalScale().y, Cushion::MIN_HEIGHT);
+    EXPECT_NEAR(pillow->LocalScale().x, 1 + (1 - pillow->LocalScale().y) * Cushion::WIDENING, 1e-6);
+}
+
+TEST_F(CushionLanding, OnAPlankTheSameBallBouncesWell) {
+    EXPECT_GT(Rebound("Parts/PlatformHorizontalShort"), 0.3) << "the cushion, not the ball, makes the landing soft";
 }
 
 } // namespace
