@@ -71,7 +71,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
     EXPECT_EQ(tray->ActiveTab()->menuIconNames,
               (std::vector<std::string>{PLANK, "PlatformHorizontalShort", "PlatformRamp", "PipeStraight", "PipeBend",
                                         BALL, "Cheese", "Domino", "CardboardBox", "MetalBox", "BuildingBlock",
-                                        "ToyBuildingBlock", "Fish", "Balloon", "Bag", "CookooClock"}));
+                                        "ToyBuildingBlock", "Fish", "Balloon", "Bag", "OneWayPlatform", "CookooClock",
+                                        "Cushion"}));
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.
     for (size_t i = 1; i + 1 < tray->menuTabs().size(); ++i)

@@ -49,6 +49,8 @@ const ShippedPart SHIPPED[] = {
     {"Balloon", 0, false},
     {"Bag", 0, false},
     {"CookooClock", 0, true},
+    {"OneWayPlatform", 0, false},
+    {"Cushion", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
