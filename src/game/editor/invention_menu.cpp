@@ -33,9 +33,11 @@
 #include "game/invention/invention_menu_folder_contents.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
+#include "game/screens/tutorial_popup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,6 +69,7 @@ constexpr const char* ROW_PREFIX = "ScrollingParent_";
 constexpr const char* BACKGROUND_PREFIX = "Bg";
 constexpr const char* BACKGROUNDS_CATEGORY = "Backgrounds";
 constexpr const char* HEROES_CATEGORY = "Heroes";
+constexpr const char* COG_CATEGORY = "CogRelated";
 constexpr const char* REGROUP_ROUTINE = "DoBeganTouchRoutine";
 // The story level whose sleeping character must not move in edit mode.
 constexpr const char* SLEEPER_LEVEL = "Level05_15";
@@ -504,7 +507,9 @@ void InventionMenu::ActivateTab(InventionTab* tab) {
         if (inventoryMenuBg) inventoryMenuBg->SetActive(false);
         if (regularMenuHelpMessage)
             regularMenuHelpMessage->SetActive(tab->objectCategory == HEROES_CATEGORY && !tab->HasContent());
-        // The rope and belt hints join here once their popup exists.
+        if (tab->objectCategory == COG_CATEGORY && ProgressManager::ShowBeltHintCreate())
+            TutorialPopup::Open(TutorialType::Belt);
+        // The rope hint joins here with the rope tab.
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/screens/message_popup.h"
+#include "game/screens/tutorial_popup.h"
 
 #include <cmath>
 
@@ -249,7 +250,7 @@ void ItemRotation::OnTouchEvent(const std::vector<GenericTouch>& touches) {
 }
 
 void ItemRotation::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (MessagePopup::IsOpen()) {
+    if (MessagePopup::IsOpen() || TutorialPopup::IsOpen()) {
         Deactivate();
         return;
     }

@@ -15,6 +15,8 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/progress_manager.h"
+#include "game/screens/tutorial_popup.h"
 
 namespace game {
 
@@ -209,6 +211,14 @@ void InventionController::StartInventionIntro() {
     if (initialIntroSequenceIsDone) return;
     // The tray is built before this runs, so the level's parts are loaded; their links come back now.
     if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
+    // The two story levels that first ask for a belt and a rope say how to fasten one.
+    const SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    if (flow.CurrentState() == GameState::Level) {
+        if (flow.GetLevelName() == ProgressManager::levelWithBeltHInt && ProgressManager::ShowBeltHintLevel())
+            TutorialPopup::Open(TutorialType::Belt);
+        else if (flow.GetLevelName() == ProgressManager::levelWithRopeHint && ProgressManager::ShowRopeHintLevel())
+            TutorialPopup::Open(TutorialType::Rope);
+    }
     initialIntroSequenceIsDone = true;
 }
 
