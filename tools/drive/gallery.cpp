@@ -27,6 +27,7 @@
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
+#include "game/screens/parental_gate.h"
 #include "game/screens/tutorial_message_popup.h"
 #include "game/screens/tutorial_popup.h"
 #include "game/screens/yes_no_popup.h"
@@ -228,6 +229,8 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
         {"ExitInventionPopup", [] { ExitInventionPopup::Open(Localizations::GetMenuConfirmMessage()); }},
         {"LoadingIndicator", [] { LoadingIndicator::Show(Localizations::GetLoadingMessage()); }},
         {"EventMessage", [] { EventMessage::Show(EventMessageType::ProgressCleared); }},
+        {"ParentalGateMessageBox",
+         [] { engine::SceneObject::Create("ParentalGate").AddComponent<ParentalGate>().TryEnter(); }},
     };
     int written = 0;
     for (const auto& [name, open] : shown) {

@@ -22,7 +22,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: drive play SCRIPT|-\n"
                  "           runs player actions, one a line: wait S, click X Y, click NAME, drag X1 Y1 X2 Y2 S,\n"
-                 "           key NAME, type TEXT, open LEVEL, shot FILE.png, state\n"
+                 "           key NAME, type TEXT, open LEVEL (or YourLevel_01: the workshop, slot 1),\n"
+                 "           shot FILE.png, state\n"
                  "       drive run FILE SECONDS\n"
                  "           opens the invention text in FILE in the editor, presses start, runs SECONDS of game\n"
                  "           time and stops; prints goal (seconds from start, or null), stars (collected by the\n"

@@ -15,6 +15,7 @@
 #include "game/app/touch_handler.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 #include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,9 @@
 
 namespace drive {
 namespace {
+
+/// The invention slot that `open YourLevel_01` works on.
+constexpr const char* SANDBOX_SLOT = "1";
 
 using engine::Log;
 
@@ -174,8 +178,8 @@ private:
         Engine().RunFrame();
         return true;
     }
-    /// Goes to a level ("Level01_04"), a chapter map ("Map1") or the chapter screen, the way the game
-    /// does, and waits until it has arrived.
+    /// Goes to a level ("Level01_04"), a chapter map ("Map1"), the chapter screen or the workshop
+    /// ("YourLevel_01", on slot 1), the way the game does, and waits until it has arrived.
     bool Open(const std::vector<std::string>& w) {
         if (w.size() != 2) return Fail("open takes a level or scene name");
         const std::string& name = w[1];
@@ -188,8 +192,14 @@ private:
             flow.GoToMap(chapter);
         } else if (name == game::SceneTransitionManager::CHAPTER_SELECT_SCENE) {
             flow.GoToChapterSelectScreen();
+        } else if (name == game::SceneTransitionManager::CUSTOM_LEVEL_SCENE) {
+            // The workshop, on the player's first slot: edited when it holds an invention, else new.
+            if (game::StorageControl::FileExists(SANDBOX_SLOT))
+                flow.GoToEditCustomLevel(SANDBOX_SLOT);
+            else
+                flow.GoToNewCustomLevel(SANDBOX_SLOT);
         } else {
-            return Fail("cannot open '" + name + "': not a level, a map or the chapter screen");
+            return Fail("cannot open '" + name + "': not a level, a map, the chapter screen or the workshop");
         }
         constexpr int MAX_FRAMES = 600; // a scene change takes about half a second
         for (int i = 0; i < MAX_FRAMES; ++i) {

@@ -9,10 +9,12 @@
 #include "game/app/analytics.h"
 #include "game/app/fade_screen.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/invention/invention_controller.h"
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/exit_invention_popup.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
 #include "game/screens/popup_window.h"
@@ -237,8 +239,38 @@ void SceneTransitionManager::Update() {
     // Outside the player's own editor an open popup keeps the screen behind it where it is; a chapter
     // level that a developer may edit is no exception.
     const bool editing = currentState == GameState::NewCustomLevel || currentState == GameState::EditCustomLevel;
-    if (!editing && PopupWindow::WindowIsOpen()) return;
+    if (!editing) {
+        if (!PopupWindow::WindowIsOpen()) GoBack();
+        return;
+    }
+    InventionFunctionMenu* menu = InventionFunctionMenu::instance;
+    if (menu && menu->LevelHasUnsavedContent()) {
+        // Unsaved work is never thrown away by the key: not under a popup (the save question itself
+        // included), and otherwise only after the player has answered.
+        if (PopupWindow::WindowIsOpen()) return;
+        if (menu->LevelHasContent()) {
+            InventionController::StopInvention();
+            if (ExitInventionPopup* question = ExitInventionPopup::Open(Localizations::GetMenuConfirmMessage())) {
+                question->onQuestionAnswered.Subscribe(this, &SceneTransitionManager::OnBackConfirmPopupAnswered);
+                question->onPopupClosed.Subscribe(this, &SceneTransitionManager::OnBackConfirmPopupClosed);
+            }
+            return;
+        }
+    }
     GoBack();
+}
+
+void SceneTransitionManager::OnBackConfirmPopupAnswered(bool answer) {
+    if (!answer) return;
+    if (InventionFunctionMenu* menu = InventionFunctionMenu::instance)
+        _backSaveFailed = !menu->ButtonFunctionSaveLevel(false);
+}
+
+void SceneTransitionManager::OnBackConfirmPopupClosed(bool userCanceled) {
+    const bool saveFailed = _backSaveFailed;
+    _backSaveFailed = false;
+    // A save that failed keeps the player with what they built.
+    if (!userCanceled && !saveFailed) GoBack();
 }
 
 void SceneTransitionManager::GoBack() {

@@ -72,6 +72,10 @@ public:
     void GoBack();
     /// Quits when `quit` is true.
     void OnClickedQuitButton(bool quit);
+    /// The back key's save question in the editor: save (true) saves without the saved message.
+    void OnBackConfirmPopupAnswered(bool answer);
+    /// After that question closed: back a screen unless cancelled, or unless the save failed.
+    void OnBackConfirmPopupClosed(bool userCanceled);
 
     /// Game seconds at which the current scene was entered.
     double sceneStartTime = 0;
@@ -102,6 +106,7 @@ private:
     bool currentSelectedFriendIsConfirmed = false;
     int currentSelectedFriendId = 0;
     uint64_t _loadedSubscription = 0;
+    bool _backSaveFailed = false;
 };
 
 } // namespace game

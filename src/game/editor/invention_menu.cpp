@@ -26,6 +26,7 @@
 #include "game/editor/camera_controller.h"
 #include "game/editor/grab_manager.h"
 #include "game/editor/icon_sparkler.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/editor/item_rotation.h"
 #include "game/invention/game_event_manager.h"
@@ -867,7 +868,11 @@ InventionPart* InventionMenu::HeldPart(int fingerId) const {
 }
 
 void InventionMenu::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (PopupWindow::WindowIsOpen()) return;
+    if (!InventionFunctionMenu::instance) {
+        engine::Log::Warn("Function menu instance is null!");
+        return;
+    }
+    if (InventionFunctionMenu::IsOpen() || PopupWindow::WindowIsOpen()) return;
     DoBeganTouch(touch, fingerId);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
@@ -250,7 +251,7 @@ void ItemRotation::OnTouchEvent(const std::vector<GenericTouch>& touches) {
 }
 
 void ItemRotation::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (MessagePopup::IsOpen() || TutorialPopup::IsOpen()) {
+    if (InventionFunctionMenu::IsOpen() || TutorialPopup::IsOpen() || MessagePopup::IsOpen()) {
         Deactivate();
         return;
     }

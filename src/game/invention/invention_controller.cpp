@@ -9,6 +9,7 @@
 #include "engine/scene/templates.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/camera_controller.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/game_event_manager.h"
@@ -175,6 +176,7 @@ void InventionController::Awake() {
 }
 
 void InventionController::Start() {
+    InventionFunctionMenu::Create();
     if (!InventionStartStopButton::instance) engine::Templates::Instantiate("GUI/StartStopButton");
     isInInvention = true;
     StartInventionIntro();

@@ -875,6 +875,12 @@ void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const Ge
     if (iMenu.IsCameraScrollingWithObject()) PlaceWhileMoving(touch);
 }
 
+void InventionPart::ClearCallFromStorageButton(InventionMenu& tray) {
+    clearedFromWorkbench = true;
+    if (logicType == InventionPartLogicType::belt || logicType == InventionPartLogicType::rope) return;
+    tray.ValidateAndUpdateItemAmount(object().Name(), 1, true);
+}
+
 void InventionPart::ReturnToMenu(InventionMenu& iMenu) {
     iMenu.ValidateAndUpdateItemAmount(object().Name(), 1, false);
     SceneObject::Destroy(&object());

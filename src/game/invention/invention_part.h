@@ -71,6 +71,8 @@ public:
     int id = 0;
     /// The flipped variant is shown (or a hero is mirrored).
     bool isFlipped = false;
+    /// The workbench was cleared with this part on it (see `ClearCallFromStorageButton`).
+    bool clearedFromWorkbench = false;
     /// The part has come out of the tray (set by the tray when the finger first moves it into play).
     bool isVisuallySpawned = true;
     /// The tray took one from its stock for this part.
@@ -245,6 +247,12 @@ public:
     void SetLerpedPosition(const engine::Vec3& p);
     /// At the end of the frame, complains when the part's template never said what kind of part it is.
     engine::Routine SanityCheck();
+
+    /// The trash button clears the workbench: the part gives its piece back to its category's amount in the
+    /// tray, whichever tab shows. A rope or belt gives its piece back when it is destroyed, so it is only
+    /// marked `clearedFromWorkbench`, and its destruction gives the piece back as a clear call too: once,
+    /// and never into the Inventory.
+    void ClearCallFromStorageButton(InventionMenu& tray);
 
     // ---- dragging, as the tray asks for it (ropes and belts are dragged by their own managers)
     //

@@ -10,6 +10,7 @@
 #include "game/app/sound_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/language.h"
+#include "game/screens/menu_strip.h"
 #include "game/screens/menu_strip_config.h"
 
 #include <cmath>
@@ -39,6 +40,8 @@ void ChapterSelectButton::Start() {
         for (engine::Transform* language : holder->Children()) localizations.emplace_back(&language->object());
     Localize();
     MenuStripConfig::Instance().onLanguageChanged.Subscribe(this, &ChapterSelectButton::OnLanguageChanged);
+    if (MenuStrip* strip = MenuStrip::instance)
+        strip->onResetProgress.Subscribe(this, &ChapterSelectButton::SetStarCount);
     SetStarCount();
     finger = -1;
     if (chapterId > 0 && ProgressManager::HaveIntroducedNewChapter(chapterId) &&
@@ -50,6 +53,7 @@ void ChapterSelectButton::Start() {
 
 void ChapterSelectButton::OnDestroy() {
     MenuStripConfig::Instance().onLanguageChanged.Unsubscribe(this);
+    if (MenuStrip* strip = MenuStrip::instance) strip->onResetProgress.Unsubscribe(this);
     TouchHandler::OnDestroy();
 }
 

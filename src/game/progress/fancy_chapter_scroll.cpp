@@ -17,6 +17,7 @@
 #include "game/app/sound_manager.h"
 #include "game/progress/chapter_reward_text.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/menu_strip.h"
 
 #include <algorithm>
 #include <charconv>
@@ -255,6 +256,7 @@ bool FancyChapterScroll::IsSteamEdition() {
 
 void FancyChapterScroll::Update() {
     if (!IsSteamEdition() || isBusy || engine::Input::MouseButton(0)) return;
+    if (MenuStrip::instance && !MenuStrip::instance->IsClosedOrClosing()) return;
     const engine::Vec2 mouse = engine::Input::MousePosition();
     const engine::Vec2 screen = engine::RenderSystem::ScreenSize();
     const bool besideTheBoxes = mouse.y > screen.y * MOUSE_BAND_BOTTOM && mouse.y < screen.y * MOUSE_BAND_TOP;

@@ -24,7 +24,7 @@ void FloatingMessage::SetText(const std::string& text) {
 engine::Routine FloatingMessage::Float(Timing timing) {
     engine::Transform& self = transform();
     const Vec3 start = self.LocalPosition();
-    const Vec3 destination = start + Vec3(0, RISE, 0);
+    const Vec3 destination = start + Vec3(0, timing.rise, 0);
     Color text = Color::White();
     Color shadow = shadowTextMesh ? shadowTextMesh->color : Color(0, 0, 0, 0);
 

@@ -29,8 +29,10 @@ protected:
         /// Each frame the alpha falls by the smoothed frame time over this: the float time for a fade
         /// that lasts it, 1 for a fade of a second.
         double fadeTime;
+        /// How far it rises while it fades, in its parent's units.
+        double rise = RISE;
     };
-    /// How far a message rises while it fades, in world units.
+    /// How far a menu's message rises while it fades, in world units of the menu camera.
     static constexpr double RISE = 350;
 
     void SetText(const std::string& text);

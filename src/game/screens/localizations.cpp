@@ -104,6 +104,7 @@ std::string Localizations::GetTrashConfirmMessage() { return Text("GetTrashConfi
 std::string Localizations::GetPlayModeConfirmMessage() { return Text("GetPlayModeConfirmMessage"); }
 std::string Localizations::GetSaveSlotsFullMessage() { return Text("GetSaveSlotsFullMessage"); }
 std::string Localizations::GetSavingMessage() { return Text("GetSavingMessage"); }
+std::string Localizations::GetInventionSaveFailedMessage() { return Text("GetInventionSaveFailedMessage"); }
 std::string Localizations::GetInventionSavedMessage() { return Text("GetInventionSavedMessage"); }
 std::string Localizations::GetFriendsInventionDownloadedMessage(int slot) {
     return Fill(Text("GetFriendsInventionDownloadedMessage"), "{slot}", std::to_string(slot));

@@ -91,6 +91,8 @@ public:
     static std::string GetPlayModeConfirmMessage();
     static std::string GetSaveSlotsFullMessage();
     static std::string GetSavingMessage();
+    /// A slot file that could not be written.
+    static std::string GetInventionSaveFailedMessage();
     static std::string GetInventionSavedMessage();
     /// `slot` in plain decimal digits.
     static std::string GetFriendsInventionDownloadedMessage(int slot);

@@ -417,7 +417,7 @@ TEST_F(CameraControllerTest, AZoomChosenWithTwoFingersOutlastsTheRun) {
 TEST_F(CameraControllerTest, OnANarrowScreenARunBringsPartsOffTheEdgeBackIntoTheNormalView) {
     OpenLevel(1, 1, {0.125, 0, 0.75, 1});
     engine->RunSeconds(1.5);
-    Drag(200, 150, 1000, 150); // the view to its left limit: the basket on the right is out of sight
+    Drag(200, 250, 1000, 250); // the view to its left limit: the basket on the right is out of sight
     Settle();
     ASSERT_LT(CameraAt().x, -4);
 

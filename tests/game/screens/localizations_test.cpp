@@ -68,6 +68,7 @@ const Getter PLAIN_GETTERS[] = {
     {"GetPlayModeConfirmMessage", &Localizations::GetPlayModeConfirmMessage},
     {"GetSaveSlotsFullMessage", &Localizations::GetSaveSlotsFullMessage},
     {"GetSavingMessage", &Localizations::GetSavingMessage},
+    {"GetInventionSaveFailedMessage", &Localizations::GetInventionSaveFailedMessage},
     {"GetInventionSavedMessage", &Localizations::GetInventionSavedMessage},
     {"GetLoadingMessage", &Localizations::GetLoadingMessage},
     {"GetStartButtonHint", &Localizations::GetStartButtonHint},

@@ -68,9 +68,9 @@ using EnglishTexts = testing_support::GameTexts;
 
 TEST_F(EnglishTexts, HaveEveryEntryWithAText) {
     const auto entries = TextCatalogue::Entries(Language::English);
-    // 164 getters: the four swipes have two wordings and one rating text has an edition's own, while two
+    // 165 getters: the four swipes have two wordings and one rating text has an edition's own, while two
     // rating texts of that edition and the second server error message borrow other entries.
-    EXPECT_EQ(entries.size(), 168u);
+    EXPECT_EQ(entries.size(), 169u);
     for (const std::string& entry : entries)
         EXPECT_FALSE(TextCatalogue::Text(Language::English, entry).empty()) << entry;
     EXPECT_TRUE(complaints.empty());
