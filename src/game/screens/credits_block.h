@@ -24,9 +24,10 @@ class CreditsBlock : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// The wrapped text of the audio credits and the special thanks, in its own units.
+    /// The wrapped text of the audio credits and the special thanks, in its own units, set as large as
+    /// the names of the other blocks.
     static constexpr engine::Vec2 SPECIAL_TEXT_SIZE{550, 550};
-    static constexpr float SPECIAL_TEXT_CHARACTER_SIZE = 10;
+    static constexpr float SPECIAL_TEXT_CHARACTER_SIZE = 4.5f;
     /// How long after it is built a block hides the credits' surprise under its names, in seconds.
     static constexpr double AUDIO_BLOCK_DELAY = 1;
 

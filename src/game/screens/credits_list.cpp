@@ -6,6 +6,8 @@ namespace game {
 
 REGISTER_COMPONENT(CreditsList);
 
+void CreditsList::AddBlock(CreditsBlock& block) { blocks.emplace_back(&block); }
+
 engine::Bounds CreditsList::GetBoundingBox() const {
     double total = 0;
     for (const auto& block : blocks)

@@ -16,7 +16,7 @@ public:
     /// The gap between two blocks, in the list's units.
     static constexpr double blockSpacing = 40;
 
-    void AddBlock(CreditsBlock& block) { blocks.emplace_back(&block); }
+    void AddBlock(CreditsBlock& block);
     /// A box as high as all blocks with their gaps, from the list's position down; no width.
     engine::Bounds GetBoundingBox() const;
 

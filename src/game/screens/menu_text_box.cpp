@@ -168,6 +168,13 @@ void MenuTextBox::InsertLinebreaks() {
     textMesh->text = Wrap(text, measured, boxSize.x, IsTextWithoutSpace());
 }
 
+void MenuTextBox::WrapTextMesh(TextMesh& textMesh, double maxWidth) {
+    const std::string text = textMesh.text;
+    textMesh.text = Joined(SplitRows(text));
+    const double measured = textMesh.WorldBounds().Size().x;
+    textMesh.text = Wrap(text, measured, maxWidth, IsTextWithoutSpace(), true);
+}
+
 std::string MenuTextBox::Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace,
                               bool breakBeforeWideFirstWord) {
     const std::vector<std::string_view> rows = SplitRows(text);

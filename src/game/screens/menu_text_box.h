@@ -69,6 +69,9 @@ public:
     /// row of its own too, below an empty one (the pages of the big tutorial wrap so).
     static std::string Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace,
                             bool breakBeforeWideFirstWord = false);
+    /// Wraps a plain text of the side menu's windows to `maxWidth` in place, measured as it renders now:
+    /// the wrap of `Wrap` with a row's too-wide first word on a row of its own.
+    static void WrapTextMesh(engine::TextMesh& textMesh, double maxWidth);
 
     engine::Ref<engine::TextMesh> textMesh;
     engine::Ref<engine::TextMesh> dropShadowTextMesh;

@@ -19,7 +19,7 @@ public:
 
     static constexpr engine::Vec3 OFFSET{3, -3, 0.1};
 
-    /// The shadows' colour in the side menu's windows: the strip's.
+    /// The shadows' colour in the side menu's windows: the strip's `textDropShadowColor`.
     static engine::Color WindowColor();
 
     /// A copy of `text` (its object, as it is now) in `color` under it at `OFFSET`; null when the object
