@@ -80,7 +80,8 @@ Vec3 ObjectToSameKindOfObjectSnap::GetSnappingPointsFirstIsMine(CollisionIndicat
     std::vector<Transform*> candidates;
     for (const auto& pointObject : snappingPoints) {
         SceneObject* pointObj = pointObject.Get();
-        if (!pointObj) continue;
+        // The hidden side of a two-sided part has its own points, mirrored: they are not where it is.
+        if (!pointObj || !pointObj->IsActiveInHierarchy()) continue;
         Transform& p = pointObj->transform();
         const Vec3 at = p.Position();
         const engine::Ray cast{{at.x, at.y, at.z - CAST_HALF_LENGTH}, {0, 0, 1}};

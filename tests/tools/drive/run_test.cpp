@@ -64,12 +64,18 @@ TEST_F(DriveRun, ABallFallsOntoThePlankAndTheStopPutsItBack) {
     EXPECT_GT(restY, plank["start"][1].get<double>()) << "and lies on the plank, not through it";
     EXPECT_EQ(ball["stopped"], ball["start"]) << "the stop puts it back exactly";
 
-    // The start button's click, at the press of start, then the star's sound as the ball passes it.
+    // The start button's click, at the press of start, then the star's sound as the ball passes it, then
+    // the ball's bonks as it lands on the plank and hops.
     const nlohmann::json& sounds = report["sounds"];
-    ASSERT_EQ(sounds.size(), 2u) << sounds;
+    ASSERT_GE(sounds.size(), 3u) << sounds;
     EXPECT_EQ(sounds[0], nlohmann::json::array({0.0, "button_click"}));
+    EXPECT_EQ(sounds[1][1], "star_Reward1");
     EXPECT_GT(sounds[1][0].get<double>(), 0);
     EXPECT_LT(sounds[1][0].get<double>(), 1);
+    for (size_t i = 2; i < sounds.size(); ++i) {
+        EXPECT_EQ(sounds[i][1], "ball_collision") << sounds;
+        EXPECT_GT(sounds[i][0].get<double>(), sounds[i - 1][0].get<double>());
+    }
 
     std::ifstream file(BALL_STAR_PLANK);
     std::stringstream text;

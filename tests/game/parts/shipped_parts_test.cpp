@@ -1,0 +1,162 @@
+// Every part the game ships, put through what a child does with it: placed, turned and flipped as far as
+// it allows, saved and opened again, run twice with a ball dropped onto it. Opening must give back what was
+// saved, a stop must put every body back exactly where it was, and the second run must be the first again.
+//
+// A new part adds its row to SHIPPED; a part template without a row fails the last test.
+#include "../invention/invention_fixture.h"
+#include "engine/core/resources.h"
+#include "engine/physics/rigidbody.h"
+#include "game/editor/item_rotation.h"
+#include "game/invention/invention_part_capabilities.h"
+#include "game/invention/storage_control.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using engine::Quat;
+using engine::SceneObject;
+using engine::Vec3;
+
+struct ShippedPart {
+    const char* name;
+    double turn;  // degrees the player turns it with the ring; 0 for a part without one
+    bool flipped; // shown on its other side
+};
+
+void PrintTo(const ShippedPart& row, std::ostream* out) { *out << row.name; }
+
+const ShippedPart SHIPPED[] = {
+    {"PlatformHorizontalLong", 22.5, false},
+    {"PlatformHorizontalShort", 337.5, false},
+    {"PlatformRamp", 0, true},
+    {"PipeStraight", 22.5, false},
+    {"PipeBend", 90, false},
+    {"BathingBall", 0, false},
+    {"Domino", 0, false},
+    {"CardboardBox", 22.5, false},
+    {"MetalBox", 45, false},
+    {"BuildingBlock", 90, false},
+    {"ToyBuildingBlock", 22.5, false},
+    {"Fish", 0, false},
+    {"HingedGate", 0, false},
+    {"Star", 0, false},
+    {"ConsequenceLadyBasket", 0, false},
+};
+
+/// Where the part is put: above the ground, so that a loose part falls and lands during the run.
+const Vec3 PLACED_AT{0.5, -1, 0};
+/// Where the ball starts, above the part, so that every run has something hitting it.
+const Vec3 BALL_AT{0.8, 2.5, 0};
+/// How long a run lasts, s: the ball lands, bounces and the part settles.
+constexpr double RUN_SECONDS = 4;
+
+/// The world pose of every body of every part, in tree order: what a stop must put back.
+struct Poses {
+    std::vector<Vec3> positions;
+    std::vector<Quat> rotations;
+    bool operator==(const Poses&) const = default;
+};
+
+Poses PosesOfAllBodies() {
+    Poses poses;
+    for (engine::Transform* part : InventionController::inventionPartsParent()->Children())
+        for (engine::Rigidbody* body : part->object().GetComponentsInChildren<engine::Rigidbody>(true)) {
+            poses.positions.push_back(body->transform().Position());
+            poses.rotations.push_back(body->transform().Rotation());
+        }
+    return poses;
+}
+
+class ShippedParts : public InventionFixture, public ::testing::WithParamInterface<ShippedPart> {
+protected:
+    std::string Save() { return StorageControl::GetItemsSaveStringWithoutSaving({}); }
+
+    /// The part and a ball, as the player leaves them; the invention's text.
+    std::string Build() {
+        const ShippedPart& row = GetParam();
+        InventionPart& part = Place(std::string("Parts/") + row.name, PLACED_AT, row.turn);
+        part.object().SetName(row.name);
+        if (row.turn != 0) {
+            EXPECT_NE(part.GetItemRotationScript(), nullptr) << "a part the player turns has the ring";
+        }
+        if (row.flipped) {
+            EXPECT_TRUE(part.GetInventionPartCapabilitys()->isFlippable);
+            part.SetFlip(-1);
+        }
+        Place("Parts/BathingBall", BALL_AT).object().SetName("BathingBall");
+        engine.RunFrame();
+        return Save();
+    }
+
+    /// Everything under the parts root gone, then the text opened as the player's own invention.
+    InventionPart& Reopen(const std::string& text) {
+        for (engine::Transform* child : InventionController::inventionPartsParent()->Children())
+            SceneObject::Destroy(&child->object());
+        engine.RunFrame();
+        const std::vector<SceneObject*> loaded = StorageControl::LoadItemsFromString(text, false);
+        EXPECT_EQ(loaded.size(), 2u);
+        engine.RunFrame();
+        return *loaded.front()->GetComponent<InventionPart>();
+    }
+
+    /// One run; the poses at its end. The stop must give back `placed`, with every body held still.
+    Poses Run(const Poses& placed) {
+        InventionController::StartInvention();
+        engine.RunSeconds(RUN_SECONDS);
+        const Poses ends = PosesOfAllBodies();
+        InventionController::StopInvention();
+        EXPECT_EQ(PosesOfAllBodies(), placed) << "the stop puts every body back";
+        for (engine::Transform* part : InventionController::inventionPartsParent()->Children())
+            for (engine::Rigidbody* body : part->object().GetComponentsInChildren<engine::Rigidbody>(true)) {
+                EXPECT_TRUE(body->isKinematic) << part->object().Name();
+                EXPECT_EQ(body->Velocity(), Vec3(0)) << part->object().Name();
+            }
+        engine.RunFrames(3);
+        EXPECT_EQ(PosesOfAllBodies(), placed) << "and nothing moves while editing";
+        return ends;
+    }
+};
+
+TEST_P(ShippedParts, SavedReopenedAndRunTwiceItComesBackTheSameEachTime) {
+    const ShippedPart& row = GetParam();
+    const std::string text = Build();
+
+    InventionPart& part = Reopen(text);
+    EXPECT_EQ(part.object().Name(), row.name);
+    EXPECT_EQ(part.transform().Position(), PLACED_AT);
+    EXPECT_NEAR(std::fmod(part.transform().Euler().z + 360 - row.turn, 360), 0, 1e-4);
+    EXPECT_EQ(part.isFlipped, row.flipped);
+    if (const InventionPartCapabilities* caps = part.GetInventionPartCapabilitys(); caps->isFlippable) {
+        EXPECT_EQ(caps->flippedParent->IsActiveSelf(), row.flipped) << "the saved side is the side shown";
+        EXPECT_EQ(caps->normalParent->IsActiveSelf(), !row.flipped);
+    }
+    EXPECT_EQ(Save(), text) << "opened and saved again, the text is unchanged";
+
+    const Poses placed = PosesOfAllBodies();
+    const Poses first = Run(placed);
+    EXPECT_NE(first, placed) << "the ball, at least, moved";
+    EXPECT_EQ(Run(placed), first) << "the second run is the first again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPart, ShippedParts, ::testing::ValuesIn(SHIPPED),
+                         [](const ::testing::TestParamInfo<ShippedPart>& info) { return info.param.name; });
+
+TEST(ShippedPartsTable, EveryPartTemplateHasItsRow) {
+    testing_support::TempAssets temp;
+    engine::EngineOptions options;
+    options.assets = COGWRIGHTS_ASSET_DIR;
+    options.dataFolder = temp.DataFolder();
+    engine::Engine engine(std::move(options));
+    for (const std::string& resource : engine::Resources::List("Parts/", engine::ResourceKind::Data)) {
+        const std::string name = resource.substr(6);
+        if (name.find('/') != std::string::npos || name.starts_with('_')) continue; // drawings; the base
+        EXPECT_TRUE(std::any_of(std::begin(SHIPPED), std::end(SHIPPED),
+                                [&](const ShippedPart& row) { return name == row.name; }))
+            << name << " has no row in SHIPPED";
+    }
+}
+
+} // namespace
+} // namespace game
