@@ -27,9 +27,9 @@ class CreditsList;
 class InfoWindowContent : public WindowContent {
 public:
     static constexpr std::string_view GAME_INFO = "GameInfo";
-    /// How wide the body texts are wrapped, in window units; the credits are centred on half that and
-    /// a little more.
-    static constexpr double TEXT_WIDTH = 575;
+    /// How wide the body texts are wrapped, in window units: the panel's width less a margin for the
+    /// wrap, which counts every letter as wide as the average one. The credits are centred on the panel.
+    static constexpr double TEXT_WIDTH = 545;
     static constexpr double CREDITS_X = 300;
     /// The credits start this far under the last section.
     static constexpr double CREDITS_GAP = 80;

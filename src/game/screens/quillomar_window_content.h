@@ -24,8 +24,9 @@ class QuillomarWindowContent : public WindowContent {
 public:
     void Describe(engine::Fields& fields) override;
 
-    /// The captions beside the buttons, in window units.
-    static constexpr engine::Vec2 CAPTION_SIZE{510, 510};
+    /// The captions beside the buttons, in window units: as wide as the panel leaves, less a margin for
+    /// the wrap, which counts every letter as wide as the average one.
+    static constexpr engine::Vec2 CAPTION_SIZE{450, 450};
     static constexpr float CAPTION_CHARACTER_SIZE = 5;
     static constexpr engine::Color CAPTION_SHADOW{0, 0, 0, 59 / 255.0f};
     /// A touched button's punch, and the moment an open gate leaves before the button acts, in seconds.
