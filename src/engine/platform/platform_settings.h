@@ -9,6 +9,7 @@
 /// | `COGWRIGHTS_KEY`      | the key shared with the game server, for signing requests      |
 /// | `COGWRIGHTS_DEV=1`    | counts as the development environment                          |
 /// | `COGWRIGHTS_OLD_DATA_FOLDER` | a folder where an older build kept its data, to recover |
+/// | `COGWRIGHTS_SOURCE_ASSETS` | the source `assets/` folder that developer tools write into |
 /// | `COGWRIGHTS_<NAME>`   | any further address or secret, read with `Value("<NAME>")`     |
 ///
 /// Secrets live only here and in memory: never log them, show them or store them.

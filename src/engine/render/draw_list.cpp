@@ -62,7 +62,7 @@ void DrawList::BeginShape(const Material& material, int sortingOrder, const Vec3
     _shapes.push_back({sortingOrder, _view.Depth(pivot), _shapes.size(), shader.empty() ? material.shader : shader,
                        main ? main : Texture::White().get(),
                        material.overlayTexture ? material.overlayTexture.get() : Texture::White().get(),
-                       uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0});
+                       material.floats, uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0});
 }
 
 uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& color) {
@@ -177,7 +177,8 @@ void DrawList::Draw() {
         if (!shape.indexCount) continue;
         const bool same = !batches.empty() && batches.back().first->shader == shape.shader &&
                           batches.back().first->texture == shape.texture &&
-                          batches.back().first->overlay == shape.overlay;
+                          batches.back().first->overlay == shape.overlay &&
+                          batches.back().first->floats == shape.floats;
         if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0});
         sorted.insert(sorted.end(), _indices.begin() + shape.firstIndex,
                       _indices.begin() + shape.firstIndex + shape.indexCount);
@@ -206,6 +207,7 @@ void DrawList::Draw() {
     }
 
     const Shader* bound = nullptr;
+    Material::Floats programFloats;
     for (const Batch& batch : batches) {
         const unsigned variant = (batch.first->overlay != Texture::White().get() ? unsigned(Shader::OVERLAY) : 0u) |
                                  (lightCount ? unsigned(Shader::POINT_LIGHTS) : 0u);
@@ -213,6 +215,7 @@ void DrawList::Draw() {
         if (!shader) continue;
         if (shader.get() != bound) {
             bound = shader.get();
+            programFloats.clear();
             glUseProgram(shader->Program());
             SetBlend(shader->Blend());
             glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
@@ -221,12 +224,20 @@ void DrawList::Draw() {
             const Color& ambient = _lighting.ambient;
             glUniform3f(shader->Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
             glUniform1i(shader->Uniform("uLightCount"), lightCount);
+            glUniform3f(shader->Uniform("uViewPosition"), float(_view.position.x), float(_view.position.y),
+                        float(_view.position.z));
             if (lightCount) {
                 glUniform3fv(shader->Uniform("uLightPosition"), lightCount, lightPositions);
                 glUniform3fv(shader->Uniform("uLightColor"), lightCount, lightColors);
                 glUniform1fv(shader->Uniform("uLightRange"), lightCount, lightRanges);
             }
         }
+        // A material's numbers; one that the last batch of this program set and this one lacks reads 0.
+        for (auto& [property, value] : programFloats)
+            if (!batch.first->floats.contains(property)) value = 0;
+        for (const auto& [property, value] : batch.first->floats) programFloats[property] = value;
+        for (const auto& [property, value] : programFloats)
+            if (const int at = shader->Uniform(("u" + property).c_str()); at >= 0) glUniform1f(at, value);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, batch.first->overlay->Handle());
         glActiveTexture(GL_TEXTURE0);

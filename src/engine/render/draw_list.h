@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/lighting.h"
+#include "engine/render/material.h"
 
 #include <cstdint>
 #include <string>
@@ -75,6 +76,7 @@ private:
         std::string shader;
         const Texture* texture;
         const Texture* overlay;
+        Material::Floats floats;
         uint32_t firstVertex, vertexCount;
         uint32_t firstIndex, indexCount;
     };

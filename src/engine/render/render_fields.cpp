@@ -15,9 +15,9 @@ struct MaterialFields : Describable {
     Material& m;
     explicit MaterialFields(Material& material) : m(material) {}
     void Describe(Fields& f) override {
-        f("shader", m.shader)("mainTexture", m.mainTexture)("textureOffset", m.textureOffset)(
-            "textureScale", m.textureScale)("color", m.color)("overlayTexture", m.overlayTexture)("overlayScale",
-                                                                                                  m.overlayScale);
+        f("shader", m.shader)("mainTexture", m.mainTexture)("textureOffset", m.textureOffset)("textureScale",
+                                                                                              m.textureScale)(
+            "color", m.color)("overlayTexture", m.overlayTexture)("overlayScale", m.overlayScale)("floats", m.floats);
     }
 };
 

@@ -67,7 +67,16 @@ std::vector<Camera*> RenderSystem::Cameras() const {
 
 void RenderSystem::DrawPhase() {
     if (_device != GraphicsDevice::Current()) _device = nullptr; // a borrowed device was closed
-    if (!drawEveryFrame || !_device) return;
+    if (!drawEveryFrame) return;
+    // With no window there is nothing to draw, unless a camera draws into a texture: a picture that
+    // someone asked for (a thumbnail), which needs a hidden window.
+    if (!_device &&
+        std::any_of(_cameras.begin(), _cameras.end(), [](const Camera* c) { return bool(c->targetTexture); })) {
+        DisplaySettings hidden;
+        hidden.visible = false;
+        OpenWindow(hidden);
+    }
+    if (!_device) return;
     DrawFrame();
     _device->Present();
 }

@@ -49,7 +49,8 @@ public:
 
     /// Whether the engine's draw phase draws and presents (true for the game; drive turns it off).
     bool drawEveryFrame = true;
-    /// The engine's draw phase.
+    /// The engine's draw phase. With no window yet it draws nothing, unless a camera draws into a
+    /// texture: then it opens a hidden window, so that the picture is made.
     void DrawPhase();
     /// Draws the world as it is now, without presenting it.
     void DrawFrame();

@@ -4,7 +4,9 @@
 /// One file holds both stages: the vertex stage between `#ifdef VERTEX` and its `#endif`, the fragment
 /// stage under `#ifdef FRAGMENT`. A line `// blend: additive` (or `premultiplied`, the default, or
 /// `opaque`) picks how its output meets what is drawn already. Every shader sees the same vertex inputs
-/// and may use any of the same uniforms (see the shaders in assets/Shaders/).
+/// and may use any of the same uniforms (see the shaders in assets/Shaders/): `uViewPosition` is the
+/// camera's world position (vertex positions are relative to it), and a material's named numbers
+/// arrive as `u` + their name (`Material::floats`).
 ///
 /// Each shader is compiled in variants: `OVERLAY` is defined when the material has an overlay texture,
 /// `POINT_LIGHTS` when the camera sees point lights. Work a surface does not need costs nothing.

@@ -13,6 +13,7 @@
 #include "engine/scene/data_node.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -157,6 +158,17 @@ struct FieldTraits<std::vector<T>> {
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& map) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) detail::CopyField<T>(&from[i], &to[i], map);
+    }
+};
+
+/// A table of named values is a map: `{_Start: 120, _End: 40}`.
+template <typename T>
+struct FieldTraits<std::map<std::string, T, std::less<>>> {
+    static void Load(const DataNode& n, std::map<std::string, T, std::less<>>& v) {
+        if (!n.IsMap() && !n.IsNull()) n.Fail("expected a map");
+        v.clear();
+        if (n.IsNull()) return;
+        for (const std::string& key : n.Keys()) FieldTraits<T>::Load(n[key], v[key]);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "game/app/settings.h"
 #include "game/app/sound_manager.h"
 #include "game/app/touch_listener.h"
+#include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
 #include "game/progress/level_result_popup.h"
 
@@ -45,6 +46,7 @@ void GameController::Awake() {
     Settings::soundManager = &object().AddComponent<SoundManager>();
     touchListener = &object().AddComponent<TouchListener>();
     Settings::allowMusic = engine::Engine::Current().preferences().GetInt(musicSettingKey, 1) == 1;
+    if (Settings::USE_MENU_ICON_CACHING()) object().AddComponent<MenuIconCache>().Init();
 }
 
 void GameController::Start() {

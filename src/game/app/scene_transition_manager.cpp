@@ -8,9 +8,11 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/analytics.h"
 #include "game/app/fade_screen.h"
+#include "game/app/settings.h"
 #include "game/app/sound_manager.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/invention/invention_controller.h"
+#include "game/invention/menu_icon_cache.h"
 #include "game/progress/level_result_popup.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
@@ -162,6 +164,9 @@ engine::Routine SceneTransitionManager::SwitchScene(std::string sceneName, GameS
     // It goes away with the old scene.
     LoadingIndicator::Show(Localizations::GetLoadingMessage());
     co_await engine::Seconds(TRANSITION_DELAY);
+    // Tray icons lent by the icon cache go home before the tray that holds them is destroyed.
+    if (MenuIconCache* cache = MenuIconCache::Instance(); cache && Settings::USE_MENU_ICON_CACHING())
+        cache->ReturnAllMenuIconsToCache();
     co_await engine::NextFrame();
     transitionInProgress = false;
     currentState = newState;

@@ -5,7 +5,9 @@
 #include "engine/core/object.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class SceneObject;
@@ -43,6 +45,11 @@ public:
     static bool USE_MENU_ICON_CACHING();
     /// The same rule for a device with `memoryMegabytes` of memory.
     static bool UsesMenuIconCaching(uint64_t memoryMegabytes) { return memoryMegabytes >= MENU_ICON_CACHE_MEMORY_MB; }
+
+    /// The source `assets/` folder that the developer tools write level texts and map pictures into:
+    /// the platform setting `COGWRIGHTS_SOURCE_ASSETS`, and only in the development environment
+    /// (`COGWRIGHTS_DEV=1`). Nothing otherwise, or when it is no folder.
+    static std::optional<std::filesystem::path> SourceAssetsFolder();
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/app/texture_io.h"
 
+#include "game/app/settings.h"
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/engine.h"
@@ -87,8 +89,14 @@ std::optional<std::string> TextureIO::SaveThumbnailEDITOR(const engine::Image& p
         Log::Warn("A thumbnail cannot be called {}", fileName);
         return std::nullopt;
     }
+    // Into the game's source pictures, so that the next build bakes it; only where a developer set them.
+    const std::optional<std::filesystem::path> source = Settings::SourceAssetsFolder();
+    if (!source) {
+        Log::Warn("No source assets folder is set: the map picture {} is not written", fileName);
+        return std::nullopt;
+    }
     std::string bytes = IsPng(fileName) ? picture.EncodePng() : picture.EncodeJpeg(JpegQuality(quality));
-    engine::Files pictures(engine::Resources::Root() / THUMBNAIL_RESOURCES);
+    engine::Files pictures(*source / THUMBNAIL_RESOURCES);
     if (!pictures.Write(fileName, bytes)) return std::nullopt;
     return bytes;
 }

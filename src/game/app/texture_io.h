@@ -45,8 +45,9 @@ public:
     static void DeleteTexture(std::string_view fileName, std::string_view folder);
     static void DeleteTexture(std::string_view fileName) { DeleteTexture(fileName, ""); }
 
-    /// For the developer: writes a chapter map's thumbnail into the game's pictures, "ChapterThumbnails/"
-    /// and the name, as PNG for a ".png" name, else as JPEG at `quality`. The bytes written, or nothing.
+    /// For the developer: writes a chapter map's thumbnail into the source pictures
+    /// (`Settings::SourceAssetsFolder`), "ChapterThumbnails/" and the name, as PNG for a ".png" name, else
+    /// as JPEG at `quality`. The bytes written, or nothing (also when no source folder is set).
     static std::optional<std::string> SaveThumbnailEDITOR(const engine::Image& picture, std::string_view fileName,
                                                           float quality);
 

@@ -19,6 +19,13 @@ namespace game {
 class TouchManager {
 public:
     using TouchEvent = engine::Event<const std::vector<GenericTouch>&>;
+    /// What each event's subscribers are: a call that takes the frame's touches.
+    using GeneralTouchEventHandler = TouchEvent::Handler;
+    using BeganTouchEventHandler = TouchEvent::Handler;
+    using EndedTouchEventHandler = TouchEvent::Handler;
+    using MovedTouchEventHandler = TouchEvent::Handler;
+    using CanceledTouchEventHandler = TouchEvent::Handler;
+    using StationaryTouchEventHandler = TouchEvent::Handler;
 
     /// The manager; made on first use, under a lock.
     static TouchManager& Instance();

@@ -34,9 +34,9 @@ REGISTER_COMPONENT(InventionFunctionMenu);
 using engine::SceneObject;
 using engine::Vec3;
 
-static const engine::Quat IDENTITY(1, 0, 0, 0);
-
 namespace {
+
+const engine::Quat IDENTITY(1, 0, 0, 0);
 
 /// Every object of the tree on the editor's layer.
 void SetLayerRecursively(SceneObject& object, int layer) {

@@ -62,7 +62,7 @@ bool InventionFunctionMenu::ButtonFunctionSaveLevel(bool showOnCompleteMessage) 
     const engine::Ref<SceneObject> saving = LoadingIndicator::Show(Localizations::GetSavingMessage());
     const std::string slot = Slot();
     if (IsATotalyNewSavedInvention()) ANALYTICS::CreatedInvention(slot);
-    engine::Log::Info("InventionFunctionMenu.cs ButtonFunctionSaveLevel() Trying to save level");
+    engine::Log::Info("InventionFunctionMenu ButtonFunctionSaveLevel() Trying to save level");
     if (!WriteSlot(slot)) {
         SceneObject::Destroy(saving.Get());
         return false;
@@ -95,7 +95,7 @@ void InventionFunctionMenu::ButtonFunctionPlayEditableLevel() {
     ProgressManager::OnClickedPlayModeButton();
     if (IsATotalyNewSavedInvention() || LevelHasUnsavedContent())
         if (!SaveImmediate()) return; // what was built would be lost: the player stays
-    engine::Log::Info("InventionFunctionMenu.cs ButtonFunctionPlayEditableLevel() Trying to play level");
+    engine::Log::Info("InventionFunctionMenu ButtonFunctionPlayEditableLevel() Trying to play level");
     SceneTransitionManager::Instance().GoToPlayCustomLevel(Slot());
 }
 

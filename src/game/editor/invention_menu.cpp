@@ -20,6 +20,7 @@
 #include "game/app/plane_maker.h"
 #include "game/app/rect_collider.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/app/settings.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/app/vantro_util.h"
@@ -33,6 +34,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_menu_folder_contents.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
@@ -64,7 +66,6 @@ constexpr const char* INVENTORY_ICON = "IconInventory";
 constexpr const char* HELP_MESSAGE = "HelpMessage";
 constexpr const char* COUNTER_POS = "CounterPos";
 constexpr const char* COUNTER_TEMPLATE = "GUI/PartCounter";
-constexpr const char* ICON_PATH = "PartIcons/";
 constexpr const char* PART_PATH = "Parts/";
 constexpr const char* ROW_PREFIX = "ScrollingParent_";
 constexpr const char* BACKGROUND_PREFIX = "Bg";
@@ -372,7 +373,7 @@ void InventionMenu::ShowHelp(SceneObject* help, const std::string& text) { SetTe
 
 SceneObject* InventionMenu::MakeIcon(const std::string& name, int amount) {
     // The names come from the catalogue and from inventions that friends send: only known icons are made.
-    const std::string resource = std::string(ICON_PATH) + name;
+    const std::string resource = std::string(InventionMenu::ICON_PATH) + name;
     if (!IsPieceName(name) || !engine::Templates::Exists(resource)) {
         engine::Log::WarnOnce(fmt::format("Quillomar: no tray icon for \"{}\"; it is left out of the tray", name));
         return nullptr;
@@ -414,9 +415,14 @@ void InventionMenu::LoadTabContent(InventionTab& tab) {
     Badges& badges = inventory ? _starterPartsToCounterMapping : _regularPartsToCounterMapping;
 
     const double centreX = topRightOfMenu.x - _menuSize.x;
+    // Category icons are borrowed from the icon cache where there is one; the Inventory's are made.
+    MenuIconCache* cache = !inventory && Settings::USE_MENU_ICON_CACHING() ? MenuIconCache::Instance() : nullptr;
     for (const auto& [name, amount] : *content) {
-        SceneObject* icon = MakeIcon(name, amount);
+        const bool cached =
+            cache && IsPieceName(name) && engine::Templates::Exists(std::string(InventionMenu::ICON_PATH) + name);
+        SceneObject* icon = cached ? cache->GetCachedMenuIcon(name) : MakeIcon(name, amount);
         if (!icon) continue;
+        if (cached) SetItemCounter(*icon, amount);
         icon->transform().SetPosition({centreX, menuPosition.y, row.transform().Position().z});
         icon->transform().SetLocalScale(_iconScale);
         const double w = IconWidth(*icon);
@@ -678,7 +684,10 @@ void InventionMenu::RemoveInventoryItemStack(std::string_view itemName) {
     if (const auto it = _starterPartsToCounterMapping.find(itemName); it != _starterPartsToCounterMapping.end())
         _starterPartsToCounterMapping.erase(it);
     CalculateMenuScrollBounds(*tab);
-    if (icon) SceneObject::Destroy(icon);
+    if (MenuIconCache* cache = MenuIconCache::Instance(); icon && cache && cache->IsCachedIcon(*icon))
+        cache->ReturnMenuIconToCache(icon);
+    else if (icon)
+        SceneObject::Destroy(icon);
     tab->ShiftLerpPositionsAfterIndex(index, w + _menuIconPaddingX);
     ActivateTab(tab);
     LerpInventoryIfOutOfBounds();

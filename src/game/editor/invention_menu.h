@@ -113,8 +113,11 @@ public:
     void AddSparklerForNewItems(engine::SceneObject& icon, engine::Transform& iconTransform, const std::string& name,
                                 const std::string& sparkleList);
     /// A badge for the icon, showing `amount`; null (with an error) when the icon has no "CounterPos".
-    PartCounter* InitItemCounter(engine::SceneObject& icon, int amount);
-    PartCounter* SetItemCounter(engine::SceneObject& icon, int amount);
+    static PartCounter* InitItemCounter(engine::SceneObject& icon, int amount);
+    static PartCounter* SetItemCounter(engine::SceneObject& icon, int amount);
+    /// A tray icon for the part: "PartIcons/" + name with a rectangle hit area and a badge, drawn above
+    /// the tray. Null, with one warning, for a name that has no icon.
+    static engine::SceneObject* MakeIcon(const std::string& name, int amount);
 
     // ---- where the tray is
     /// Whether a world point lies below the tray's top edge (which follows the tray when it slides).
@@ -185,6 +188,8 @@ public:
     static constexpr double RAY_LENGTH = 3000;
     /// Icons draw above the tray's art (5000 and up); this is added to their own sorting orders.
     static constexpr int ICON_SORT_ORDER = 5010;
+    /// Where tray icons are: "PartIcons/" + the part's name.
+    static constexpr const char* ICON_PATH = "PartIcons/";
     /// The finger that scrolls no row.
     static constexpr int NO_FINGER = -1;
     /// How far a started run slides the tray down, in half tray heights.
@@ -261,7 +266,6 @@ private:
     // ---- set-up
     void SetModeFlags();
     Amounts InventoryContent() const;
-    engine::SceneObject* MakeIcon(const std::string& name, int amount);
     void PlaceTab(engine::SceneObject& tabObject, InventionTab& tab);
     void ComputeGeometry();
     void ShowHelp(engine::SceneObject* help, const std::string& text);

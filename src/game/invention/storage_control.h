@@ -160,6 +160,9 @@ public:
 
 private:
     static engine::SceneObject* ParseStringToInstantiatedItem(std::string_view item);
+    static void SetUpLoadedItem(engine::SceneObject& made, const std::string& name, const engine::Vec3& position,
+                                const engine::Vec3& euler, const engine::Vec3& scale, int id,
+                                const std::string& extras);
     static InventionPart& AddInventionPartIfMissing(engine::SceneObject& g);
     static std::string Entry(std::string_view itemName);
     static std::string WithExtension(std::string_view fileName);

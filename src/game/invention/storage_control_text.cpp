@@ -40,11 +40,29 @@ constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
 // A friend's text is read in bounded time whatever it holds: an item section longer than this is no
 // invention anyone made (the largest levels are a few kilobytes).
 constexpr size_t MAX_TEXT_LENGTH = 4 << 20;
+// No invention holds more parts than this: every part that the tray offers, all together, are about 300.
+// The rest of a longer text is not read, so that a friend's text cannot keep the game loading for minutes.
+constexpr int MAX_ITEMS = 500;
+// A loaded part lies this close to the level, units: the level is 30 wide and a part leaves play 63.2
+// from its middle, while the physics cannot hold a body a million units out.
+constexpr double MAX_COORDINATE = 10000;
+// A part is at most this many times its own size.
+constexpr double MAX_SCALE = 100;
 
+/// Replaces every `what`, left to right, in one pass over the text (a friend's text may hold millions).
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     if (what.empty()) return;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
+    size_t at = text.find(what);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (; at != std::string::npos; at = text.find(what, from)) {
+        out.append(text, from, at - from).append(with);
+        from = at + what.size();
+    }
+    out.append(text, from, std::string::npos);
+    text = std::move(out);
 }
 
 std::string Without(std::string_view text, std::string_view what) {
@@ -245,7 +263,8 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
     const std::string extras = GetStringInsideTagsFromString(item, ADDITIONAL_INFO_START, ADDITIONAL_INFO_END);
     // Whatever a text says must not reach the physics as a pose it cannot hold.
     for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(position[i]) || !std::isfinite(euler[i]) || !std::isfinite(scale[i]) || scale[i] == 0)
+        if (!std::isfinite(position[i]) || !std::isfinite(euler[i]) || std::abs(position[i]) > MAX_COORDINATE ||
+            !(std::abs(scale[i]) > 0 && std::abs(scale[i]) <= MAX_SCALE))
             throw ItemError(fmt::format("the pose of \"{}\" is not a pose", name));
     const std::string resource = std::string(ITEM_RESOURCE_PATH) + name;
     if (!IsPartName(name) || !engine::Templates::Exists(resource))
@@ -255,24 +274,43 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
 
     SceneObject* object = engine::Templates::Instantiate(resource);
     if (!object) throw ItemError(fmt::format("the part \"{}\" could not be made", name));
+    try {
+        SetUpLoadedItem(*object, name, position, euler, scale, *id, extras);
+    } catch (...) {
+        // A part that failed half made is already registered: it goes at once, not into the level.
+        SceneObject::DestroyImmediate(object);
+        throw;
+    }
+    return object;
+}
+
+void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name, const Vec3& position,
+                                     const Vec3& euler, const Vec3& scale, int id, const std::string& extras) {
+    SceneObject* object = &made;
     object->SetName(name);
     object->transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
     object->transform().SetLocalScale(scale);
     InventionPart& part = AddInventionPartIfMissing(*object);
 
-    part.SetIdFromStorageControll(*id);
+    part.SetIdFromStorageControll(id);
     if (part.isConsequenceCharacter) {
         const std::string consequence =
             GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
         if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
     }
-    if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar())
-        star->giftContent = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
+    if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
+        // The gift's part names an icon template: a name that is none leaves the gift empty.
+        std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
+        if (!content.empty() && !IsPartName(content)) {
+            Log::Warn("Quillomar: the gift of \"{}\" holds no part \"{}\"", name, content);
+            content.clear();
+        }
+        star->giftContent = std::move(content);
+    }
     if (extras.find("Flippable") != std::string::npos && extras.find("Flipped") != std::string::npos) {
         part.isFlipped = true;
         part.SetFlippingFromStorageControll();
     }
-    return object;
 }
 
 std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view inventionString,
@@ -285,21 +323,28 @@ std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view i
         return loaded;
     }
     const int count = GetItemCount(inventionString);
-    std::string work(inventionString);
-    for (int n = 0; n < count; ++n) {
-        const size_t start = work.find(ITEM_START), end = work.find(ITEM_END);
-        if (start == std::string::npos || end == std::string::npos || end < start + ITEM_START.size()) break;
-        const std::string item = work.substr(start + ITEM_START.size(), end - start - ITEM_START.size());
-        SceneObject* object = nullptr;
+    if (count > MAX_ITEMS)
+        Log::Warn("Quillomar: an invention of {} parts: only the first {} are read", count, MAX_ITEMS);
+    // One pass from item to item. An item written twice, letter for letter, is one part.
+    std::set<std::string_view> seen;
+    size_t from = 0;
+    for (int n = 0; n < std::min(count, MAX_ITEMS);) {
+        const size_t start = inventionString.find(ITEM_START, from), end = inventionString.find(ITEM_END, from);
+        if (start == std::string::npos || end == std::string::npos || end < start + ITEM_START.size()) {
+            Log::Warn("Quillomar: the invention text breaks off after {} of its {} parts", n, count);
+            break;
+        }
+        const std::string_view item =
+            inventionString.substr(start + ITEM_START.size(), end - start - ITEM_START.size());
+        from = end + ITEM_END.size();
+        if (!seen.insert(item).second) continue;
+        ++n;
         try {
-            object = ParseStringToInstantiatedItem(item);
-            loaded.push_back(object);
+            loaded.push_back(ParseStringToInstantiatedItem(item));
         } catch (const std::exception& e) {
             Log::Warn("had error with: loading item: {}", e.what());
             Log::Warn("item: {}", item);
         }
-        ReplaceAll(work, item, "");
-        ReplaceAll(work, "[I]::[I]", "");
     }
     Transform* root = InventionController::inventionPartsParent();
     for (SceneObject* object : loaded) {
@@ -368,15 +413,24 @@ StorageControl::StarterItems StorageControl::LoadStarterItemsFromTextAsset(std::
 
 StorageControl::StarterItems StorageControl::LoadStarterItemsFromString(std::string_view str) {
     StarterItems items;
-    std::string work = GetStarterItemsStringFromString(str);
-    // Each pass takes the first entry off the copy, with every copy of it, so this ends.
-    while (!work.empty()) {
-        std::string entry;
-        try {
-            entry = GetStringInsideTagsFromString(work, STARTER_ITEMPART_START, STARTER_ITEMPART_END);
-        } catch (const ItemError&) { break; }
-        if (entry.empty() && work.find("[W]::[W]") == std::string::npos) break;
-        ReplaceAll(work, fmt::format("{}{}{}", STARTER_ITEMPART_START, entry, STARTER_ITEMPART_END), "");
+    if (str.size() > MAX_TEXT_LENGTH) return items;
+    const std::string work = GetStarterItemsStringFromString(str);
+    // One pass from entry to entry; an entry written twice, letter for letter, is one.
+    std::set<std::string_view> seen;
+    const std::string_view section(work);
+    for (size_t from = 0;;) {
+        const size_t start = section.find(STARTER_ITEMPART_START, from), end = section.find(STARTER_ITEMPART_END, from);
+        if (start == std::string_view::npos || end == std::string_view::npos ||
+            end < start + STARTER_ITEMPART_START.size())
+            break;
+        const std::string_view entry =
+            section.substr(start + STARTER_ITEMPART_START.size(), end - start - STARTER_ITEMPART_START.size());
+        from = end + STARTER_ITEMPART_END.size();
+        if (!seen.insert(entry).second) continue;
+        if (items.size() == size_t(MAX_ITEMS)) {
+            Log::Warn("Quillomar: only the first {} starter entries are read", MAX_ITEMS);
+            break;
+        }
         const std::vector<std::string_view> pieces = Split(entry, ',');
         const std::optional<int> amount = pieces.size() >= 2 ? ParseInt(pieces[1]) : std::nullopt;
         const std::string name(pieces[0]);

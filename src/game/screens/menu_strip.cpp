@@ -22,8 +22,6 @@
 #include "game/screens/window_content.h"
 #include "game/screens/yes_no_popup.h"
 
-#include <array>
-
 namespace game {
 
 REGISTER_COMPONENT(MenuStrip);

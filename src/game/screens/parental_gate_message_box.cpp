@@ -39,7 +39,16 @@ ParentalGateMessageBox* ParentalGateMessageBox::Create(const std::string& header
 void ParentalGateMessageBox::Start() {
     TouchHandler::Start();
     if (engine::SceneObject* header = VantroUtil::GetChildByName(object(), "Header"))
-        if (auto* text = header->GetComponent<engine::TextMesh>()) text->text = headerText;
+        if (auto* text = header->GetComponent<engine::TextMesh>()) {
+            text->text = headerText;
+            // A long title is made smaller to stay on the board.
+            const double width = text->LocalBounds().Size().x;
+            if (width > MAX_HEADER_WIDTH) {
+                const double shrink = MAX_HEADER_WIDTH / width;
+                const engine::Vec3 scale = header->transform().LocalScale();
+                header->transform().SetLocalScale({scale.x * shrink, scale.y * shrink, scale.z});
+            }
+        }
     closeButton = VantroUtil::GetChildByName(object(), "CloseButton");
     SetCloseButtonHittable(false);
 

@@ -35,6 +35,8 @@ public:
     static constexpr double BOX_CAMERA_OFFSET = 1;
     /// The camera half height that the box is drawn for; a taller view scales it up.
     static constexpr double DESIGN_ORTHOGRAPHIC_SIZE = 384;
+    /// The widest the title may be on the board, in the box's own units.
+    static constexpr double MAX_HEADER_WIDTH = 420;
     /// The instruction's text box, in the box's own units.
     static constexpr double TEXT_BOX_SIZE = 400;
     /// A shake: how far the box turns (degrees) and moves (units).

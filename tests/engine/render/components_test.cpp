@@ -228,6 +228,22 @@ protected:
     }
 };
 
+// A world that has not opened a window yet still draws a camera that renders into a texture.
+TEST_F(RenderWorld, ACameraDrawingIntoATextureDrawsAlsoBeforeAnyWindowIsOpen) {
+    if (!test::SharedDevice()) GTEST_SKIP() << "no graphics device";
+    SceneObject& object = SceneObject::Create("Capture");
+    object.transform().SetPosition({0, 0, -200});
+    auto& capture = object.AddComponent<Camera>();
+    capture.projection = ProjectionKind::Orthographic;
+    capture.orthographicSize = 384;
+    capture.backgroundColor = Color(0, 0, 1);
+    capture.targetTexture = Texture::CreateTarget(64, 36);
+    engine->RunFrame();
+    const Image picture = capture.targetTexture->ReadPixels();
+    ASSERT_EQ(picture.Width(), 64);
+    EXPECT_EQ(picture.At(32, 18)[2], 255) << "its background, drawn";
+}
+
 TEST_F(RenderWorldGpu, ASecondCameraDrawsIntoATextureClippedByItsNearPlaneAndLayers) {
     Camera& main = MenuCamera("Main", -200);
     main.object().SetTag("MainCamera");

@@ -124,3 +124,20 @@ TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
     EXPECT_GT(lit.At(1, 32)[0], 240);      // by the light
     EXPECT_NEAR(lit.At(48, 32)[0], 51, 2); // out of its reach: ambient only
 }
+
+TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
+    Material light("Logo/Gradient"); // full at the height _Start, gone at the distance of _End
+    light.SetFloat("_Start", 16);    // a quarter from the top of the 64 high view
+    light.SetFloat("_End", 32);
+    const Image high = DrawFull(light);
+    auto red = [](const Image& image, int yFromTop) { return int(image.At(32, yFromTop)[0]); };
+    EXPECT_GT(red(high, 16), 240);
+    EXPECT_LT(red(high, 60), 16);
+
+    light.SetFloat("_Start", -16); // moved down: the light follows
+    const Image low = DrawFull(light);
+    EXPECT_LT(red(low, 16), 128);
+    EXPECT_GT(red(low, 48), 240);
+    EXPECT_EQ(light.GetFloat("_End"), 32);
+    EXPECT_EQ(light.GetFloat("_Missing", 7), 7);
+}

@@ -7,14 +7,19 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "game/app/game_controller.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/screenshotter.h"
+#include "game/app/settings.h"
 #include "game/editor/camera_controller.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_menu.h"
@@ -25,7 +30,9 @@
 #include "game/invention/storage_control.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
+#include "game/screens/language.h"
 #include "game/screens/localizations.h"
+#include "game/screens/menu_strip_config.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
 #include "game/screens/yes_no_popup.h"
@@ -71,6 +78,8 @@ protected:
 
     /// Boots the game; with `writable` false its data folder lies under a file, so nothing can be written.
     void Boot(bool writable = true) {
+        // Thumbnails are drawn on the tests' one graphics device, which stays open to the end.
+        engine::test::SharedDevice();
         auto input = std::make_unique<engine::ScriptedInputSource>();
         mouse = input.get();
         engine::EngineOptions options = assets.Options();
@@ -85,9 +94,9 @@ protected:
         SceneTransitionManager::ComeAlive();
     }
     /// Goes to `scene` in `state` the way the game does and waits until everything in it has started.
-    void Go(const std::string& scene, GameState state) {
+    void Go(const std::string& scene, GameState state, const std::string& slot = SLOT) {
         SceneTransitionManager& flow = Flow();
-        flow.SetCustomLevelName(SLOT);
+        flow.SetCustomLevelName(slot);
         flow.GoToScene(scene, state);
         Arrive();
         ASSERT_NE(InventionFunctionMenu::instance, nullptr);
@@ -296,7 +305,9 @@ TEST_F(FunctionMenuTest, TheHandleStopsARunAndAClosedMenuIgnoresTapsOnItsButtons
 }
 
 TEST_F(FunctionMenuTest, SaveWritesTheSlotThenAThumbnailWithoutTheInterfaceThenSaysSo) {
+    if (!engine::test::SharedDevice()) GTEST_SKIP() << "no graphics device";
     Boot();
+    ASSERT_TRUE(engine().render().OpenWindow()); // the frames are drawn, as in the game
     Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
     PlaceBall();
     OpenMenu();
@@ -331,6 +342,10 @@ TEST_F(FunctionMenuTest, SaveWritesTheSlotThenAThumbnailWithoutTheInterfaceThenS
         for (int x = 0; x < 640; x += 8)
             for (int c = 0; c < 3; ++c) difference += std::abs(int(saved->At(x, y)[c]) - int(plain->At(x, y)[c]));
     EXPECT_LT(difference / (80 * 60 * 3), 4) << "no dim, no notice, no buttons in the picture";
+    const uint8_t* sky = saved->At(320, 20);
+    EXPECT_GT(sky[2], 200) << "the bright sky, not a dimmed one";
+    const uint8_t* corner = saved->At(638, 63); // where the start button's rim would show
+    EXPECT_GT(corner[2], 200) << "sky, not the start button";
 
     // Saved as it stands: the map button leaves without a question.
     OpenMenu();
@@ -516,6 +531,208 @@ TEST_F(FunctionMenuTest, ASaveThatCannotBeWrittenIsReportedAndKeepsThePlayerInTh
     Arrive();
     EXPECT_EQ(Flow().CurrentState(), GameState::NewCustomLevel);
     EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u);
+}
+
+TEST_F(FunctionMenuTest, OnScreensTwiceAsWideAsHighItHangsFromTheCentredBand) {
+    struct Case {
+        const char* screen;
+        engine::Rect viewport; // of the 1280 x 720 window
+        double bandLeft;       // pixels
+    };
+    const Case cases[] = {
+        {"16:9", {0, 0, 1, 1}, 0},
+        {"1.9:1", {0, 0.032, 1, 0.9357}, 0},
+        {"2400x1080", {0, 0.1, 1, 0.8}, (1280 - 576 * InventionFunctionMenu::LAYOUT_ASPECT) / 2},
+    };
+    Boot();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.screen);
+        const engine::SubscriptionId shape = engine::Scenes::Loaded().Subscribe([&](const std::string&) {
+            if (engine::Camera* main = engine::Camera::Main()) main->viewport = each.viewport;
+        });
+        Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+        engine::Scenes::Loaded().Unsubscribe(shape);
+        // The handle's middle lies 18 pixels of a 720-pixel-high view right of the band's left edge.
+        EXPECT_NEAR(OnScreen(*InventionFunctionMenu::menuRoot).x, each.bandLeft + 18 * each.viewport.height, 0.5);
+    }
+}
+
+TEST_F(FunctionMenuTest, AStoryLevelResetsAndGoesOnButHasNoNextButtonOnItsChaptersLast) {
+    Boot();
+    // The chapter has only the levels that exist yet: its second is its last.
+    for (const auto& [level, next] : {std::pair{1, true}, std::pair{2, false}}) {
+        Flow().GoToLevel(1, level);
+        Arrive();
+        ASSERT_NE(InventionFunctionMenu::instance, nullptr);
+        OpenMenu();
+        EXPECT_EQ(Menu().Button("NextButton")->IsActiveInHierarchy(), next) << level;
+    }
+    // Reset reloads the story level without a question; next goes on to the following one.
+    TapButton("TrashButton");
+    EXPECT_FALSE(PopupWindow::WindowIsOpen());
+    EXPECT_TRUE(Flow().IsTransitioning());
+    Arrive();
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    Flow().GoToLevel(1, 1);
+    Arrive();
+    OpenMenu();
+    TapButton("NextButton");
+    Arrive();
+    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    EXPECT_EQ(Flow().CurrentState(), GameState::Level);
+}
+
+TEST_F(FunctionMenuTest, TheMusicButtonOnTheMenuSwitchesTheMusicOnlyWhileTheMenuIsOut) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    SceneObject* music = &InventionFunctionMenu::menuRoot->transform().Find("MusicButton")->object();
+    ASSERT_NE(music, nullptr);
+    SceneObject* off = music->transform().Find("Off") ? &music->transform().Find("Off")->object() : nullptr;
+    ASSERT_NE(off, nullptr);
+    const bool before = Settings::allowMusic;
+    EXPECT_EQ(off->IsActiveSelf(), !before);
+
+    OpenMenu();
+    Tap(OnScreen(*music));
+    EXPECT_EQ(Settings::allowMusic, !before);
+    EXPECT_EQ(off->IsActiveSelf(), before);
+    EXPECT_EQ(engine().preferences().GetInt(GameController::musicSettingKey, -1), before ? 0 : 1);
+    Tap(OnScreen(*music)); // a quick second tap switches it back
+    EXPECT_EQ(Settings::allowMusic, before);
+
+    const Vec2 at = OnScreen(*music);
+    TapHandle();
+    engine().RunSeconds(0.6);
+    Tap(at); // where it was: the menu is in
+    EXPECT_EQ(Settings::allowMusic, before);
+}
+
+TEST_F(FunctionMenuTest, DownloadCopiesAFriendsInventionOnceIntoTheLowestFreeSlot) {
+    Boot();
+    const std::string friends = "12_3";
+    const std::string text = "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(1,2,0):[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S]"
+                             "[A]:[ID]:1:[ID]:[A]:[I][Q]::[Q][BG]:BgHills:[BG]";
+    ASSERT_TRUE(engine().files().Write(friends + ".txt", text));
+    ASSERT_TRUE(engine().files().Write("1.txt", InventionFunctionMenu::EMPTY_INVENTION));
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::PlayFriendsLevel, friends);
+    OpenMenu();
+    TapButton("DownloadButton");
+    const auto copy = engine().files().Read("2.txt");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, SceneText());
+    engine().RunSeconds(0.7);
+    EXPECT_TRUE(engine().files().Read("Thumbnails/2.jpg"));
+    ASSERT_TRUE(MessagePopup::IsOpen());
+    EXPECT_EQ(MessagePopup::Instance->msg, Localizations::GetFriendsInventionDownloadedMessage(2));
+    Tap(OnScreen(*MessagePopup::Instance->closeButton));
+    engine().RunSeconds(0.7);
+
+    OpenMenu();
+    TapButton("DownloadButton"); // once a visit
+    engine().RunSeconds(0.7);
+    EXPECT_FALSE(engine().files().Read("3.txt"));
+    EXPECT_FALSE(MessagePopup::IsOpen());
+
+    for (int n = 3; n <= InventionFunctionMenu::NR_OF_INVENTION_SLOTS; ++n)
+        ASSERT_TRUE(engine().files().Write(std::to_string(n) + ".txt", InventionFunctionMenu::EMPTY_INVENTION));
+    OpenMenu();
+    TapButton("DownloadButton");
+    engine().RunSeconds(0.7);
+    ASSERT_TRUE(MessagePopup::IsOpen());
+    EXPECT_EQ(MessagePopup::Instance->msg, Localizations::GetSaveSlotsFullMessage());
+}
+
+TEST_F(FunctionMenuTest, EachSaveFloatsItsOwnMessageInThePlayersLanguage) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(true));
+    engine().RunSeconds(0.5);
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::German);
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(true));
+    engine().RunFrames(4);
+    std::vector<InventionSavedMessage*> messages;
+    for (engine::Component* component : engine().world().AllComponents())
+        if (auto* message = dynamic_cast<InventionSavedMessage*>(component)) messages.push_back(message);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1]->textMesh->text, "Erfindung gespeichert!");
+    const engine::Ref<InventionSavedMessage> first(messages[0]), second(messages[1]);
+    engine().RunSeconds(1.4); // the first came about 1.8 s ago
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    engine().RunSeconds(0.5);
+    EXPECT_FALSE(second);
+}
+
+// The trash gives every part back to its category, also while the Inventory tab shows, and a thumbnail
+// that cannot be written still takes "Saving..." away.
+TEST_F(FunctionMenuTest, TrashReturnsPartsToTheirCategoryEvenWithTheInventoryShown) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    InventionMenu& tray = *InventionMenu::instance;
+    const int before = tray.AmountOf("BathingBall");
+    InventionTab* inventory = nullptr;
+    for (const engine::Ref<InventionTab>& tab : tray.menuTabs())
+        if (tab && tab->iTabType == InventionTabType::starterItems) inventory = tab.Get();
+    ASSERT_NE(inventory, nullptr);
+    tray.ActivateTab(inventory);
+    Menu().ButtonFunctionTrash();
+    engine().RunFrames(2);
+    EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 0u);
+    EXPECT_TRUE(tray.StarterPartsRuntimeAmounts().empty()) << "no starter part made of it";
+    int after = 0;
+    for (const auto& [name, amount] : tray.RegularPartsRuntimeAmounts())
+        if (name == "BathingBall") after = amount;
+    EXPECT_EQ(after, before + 1);
+}
+
+TEST_F(FunctionMenuTest, AThumbnailThatCannotBeWrittenStillEndsSaving) {
+    Boot();
+    std::ofstream(assets.DataFolder() / "Thumbnails") << "a file, not a folder";
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    ASSERT_TRUE(Menu().ButtonFunctionSaveLevel(false));
+    EXPECT_NE(SceneObject::Find("LoadingIndicatorFadePlane"), nullptr);
+    engine().RunFrames(4);
+    EXPECT_EQ(SceneObject::Find("LoadingIndicatorFadePlane"), nullptr);
+    EXPECT_TRUE(SlotFile());
+}
+
+TEST_F(FunctionMenuTest, PartsDroppedIntoTheInventoryAreAllTheTrayOffersInPlayMode) {
+    Boot();
+    Go(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::NewCustomLevel);
+    PlaceBall();
+    PlaceBall();
+    InventionMenu& tray = *InventionMenu::instance;
+    InventionTab* inventory = nullptr;
+    for (const engine::Ref<InventionTab>& tab : tray.menuTabs())
+        if (tab && tab->iTabType == InventionTabType::starterItems) inventory = tab.Get();
+    ASSERT_NE(inventory, nullptr);
+    Tap(OnScreen(inventory->object()));
+    ASSERT_EQ(tray.ActiveTab(), inventory);
+    // One ball goes from the scene down into the Inventory: a puzzle piece for whoever plays it.
+    const Vec2 from = OnScreen(InventionController::inventionPartsParent()->Child(0).Position()), to{640, 690};
+    mouse->PointerDown(from.x, from.y);
+    engine().RunFrame();
+    for (int i = 1; i <= 12; ++i) {
+        const Vec2 at = from + (to - from) * (i / 12.0);
+        mouse->PointerMove(at.x, at.y);
+        engine().RunFrame();
+    }
+    mouse->PointerUp(to.x, to.y);
+    engine().RunSeconds(0.5);
+    ASSERT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u);
+
+    OpenMenu();
+    TapButton("PlayButton");
+    Arrive();
+    ASSERT_EQ(Flow().CurrentState(), GameState::PlayCustomLevel);
+    InventionMenu& played = *InventionMenu::instance;
+    ASSERT_EQ(played.menuTabs().size(), 1u);
+    EXPECT_EQ(played.menuTabs()[0]->iTabType, InventionTabType::starterItems);
+    EXPECT_EQ(played.StarterPartsRuntimeAmounts(), (InventionMenu::Amounts{{"BathingBall", 1}}));
+    EXPECT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u) << "the other ball stays, fixed";
 }
 
 } // namespace

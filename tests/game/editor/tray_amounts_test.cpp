@@ -164,6 +164,21 @@ TEST_F(Workshop, ANewPartsIconSparklesUntilItIsFirstTouched) {
     EXPECT_EQ(Icon(BALL)->GetComponent<IconSparkler>(), nullptr);
 }
 
+TEST_F(Workshop, AGiftPartStaysOutOfTheTrayUntilGivenThenSparklesThereAlsoAfterARestart) {
+    constexpr const char* FISH = "Fish"; // given for stars and for rating the game, never offered before
+    Open(GameState::NewCustomLevel);
+    EXPECT_EQ(tray->AmountOf(FISH), 0);
+    EXPECT_FALSE(Icon(FISH)->IsActiveInHierarchy());
+
+    StorageControl::UnlockItem(FISH);
+    engine.reset(); // the game ends, and starts again
+    SceneTransitionManager::Forget();
+    Open(GameState::NewCustomLevel);
+    EXPECT_EQ(tray->AmountOf(FISH), 3) << "the catalogue's amount";
+    ASSERT_TRUE(Icon(FISH)->IsActiveInHierarchy());
+    EXPECT_NE(Icon(FISH)->GetComponent<IconSparkler>(), nullptr);
+}
+
 TEST_F(Workshop, AReleaseInACrowdedInventionWarnsButNotInAStoryLevel) {
     for (const auto& [state, warns] : {std::pair{GameState::NewCustomLevel, true}, {GameState::Level, false}}) {
         Open(state);

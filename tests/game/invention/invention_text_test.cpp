@@ -114,6 +114,81 @@ TEST_F(InventionText, AHugeOrEndlessTextEndsInBoundedTime) {
     EXPECT_TRUE(StorageControl::LoadItemsFromString(std::string(5 << 20, '['), false).empty());
 }
 
+// A friend's text may be anything. Whatever it holds, reading it ends soon, the good parts load, the
+// bad ones are logged, and saving what loaded gives a text that loads to the same again.
+TEST_F(InventionText, AFriendsNastyTextLoadsItsGoodPartsAndSavesStably) {
+    const std::string ball = "[I]:[D]:0:[D][N]:BathingBall:[N][P]:(1,2,0):[P][R]:(0.00, 0.00, 0.00):[R]"
+                             "[S]:(1,1,1):[S][A]:[ID]:1:[ID]:[A]:[I]";
+    auto item = [](const std::string& name, const std::string& pose, const std::string& extras = "[ID]:2:[ID]") {
+        return "[I]:[D]:1:[D][N]:" + name + ":[N]" + pose + "[A]:" + extras + ":[A]:[I]";
+    };
+    const std::string upright = "[P]:(0,0,0):[P][R]:(0,0,0):[R][S]:(1,1,1):[S]";
+    auto repeat = [](const std::string& piece, int times) {
+        std::string text;
+        text.reserve(piece.size() * size_t(times));
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    std::string manyDistinct;
+    for (int i = 0; i < 150000; ++i) manyDistinct += "[I]:[N]:Teapot" + std::to_string(i) + ":[N]:[I]";
+    std::string manyStarters;
+    for (int i = 0; i < 150000; ++i) manyStarters += "[W]:Part" + std::to_string(i) + ",1:[W]";
+    struct Case {
+        const char* why;
+        std::string text;
+        size_t balls; // how many good parts load
+    };
+    const std::vector<Case> cases = {
+        {"150 000 bad items after a good one", ball + manyDistinct, 1},
+        {"more good items than any tray offers",
+         ball +
+             [&] {
+                 std::string t;
+                 for (int i = 0; i < 600; ++i)
+                     t += "[I]:[D]:" + std::to_string(i + 1) + ":[D][N]:BathingBall:[N][P]:(" +
+                          std::to_string(3 * (i % 50)) + "," + std::to_string(3 * (i / 50)) +
+                          ",0):[P][R]:(0,0,0):[R][S]:(1,1,1):[S]" + "[A]:[ID]:" + std::to_string(i + 2) +
+                          ":[ID]:[A]:[I]";
+                 return t;
+             }(),
+         500},
+        {"an item count in the millions", ball + repeat("[I]:", 1000000), 1},
+        {"items nested 100 000 deep", repeat("[I]:", 100000) + ball + repeat(":[I]", 100000), 0},
+        {"150 000 starter entries", ball + "[Q]:" + manyStarters + ":[Q]", 1},
+        {"not a number", item("BathingBall", "[P]:(NaN,0,0):[P][R]:(0,0,0):[R][S]:(1,1,1):[S]") + ball, 1},
+        {"infinite", item("BathingBall", "[P]:(0,0,0):[P][R]:(0,Infinity,0):[R][S]:(1,1,1):[S]") + ball, 1},
+        {"too far", item("BathingBall", "[P]:(1E+30,0,0):[P][R]:(0,0,0):[R][S]:(1,1,1):[S]") + ball, 1},
+        {"zero scale", item("BathingBall", "[P]:(0,0,0):[P][R]:(0,0,0):[R][S]:(1,1,0):[S]") + ball, 1},
+        {"giant scale", item("BathingBall", "[P]:(0,0,0):[P][R]:(0,0,0):[R][S]:(1E+09,1,1):[S]") + ball, 1},
+        {"a path for a name", item("../GUI/YesNoPopup", upright) + item("Fish/../../Scenes/Boot", upright) + ball, 1},
+        {"an unknown part", item("Teapot", upright) + ball, 1},
+        {"a consequence tag backwards", item("ConsequenceLadyBasket", upright, "[ID]:2:[ID]:[CQ]x[CQ]:") + ball, 1},
+        {"cut off in an item", ball + "[I]:[D]:1:[D][N]:BathingBall:[N][P]:(1,2", 1},
+        {"cut off in a tag", ball + "[I]:[D]:1:[D][N]:Bathi", 1},
+        {"bytes that are no text", std::string("\0\xff[I]:\x80\0:[I]", 12) + ball + "\xfe\xff", 1},
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        const auto loaded = StorageControl::LoadItemsFromString(c.text, false);
+        ASSERT_EQ(loaded.size(), c.balls) << c.why;
+        if (!loaded.empty()) { EXPECT_EQ(loaded[0]->transform().Position(), Vec3(1, 2, 0)) << c.why; }
+        EXPECT_EQ(partsRoot->transform().ChildCount(), c.balls) << c.why;
+        const auto& registered = InventionController::InventionParts();
+        EXPECT_EQ(size_t(std::count_if(registered.begin(), registered.end(), [](const auto& p) { return bool(p); })),
+                  c.balls)
+            << c.why << ": nothing half made is left";
+        EXPECT_LE(StorageControl::LoadStarterItemsFromString(c.text).size(), 500u) << c.why;
+        EXPECT_FALSE(warnings.empty()) << c.why;
+
+        const std::string saved = Save();
+        for (SceneObject* o : loaded) SceneObject::DestroyImmediate(o);
+        const auto again = StorageControl::LoadItemsFromString(saved, false);
+        EXPECT_EQ(again.size(), c.balls) << c.why;
+        EXPECT_EQ(Save(), saved) << c.why;
+        for (SceneObject* o : again) SceneObject::DestroyImmediate(o);
+    }
+}
+
 TEST_F(InventionText, StarterEntriesThatMakeNoSenseAreSkipped) {
     using Items = StorageControl::StarterItems;
     EXPECT_EQ(StorageControl::LoadStarterItemsFromString("[Q]:[W]:Fish,2:[W][W]:Fish,2:[W]:[Q]"), (Items{{"Fish", 2}}));

@@ -1,5 +1,6 @@
 // What a part does for itself during a run: out of play and back, freezing, the speed limit, velocity samples.
 #include "engine/physics/rigidbody.h"
+#include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "invention_fixture.h"
@@ -100,6 +101,23 @@ TEST_F(RunServices, AFrozenPartHangsForEightSecondsAndAStopThawsIt) {
     InventionController::StartInvention();
     ball->Freeze();
     EXPECT_FALSE(ball->IsFrozen());
+}
+
+// The thaw has its sound half a second before the part falls, in every run: a stop in between leaves
+// the next run's thaw with its sound.
+TEST_F(RunServices, EveryRunsThawIsHeardAfterAStopCutOneShort) {
+    engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    std::vector<std::string> sounds;
+    SoundManager::soundPlayed.Subscribe(log, [&](const std::string& name) { sounds.push_back(name); });
+    ball->GetInventionPartCapabilitys()->isFreezable = true;
+    for (double cut : {7.8, 8.2}) {
+        sounds.clear();
+        InventionController::StartInvention();
+        ball->Freeze();
+        engine.RunSeconds(cut);
+        InventionController::StopInvention();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "unfreeze"), 1) << "the run stopped after " << cut << " s";
+    }
 }
 
 TEST_F(RunServices, ATeleportablePartIsHeldToItsSpeedLimitInItsDirection) {

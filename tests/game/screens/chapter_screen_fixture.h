@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 #include "game/app/base_components_settings.h"
 #include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
@@ -11,8 +12,10 @@
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip.h"
+#include "game/screens/menu_strip_button.h"
 #include "game/screens/parental_gate_unlock_action.h"
 #include "game/screens/popup_window.h"
+#include "game/screens/window_content.h"
 #include "game/screens/yes_no_popup.h"
 #include "screens_fixture.h"
 

@@ -113,4 +113,12 @@ TEST_F(MenuStripTest, TheSteamEditionTradesTheRateButtonForAQuitButtonThatAsks) 
     EXPECT_TRUE(Game().QuitRequested());
 }
 
+TEST_F(MenuStripTest, TheDodareroEditionHasNoRateButtonAndClosesUpTheRow) {
+    const double row = Strip().quillomarButton->transform().Parent()->LocalPosition().x;
+    BootToChapterScreen({{"COGWRIGHTS_EDITION", "DODARERO"}});
+    EXPECT_FALSE(Strip().rateButton->object().IsActiveSelf());
+    EXPECT_FALSE(Strip().quitButton->object().IsActiveSelf());
+    EXPECT_EQ(Strip().quillomarButton->transform().Parent()->LocalPosition().x, row + 75);
+}
+
 } // namespace

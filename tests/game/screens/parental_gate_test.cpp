@@ -21,6 +21,7 @@
 #include <set>
 
 using namespace game;
+using engine::SceneObject;
 using engine::Vec3;
 
 namespace {
@@ -169,6 +170,34 @@ TEST_F(ParentalGateTest, TheSteamEditionNeverCountsTheGateLocked) {
     Gate().TryEnter();
     Game().RunFrame();
     EXPECT_TRUE(Gate().EntryRoutineInProgress()) << "asked, it still opens its box";
+}
+
+/// The box alone over the menu camera.
+class ParentalGateBoxTest : public testing_support::ScreensTest {};
+
+TEST_F(ParentalGateBoxTest, ItsTitleAndInstructionStayOnTheBoardInEveryLanguage) {
+    AddMainCamera();
+    ParentalGate& gate = SceneObject::Create("Gate").AddComponent<ParentalGate>();
+    Game().RunFrame();
+    for (Language language : MenuStripConfig::Instance().GetLocalizations()) {
+        MenuStripConfig::Instance().UpdateGlobalLanguageSetting(language);
+        gate.TryEnter();
+        Game().RunSeconds(0.6);
+        ParentalGateMessageBox* box = gate.MessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->IsOpening(), false);
+        // The board's painted face: 492 by 312 about the box's middle.
+        const Vec3 middle = box->transform().Position();
+        for (const engine::TextMesh* text : box->object().GetComponentsInChildren<engine::TextMesh>()) {
+            const engine::Bounds bounds = text->WorldBounds();
+            EXPECT_GE(bounds.min.x, middle.x - 246) << LanguageName(language) << ": " << text->text;
+            EXPECT_LE(bounds.max.x, middle.x + 246) << LanguageName(language) << ": " << text->text;
+            EXPECT_GE(bounds.min.y, middle.y - 156) << LanguageName(language) << ": " << text->text;
+            EXPECT_LE(bounds.max.y, middle.y + 156) << LanguageName(language) << ": " << text->text;
+        }
+        gate.OnManualClose();
+        Game().RunSeconds(1.2);
+    }
 }
 
 /// A touch screen whose fingers a test puts down, moves and lifts, frame by frame.
