@@ -45,6 +45,8 @@ TEST_F(LanguagesFitTest, TheWindowsAndAPopupKeepTheirWordsInTheirFrames) {
     for (const Language language : game::MenuStripConfig::Instance().GetLocalizations()) {
         game::MenuStripConfig::Instance().UpdateGlobalLanguageSetting(language);
         ExpectWindowInside(Strip().quillomarButton, "the maker page", language);
+        ExpectWindowInside(Strip().settingsButton, "the settings", language);
+        ExpectWindowInside(Strip().languageButton, "the languages", language);
         ExpectWindowInside(Strip().infoButton, "the information", language);
         ExpectWindowInside(Strip().rateButton, "the rating window", language);
 
