@@ -19,12 +19,17 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/screens/create_invention_tutorial.h"
 #include "game/screens/event_message.h"
 #include "game/screens/exit_invention_popup.h"
+#include "game/screens/fade_master.h"
+#include "game/screens/fade_master_fade_plane.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/parental_gate.h"
+#include "game/screens/tutorial_message_popup.h"
+#include "game/screens/tutorial_popup.h"
 #include "game/screens/yes_no_popup.h"
 
 #include <fmt/format.h>
@@ -242,6 +247,45 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
     return written;
 }
 
+/// The editor's tutorial popups over the level on screen, each taken away again after its picture.
+int TutorialPictures(Engine& engine, const std::filesystem::path& folder) {
+    using namespace game;
+    const std::pair<const char*, std::function<engine::SceneObject*()>> shown[] = {
+        {"TutorialPopup-Rope",
+         [] {
+             TutorialPopup::Open(TutorialType::Rope);
+             return TutorialPopup::instance ? &TutorialPopup::instance->object() : nullptr;
+         }},
+        {"TutorialPopup-Belt",
+         [] {
+             TutorialPopup::Open(TutorialType::Belt);
+             return TutorialPopup::instance ? &TutorialPopup::instance->object() : nullptr;
+         }},
+        {"TutorialMessagePopup",
+         [] {
+             auto* popup =
+                 TutorialMessagePopup::Open(Localizations::TutorialHowToCreate(), Localizations::TutorialCreateTitle());
+             return popup ? &popup->object() : nullptr;
+         }},
+        {"TutorialPopupBig",
+         [] {
+             auto* popup = CreateInventionTutorial::Open();
+             return popup ? &popup->object() : nullptr;
+         }},
+    };
+    int written = 0;
+    for (const auto& [name, open] : shown) {
+        engine::SceneObject* popup = open();
+        engine.RunSeconds(1.2);
+        written += Screenshot::Save(folder / fmt::format("popup-{}.png", name)) ? 1 : 0;
+        if (popup) engine::SceneObject::Destroy(popup);
+        for (const auto& plane : FadeMaster::FadePlanes())
+            if (plane) engine::SceneObject::Destroy(&plane->object());
+        engine.RunFrame();
+    }
+    return written;
+}
+
 /// Every story level as the player first sees it, the game booted as it starts; then the result of a
 /// won level over the last of them.
 int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
@@ -264,6 +308,7 @@ int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
         arrive();
         written += Screenshot::Save(folder / fmt::format("level-{}.png", name)) ? 1 : 0;
     }
+    if (written > 0) written += TutorialPictures(engine, folder);
     if (written > 0) {
         InventionController::StartInvention();
         GameEventManager::ThrowGoalAchivedEvent(nullptr);

@@ -38,9 +38,11 @@
 #include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
 #include "game/parts/ropes/rope_manager.h"
+#include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
+#include "game/screens/tutorial_popup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -89,6 +91,7 @@ bool TutorialLetsThrough(std::string_view icon) {
     return false;
 }
 constexpr const char* HEROES_CATEGORY = "Heroes";
+constexpr const char* COG_CATEGORY = "CogRelated";
 constexpr const char* REGROUP_ROUTINE = "DoBeganTouchRoutine";
 // The story level whose sleeping character must not move in edit mode.
 constexpr const char* SLEEPER_LEVEL = "Level05_15";
@@ -535,7 +538,9 @@ void InventionMenu::ActivateTab(InventionTab* tab) {
         if (inventoryMenuBg) inventoryMenuBg->SetActive(false);
         if (regularMenuHelpMessage)
             regularMenuHelpMessage->SetActive(tab->objectCategory == HEROES_CATEGORY && !tab->HasContent());
-        // The rope and belt hints join here once their popup exists.
+        if (tab->objectCategory == COG_CATEGORY && ProgressManager::ShowBeltHintCreate())
+            TutorialPopup::Open(TutorialType::Belt);
+        // The rope hint joins here with the rope tab.
     }
 }
 

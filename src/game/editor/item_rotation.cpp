@@ -19,6 +19,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/screens/message_popup.h"
+#include "game/screens/tutorial_popup.h"
 
 #include <cmath>
 
@@ -250,7 +251,7 @@ void ItemRotation::OnTouchEvent(const std::vector<GenericTouch>& touches) {
 }
 
 void ItemRotation::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (InventionFunctionMenu::IsOpen() || MessagePopup::IsOpen()) {
+    if (InventionFunctionMenu::IsOpen() || TutorialPopup::IsOpen() || MessagePopup::IsOpen()) {
         Deactivate();
         return;
     }

@@ -20,6 +20,7 @@
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
+#include "game/screens/tutorial_popup.h"
 
 namespace game {
 
@@ -251,6 +252,13 @@ void InventionController::StartInventionIntro() {
         GameEventManager::ThrowCompletedTutorialStepEvent(0);
     // The tray is built before this runs, so the level's parts are loaded; their links come back now.
     if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
+    // The two story levels that first ask for a belt and a rope say how to fasten one.
+    if (flow.CurrentState() == GameState::Level) {
+        if (flow.GetLevelName() == ProgressManager::levelWithBeltHInt && ProgressManager::ShowBeltHintLevel())
+            TutorialPopup::Open(TutorialType::Belt);
+        else if (flow.GetLevelName() == ProgressManager::levelWithRopeHint && ProgressManager::ShowRopeHintLevel())
+            TutorialPopup::Open(TutorialType::Rope);
+    }
     initialIntroSequenceIsDone = true;
 }
 

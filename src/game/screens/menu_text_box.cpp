@@ -46,8 +46,10 @@ std::string Joined(const std::vector<std::string_view>& rows) {
 }
 
 /// Breaks rows between words: a word that would end past the box starts a new row, unless it is the
-/// first of its row. Every word is followed by a blank, the last of a row too.
-std::string WrapAtBlanks(const std::vector<std::string_view>& rows, double charWidth, double boxWidth) {
+/// first of its row (with `breakBeforeWideFirstWord`, a first word wider than the box gets an empty row
+/// above it too). Every word is followed by a blank, the last of a row too.
+std::string WrapAtBlanks(const std::vector<std::string_view>& rows, double charWidth, double boxWidth,
+                         bool breakBeforeWideFirstWord) {
     std::string result;
     for (size_t r = 0; r < rows.size(); ++r) {
         std::string_view row = rows[r];
@@ -57,7 +59,7 @@ std::string WrapAtBlanks(const std::vector<std::string_view>& rows, double charW
             const size_t blank = row.find(' ', start);
             const std::string_view word = row.substr(start, blank == std::string_view::npos ? row.npos : blank - start);
             const double length = double(engine::utf8::Length(word));
-            if (!first && boxWidth < x + charWidth * length) {
+            if ((!first || breakBeforeWideFirstWord) && boxWidth < x + charWidth * length) {
                 result += '\n';
                 x = 0;
             }
@@ -166,12 +168,20 @@ void MenuTextBox::InsertLinebreaks() {
     textMesh->text = Wrap(text, measured, boxSize.x, IsTextWithoutSpace());
 }
 
-std::string MenuTextBox::Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace) {
+void MenuTextBox::WrapTextMesh(TextMesh& textMesh, double maxWidth) {
+    const std::string text = textMesh.text;
+    textMesh.text = Joined(SplitRows(text));
+    const double measured = textMesh.WorldBounds().Size().x;
+    textMesh.text = Wrap(text, measured, maxWidth, IsTextWithoutSpace(), true);
+}
+
+std::string MenuTextBox::Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace,
+                              bool breakBeforeWideFirstWord) {
     const std::vector<std::string_view> rows = SplitRows(text);
     const size_t characters = engine::utf8::Length(Joined(rows));
     if (measuredWidth <= boxWidth || characters == 0) return std::string(text);
     const double charWidth = measuredWidth / double(characters);
-    if (!withoutSpace) return WrapAtBlanks(rows, charWidth, boxWidth);
+    if (!withoutSpace) return WrapAtBlanks(rows, charWidth, boxWidth, breakBeforeWideFirstWord);
     const double fitting = std::floor(boxWidth / charWidth);
     return CutIntoRuns(rows, fitting >= 1 ? size_t(fitting) : 1);
 }

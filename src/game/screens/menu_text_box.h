@@ -65,7 +65,13 @@ public:
 
     /// The wrapped form of `text` for a box `boxWidth` wide, given the width `measuredWidth` that the
     /// text measures with its row breaks taken out. Exposed for the screens that wrap copies of their own.
-    static std::string Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace);
+    /// With `breakBeforeWideFirstWord` a row's first word that alone is wider than the box starts on a
+    /// row of its own too, below an empty one (the pages of the big tutorial wrap so).
+    static std::string Wrap(std::string_view text, double measuredWidth, double boxWidth, bool withoutSpace,
+                            bool breakBeforeWideFirstWord = false);
+    /// Wraps a plain text of the side menu's windows to `maxWidth` in place, measured as it renders now:
+    /// the wrap of `Wrap` with a row's too-wide first word on a row of its own.
+    static void WrapTextMesh(engine::TextMesh& textMesh, double maxWidth);
 
     engine::Ref<engine::TextMesh> textMesh;
     engine::Ref<engine::TextMesh> dropShadowTextMesh;

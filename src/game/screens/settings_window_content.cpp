@@ -22,24 +22,10 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-/// The breaks of a text: every "\n" and every "\r" ends a line, so CR LF leaves an empty one.
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n' || c == '\r')
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
-
 double HalfHeight(const SceneObject& object) {
     const auto* text = object.GetComponent<engine::TextMesh>();
     return text ? text->WorldBounds().Extents().y : 0;
 }
-
-double Width(const engine::TextMesh& text) { return 2 * text.WorldBounds().Extents().x; }
 } // namespace
 
 void SettingsWindowContent::Activate(bool activate) {
@@ -156,55 +142,11 @@ void SettingsWindowContent::AddShadow(SceneObject& text) {
 }
 
 void SettingsWindowContent::TrimTextMesh(engine::TextMesh& textMesh, double maxWidth) {
-    const std::string original = textMesh.text;
-    std::string joined;
-    for (const std::string& line : Lines(original)) joined += line;
-    textMesh.text = joined;
-    const double width = Width(textMesh);
-    textMesh.text = Trim(original, width, maxWidth, MenuTextBox::IsTextWithoutSpace());
+    MenuTextBox::WrapTextMesh(textMesh, maxWidth);
 }
 
 std::string SettingsWindowContent::Trim(std::string_view text, double width, double maxWidth, bool withoutSpace) {
-    if (width <= maxWidth) return std::string(text);
-    const std::vector<std::string> lines = Lines(text);
-    size_t characters = 0;
-    for (const std::string& line : lines) characters += engine::utf8::Length(line);
-    if (characters == 0) return std::string(text);
-    const double average = width / double(characters);
-
-    std::string result;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (withoutSpace) {
-            const size_t perRow = size_t(std::max(1.0, std::floor(maxWidth / average)));
-            const size_t length = engine::utf8::Length(line);
-            for (size_t start = 0; start < length; start += perRow) {
-                if (start > 0) result += '\n';
-                result += engine::utf8::Substring(line, start, perRow);
-            }
-        } else {
-            double x = 0;
-            size_t from = 0;
-            while (true) {
-                const size_t blank = line.find(' ', from);
-                const std::string word =
-                    line.substr(from, blank == std::string::npos ? std::string::npos : blank - from);
-                const double length = double(engine::utf8::Length(word));
-                // Also before a line's first word: a word wider than the box leaves an empty row above it.
-                if (maxWidth < x + average * length) {
-                    result += '\n';
-                    x = 0;
-                }
-                result += word;
-                result += ' ';
-                x += average * (length + 1);
-                if (blank == std::string::npos) break;
-                from = blank + 1;
-            }
-        }
-        if (i + 1 < lines.size()) result += '\n';
-    }
-    return result;
+    return MenuTextBox::Wrap(text, width, maxWidth, withoutSpace, true);
 }
 
 } // namespace game

@@ -38,10 +38,10 @@ protected:
 };
 
 TEST_F(BackKeyTest, EachPressGoesBackOneScreenFromALevelToTheQuitQuestion) {
-    Flow().GoToLevel(1, 4);
+    Flow().GoToLevel(1, 3);
     Escape(); // lets the change arrive
     ASSERT_EQ(Scene(), SceneTransitionManager::LEVEL_SCENE);
-    ASSERT_EQ(Flow().GetLoadedLevelName(), "Level01_04");
+    ASSERT_EQ(Flow().GetLoadedLevelName(), "Level01_03");
 
     Escape();
     EXPECT_EQ(Scene(), "Map1");

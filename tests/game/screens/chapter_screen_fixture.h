@@ -13,6 +13,7 @@
 #include "game/progress/progress_manager.h"
 #include "game/screens/menu_strip.h"
 #include "game/screens/menu_strip_button.h"
+#include "game/screens/parental_gate_unlock_action.h"
 #include "game/screens/popup_window.h"
 #include "game/screens/window_content.h"
 #include "game/screens/yes_no_popup.h"
@@ -60,6 +61,28 @@ protected:
         Click(*Strip().menuFlap);
         Game().RunSeconds(0.6);
         ASSERT_TRUE(Strip().IsOpen());
+    }
+    /// The way the strip's gate asks to be swiped now.
+    game::UnlockActionType GateAsks() {
+        return Strip().object().GetComponent<game::ParentalGateUnlockAction>()->actionType;
+    }
+    /// A drag of the mouse across the middle of the screen in `type`'s direction (or against it).
+    void DragForGate(game::UnlockActionType type, bool against = false) {
+        using Type = game::UnlockActionType;
+        engine::Vec3 way = type == Type::RightSwipe  ? engine::Vec3(1, 0, 0)
+                           : type == Type::LeftSwipe ? engine::Vec3(-1, 0, 0)
+                           : type == Type::UpSwipe   ? engine::Vec3(0, -1, 0) // the script counts rows from the top
+                                                     : engine::Vec3(0, 1, 0);
+        if (against) way = -way;
+        const engine::Vec3 from(640 - 150 * way.x, 360 - 150 * way.y, 0);
+        Pointer().PointerDown(from.x, from.y);
+        Game().RunFrame();
+        for (int i = 1; i <= 10; ++i) {
+            Pointer().PointerMove(from.x + 30 * i * way.x, from.y + 30 * i * way.y);
+            Game().RunFrame();
+        }
+        Pointer().PointerUp(from.x + 300 * way.x, from.y + 300 * way.y);
+        Game().RunFrame();
     }
     int Played(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
     game::YesNoPopup* Question() {

@@ -68,24 +68,8 @@ class ParentalGateTest : public testing_support::ChapterScreenTest {
 protected:
     ParentalGate& Gate() { return *Strip().parentalGate; }
     ParentalGateMessageBox* Box() { return Gate().MessageBox(); }
-    Type Asked() { return Strip().object().GetComponent<ParentalGateUnlockAction>()->actionType; }
-    /// A drag of the mouse across the middle of the screen in `type`'s direction (or against it).
-    void Drag(Type type, bool against = false) {
-        Vec3 way = type == Type::RightSwipe  ? Vec3(1, 0, 0)
-                   : type == Type::LeftSwipe ? Vec3(-1, 0, 0)
-                   : type == Type::UpSwipe   ? Vec3(0, -1, 0) // the script counts rows from the top
-                                             : Vec3(0, 1, 0);
-        if (against) way = -way;
-        const Vec3 from(640 - 150 * way.x, 360 - 150 * way.y, 0);
-        Pointer().PointerDown(from.x, from.y);
-        Game().RunFrame();
-        for (int i = 1; i <= 10; ++i) {
-            Pointer().PointerMove(from.x + 30 * i * way.x, from.y + 30 * i * way.y);
-            Game().RunFrame();
-        }
-        Pointer().PointerUp(from.x + 300 * way.x, from.y + 300 * way.y);
-        Game().RunFrame();
-    }
+    Type Asked() { return GateAsks(); }
+    void Drag(Type type, bool against = false) { DragForGate(type, against); }
     void Enter() {
         Gate().onGateUnlocked.Subscribe([this] { ++unlocked; });
         Gate().onEntryAttemptCompleted.Subscribe([this](bool passed) { attempts.push_back(passed); });

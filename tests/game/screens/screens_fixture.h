@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/platform/browser.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/screens/menu_strip_config.h"
@@ -19,6 +20,16 @@
 #include <vector>
 
 namespace testing_support {
+
+/// A browser that writes down what it was asked to open, and opens nothing.
+class RecordingBrowser : public engine::Browser {
+public:
+    bool Open(std::string_view address) override {
+        opened.emplace_back(address);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
 
 class ScreensTest : public testing::Test {
 protected:
@@ -35,6 +46,8 @@ protected:
         engine::EngineOptions options = data.Options();
         options.assets = COGWRIGHTS_ASSET_DIR;
         options.environment = engine::Environment::Fixed(std::move(environment));
+        browser = std::make_shared<RecordingBrowser>();
+        options.browser = browser;
         game::MenuStripConfig::Reset();
         _engine = std::make_unique<engine::Engine>(std::move(options));
     }
@@ -84,6 +97,8 @@ protected:
     }
 
     TempAssets data; // only its data folder is used
+    /// Where the game's links went.
+    std::shared_ptr<RecordingBrowser> browser;
     std::vector<std::string> complaints;
 
 private:

@@ -1,5 +1,8 @@
 // The language files themselves: each has every entry of the English file and nothing else, keeps
 // its placeholders and line breaks, and uses only characters that the game's fonts can draw.
+#include "engine/core/resources.h"
+#include "game/screens/game_info_section_data.h"
+#include "game/screens/info_window_content.h"
 #include "game/screens/localizations.h"
 #include "texts_fixture.h"
 
@@ -149,6 +152,26 @@ TEST_P(TextFiles, UseOnlyCharactersTheFontsHave) {
         }
     }
     for (const auto& [point, entry] : missing) ADD_FAILURE() << Hex(point) << " in " << entry << " has no glyph";
+}
+
+/// The information page speaks from its own asset: its texts must be drawable too.
+TEST_P(TextFiles, TheGameInformationUsesOnlyCharactersTheFontsHave) {
+    static const Fonts fonts;
+    ASSERT_TRUE(fonts.Loaded()) << "the font packages are not installed";
+    const Language language = GetParam();
+    const bool cjk = language == Language::Korean || language == Language::Japanese || language == Language::Chinese;
+    const std::optional<std::string> json = engine::Resources::ReadText(InfoWindowContent::GAME_INFO);
+    ASSERT_TRUE(json.has_value());
+    std::vector<GameInfoSectionData> sections;
+    std::string error;
+    ASSERT_TRUE(GameInfoSectionData::ParseSections(*json, sections, error)) << error;
+    for (const GameInfoSectionData& section : sections)
+        for (const auto* part : {&section.header1, &section.header2, &section.textBlock}) {
+            if (!part->has_value() || !(*part)->contains(language)) continue;
+            for (char32_t point : CodePoints((*part)->at(language)))
+                if (point != '\r' && point != '\n' && !fonts.Draws(point, cjk))
+                    ADD_FAILURE() << Hex(point) << " has no glyph";
+        }
 }
 
 std::vector<Language> AllTranslated() {
