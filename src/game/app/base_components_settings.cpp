@@ -259,4 +259,20 @@ void BaseComponentsSettings::Reset() {
     TextChoices::SetDodareroEdition(false);
 }
 
+std::string_view BaseComponentsSettings::PlatformSuffix(Platform platform) {
+    switch (platform) {
+    case Platform::iPad:
+        return "_ipad";
+    case Platform::iPhone:
+        return "_iphone";
+    case Platform::Android:
+        return "_android";
+    case Platform::Win8:
+        return "_win8";
+    case Platform::Unknown:
+        break;
+    }
+    return "";
+}
+
 } // namespace game

@@ -71,6 +71,9 @@ public:
 
     /// This build's platform kind, for the addresses of the maker's services.
     static Platform DetectPlatform() { return Platform::Android; }
+    /// The platform's suffix in the maker's app names and addresses: "_ipad", "_android" and so on; "" when
+    /// unknown.
+    static std::string_view PlatformSuffix(Platform platform);
     /// "amazon" in the AMAZON edition, else "android".
     static std::string GetPlatformIncludingAmazon();
     /// Whether the internet may be reachable; says so in the log.

@@ -34,23 +34,6 @@ namespace {
 
 constexpr size_t EDITION_NAME_AT = 5; // "G0001" + edition + "_cogwrights"
 
-std::string PlatformSuffix(BaseComponentsSettings::Platform platform) {
-    using Platform = BaseComponentsSettings::Platform;
-    switch (platform) {
-    case Platform::iPad:
-        return "_ipad";
-    case Platform::iPhone:
-        return "_iphone";
-    case Platform::Android:
-        return "_android";
-    case Platform::Win8:
-        return "_win8";
-    case Platform::Unknown:
-        break;
-    }
-    return "";
-}
-
 engine::Clock::TimePoint LocalNow() { return engine::Engine::Current().clock().Now(); }
 
 } // namespace
@@ -74,7 +57,7 @@ void CrossPromo::Start() {
         if (engine::SceneObject* root = parent->Parent()) engine::Scenes::Keep(*root);
     appName = AppName();
     clickSound = engine::Engine::Current().audio().Clip(CLICK_SOUND);
-    platform = PlatformSuffix(BaseComponentsSettings::DetectPlatform());
+    platform = BaseComponentsSettings::PlatformSuffix(BaseComponentsSettings::DetectPlatform());
 
     if (std::optional<std::string> service = engine::Engine::Current().settings().Value(ADDRESS_SETTING)) {
         if (!service->ends_with('/')) *service += '/';

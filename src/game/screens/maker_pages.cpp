@@ -10,22 +10,6 @@
 namespace game {
 
 namespace {
-std::string_view PlatformSuffix(BaseComponentsSettings::Platform platform) {
-    using Platform = BaseComponentsSettings::Platform;
-    switch (platform) {
-    case Platform::iPad:
-        return "_ipad";
-    case Platform::iPhone:
-        return "_iphone";
-    case Platform::Android:
-        return "_android";
-    case Platform::Win8:
-        return "_win8";
-    default:
-        return "";
-    }
-}
-
 std::string Language() {
     return engine::Url::Escape(BaseComponentsSettings::LanguageName(BaseComponentsSettings::languageUsed));
 }
@@ -40,7 +24,8 @@ std::string MakerPages::HomePage() {
 }
 
 std::string MakerPages::AppName() {
-    return BaseComponentsSettings::baseAppName + std::string(PlatformSuffix(BaseComponentsSettings::DetectPlatform()));
+    return BaseComponentsSettings::baseAppName +
+           std::string(BaseComponentsSettings::PlatformSuffix(BaseComponentsSettings::DetectPlatform()));
 }
 
 std::string MakerPages::SupportPage(std::string_view scene) {
