@@ -912,9 +912,13 @@ void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const Ge
 }
 
 void InventionPart::ClearCallFromStorageButton(InventionMenu& tray) {
+    if (clearedFromWorkbench) return;
     clearedFromWorkbench = true;
-    if (logicType == InventionPartLogicType::belt || logicType == InventionPartLogicType::rope) return;
-    tray.ValidateAndUpdateItemAmount(object().Name(), 1, true);
+    if (logicType == InventionPartLogicType::belt) return;
+    // A rope goes with the parts it ties and would give its piece back when it sees an end gone; but the
+    // workbench is cleared at once, so the rope gives its piece back here, to its category, and only here.
+    const std::string item = logicType == InventionPartLogicType::rope ? RopeManager::ROPE_ITEM : object().Name();
+    tray.ValidateAndUpdateItemAmount(item, 1, true);
 }
 
 void InventionPart::ReturnToMenu(InventionMenu& iMenu) {

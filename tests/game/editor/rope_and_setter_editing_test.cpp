@@ -3,6 +3,8 @@
 // with its part, and a balloon blown up with the setter's plus and kept by a save and a reopening.
 #include "engine/physics/sphere_collider.h"
 #include "game/editor/balloon_inflator.h"
+#include "game/editor/invention_function_menu.h"
+#include "game/editor/invention_tab.h"
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -127,6 +129,32 @@ TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     EXPECT_TRUE(Ropes().empty());
     EXPECT_EQ(tray->AmountOf(ROPE), amount);
     EXPECT_FALSE(PointOf(*anchor).isUsed);
+}
+
+// The trash clears the workbench at once: a tied rope goes with its parts and its piece goes back to
+// the rope tab once, also while the Inventory shows, never as an Inventory stack.
+TEST_F(RopeAndSetterEditing, TheTrashGivesARopeBackOnceToItsTab) {
+    Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") +
+         Item(1, "Bag", "(2,0,0)", "[ID]:2:[ID][AP]:1:[AP]") + "[Q]::[Q][BG]::[BG]");
+    InventionPart* anchor = Parts("RopeAnchor").front();
+    InventionPart* bag = Parts("Bag").front();
+    ShowTab("RopeRelated");
+    const int amount = tray->AmountOf(ROPE);
+    Draw(IconOnScreen(ROPE), {OnScreen(-1, 1), PointOnScreen(*anchor), OnScreen(0, 2), PointOnScreen(*bag)});
+    ASSERT_EQ(Ropes().size(), 1u);
+    ASSERT_EQ(tray->AmountOf(ROPE), amount - 1);
+    for (const engine::Ref<InventionTab>& tab : tray->menuTabs())
+        if (tab && tab->iTabType == InventionTabType::starterItems) tray->ActivateTab(tab.Get());
+
+    ASSERT_NE(InventionFunctionMenu::instance, nullptr);
+    InventionFunctionMenu::instance->ButtonFunctionTrash();
+    engine->RunFrames(3);
+    EXPECT_TRUE(Ropes().empty());
+    EXPECT_TRUE(tray->StarterPartsRuntimeAmounts().empty()) << "nothing became an Inventory stack";
+    int ropes = 0;
+    for (const auto& [name, count] : tray->RegularPartsRuntimeAmounts())
+        if (name == ROPE) ropes = count;
+    EXPECT_EQ(ropes, amount);
 }
 
 TEST_F(RopeAndSetterEditing, ARunStartedWhileARopeIsDrawnTakesTheHalfDrawnRopeAway) {

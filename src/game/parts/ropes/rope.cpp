@@ -346,7 +346,9 @@ bool Rope::IsPartiallyDestroyed() const {
 bool Rope::IsBeingDestroyed() {
     if (!IsPartiallyDestroyed()) return false;
     if (!object().IsDestroyed()) {
-        if (InventionMenu* tray = InventionMenu::instance)
+        const InventionPart* part = GetComponent<InventionPart>();
+        const bool givenBack = part && part->clearedFromWorkbench; // the trash gave it back already
+        if (InventionMenu* tray = InventionMenu::instance; tray && !givenBack)
             tray->ValidateAndUpdateItemAmount(RopeManager::ROPE_ITEM, 1, false);
         SceneObject::Destroy(&object());
     }
