@@ -14,8 +14,6 @@ namespace {
 // The message box, in the popup's own units: a little wider under the level camera.
 const Vec2 ORTHOGRAPHIC_TEXT_BOX{500, 500};
 const Vec2 PERSPECTIVE_TEXT_BOX{525, 525};
-constexpr float TEXT_SIZE = 4.5f;
-const Vec3 SHADOW_POSITION{3, -3, 0.005};
 } // namespace
 
 void MessagePopup::Describe(engine::Fields& fields) { fields("closeButton", closeButton); }
@@ -30,22 +28,11 @@ MessagePopup* MessagePopup::Open(const std::string& message) {
 void MessagePopup::Start() {
     Instance = this;
     PopupWindow::Start();
-    _buttons = {closeButton};
-    SetButtonsHittable(false);
-    AttachToCamera(CAMERA_OFFSET);
-    const bool flat = CameraIsOrthographic();
-    AddTextBox(flat ? ORTHOGRAPHIC_TEXT_BOX : PERSPECTIVE_TEXT_BOX, msg, TEXT_SIZE, SHADOW_POSITION,
-               "InfoTextBoxAnchor");
-    if (!flat) transform().SetLocalScale(PERSPECTIVE_SCALE);
-    ApplySortingOrder();
-    Dim();
-    GrowIn();
+    ShowNotice(closeButton, msg, ORTHOGRAPHIC_TEXT_BOX, PERSPECTIVE_TEXT_BOX);
 }
 
 void MessagePopup::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (!closeButton || !TouchHitSceneObject(touch, closeButton.Get())) return;
-    PressButton(*closeButton);
-    SetButtonsHittable(false);
+    if (!TapClosesNotice(touch, closeButton)) return;
     onClose.Raise();
     if (Instance.Get() == this) Instance = nullptr;
     Close();

@@ -106,4 +106,26 @@ void PopupWindow::Close(std::function<void()> afterClose) {
         });
 }
 
+void PopupWindow::ShowNotice(const engine::Ref<engine::SceneObject>& closeButton, const std::string& message,
+                             const engine::Vec2& orthographicBox, const engine::Vec2& perspectiveBox) {
+    constexpr float TEXT_SIZE = 4.5f;
+    constexpr engine::Vec3 SHADOW_POSITION{3, -3, 0.005};
+    _buttons = {closeButton};
+    SetButtonsHittable(false);
+    AttachToCamera(CAMERA_OFFSET);
+    const bool flat = CameraIsOrthographic();
+    AddTextBox(flat ? orthographicBox : perspectiveBox, message, TEXT_SIZE, SHADOW_POSITION, "InfoTextBoxAnchor");
+    if (!flat) transform().SetLocalScale(PERSPECTIVE_SCALE);
+    ApplySortingOrder();
+    Dim();
+    GrowIn();
+}
+
+bool PopupWindow::TapClosesNotice(const GenericTouch& touch, const engine::Ref<engine::SceneObject>& closeButton) {
+    if (!closeButton || !TouchHitSceneObject(touch, closeButton.Get())) return false;
+    PressButton(*closeButton);
+    SetButtonsHittable(false);
+    return true;
+}
+
 } // namespace game

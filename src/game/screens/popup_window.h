@@ -87,6 +87,14 @@ protected:
     /// Lifts the dimming and shrinks the popup away; then `afterClose`, and the popup is destroyed.
     void Close(std::function<void()> afterClose = nullptr);
 
+    /// The start of a notice with one close button: it hangs before the camera with `message` in the box
+    /// at "InfoTextBoxAnchor" (`perspectiveBox` under a perspective camera, else `orthographicBox`), sorts,
+    /// dims and grows in.
+    void ShowNotice(const engine::Ref<engine::SceneObject>& closeButton, const std::string& message,
+                    const engine::Vec2& orthographicBox, const engine::Vec2& perspectiveBox);
+    /// A tap on a notice's close button: pressed, and no button is live any more. False for other taps.
+    bool TapClosesNotice(const GenericTouch& touch, const engine::Ref<engine::SceneObject>& closeButton);
+
     bool windowIsOpenOnStart = true;
 
 private:
