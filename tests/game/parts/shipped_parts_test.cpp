@@ -53,6 +53,8 @@ const ShippedPart SHIPPED[] = {
     {"Cushion", 0, false},
     {"HeroFire", 0, true},
     {"HeroJump", 0, true},
+    {"HeroWind", 0, true},
+    {"HeroSuction", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
