@@ -76,6 +76,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                               "BuildingBlock", "ToyBuildingBlock",
                                               "Fish",          "Balloon",
                                               "Bag",           "OneWayPlatform",
+                                              "CampFire",      "Candle",
+                                              "CandleLit",     "IceBlock",
                                               "CookooClock",   "Cushion",
                                               "Detonator"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
