@@ -106,6 +106,14 @@ void BeltConnector::OnDestroy() {
 // ---- the run
 
 void BeltConnector::OnStartInventionEvent() {
+    // Every run hands over on the same steps and jiggles the same way, so that a second run is the first.
+    varrannan = false;
+    brokenTwistTimer = float(BROKEN_TWIST_TIME);
+    brokenTwistDirection = false;
+    RememberGroup();
+}
+
+void BeltConnector::RememberGroup() {
     recursiveListHistory.clear();
     for (BeltConnector* each : Group()) recursiveListHistory.emplace_back(each);
     hasRecursiveListHistory = true;
@@ -159,7 +167,7 @@ bool BeltConnector::HasConflict(const std::vector<engine::Ref<BeltConnector>>& l
 }
 
 void BeltConnector::TransmitAngularVelocityLogic() {
-    if (!hasRecursiveListHistory) OnStartInventionEvent();
+    if (!hasRecursiveListHistory) RememberGroup();
     if (HasConflict(recursiveListHistory)) {
         broken = true;
         for (const engine::Ref<BeltConnector>& each : recursiveListHistory)

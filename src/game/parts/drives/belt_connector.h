@@ -171,6 +171,8 @@ private:
     void OnStartInventionEvent();
     void OnStopInventionEvent();
     void BrokenTwist();
+    /// The group as it is now, kept for the run.
+    void RememberGroup();
     engine::Routine HandOver(engine::Ref<BeltConnector> to);
     engine::Routine HookUpSound();
     engine::Vec3 TouchAtBeltPointsDepth(const GenericTouch& touch) const;

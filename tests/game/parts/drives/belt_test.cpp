@@ -16,6 +16,9 @@
 #include "game/parts/drives/conveyor_belt_sound_player.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -298,6 +301,42 @@ TEST_F(BeltRun, ASavedBeltFindsItsWheelsAgainAndStillTurnsThem) {
     engine.RunFrames(3);
     EXPECT_NEAR(Spin(mill), 3, 0.05);
     InventionController::StopInvention();
+}
+
+// tests/game/parts/inventions/mill_wheel_belt.txt: a ball drops onto the mill wheel's paddles; the belt
+// round its pulley turns a wheel up on the left, which rolls the ball resting on top of it off.
+TEST_F(BeltRun, AFallingBallTurnsTheMillWheelAndItsBeltTurnsTheOtherWheelTheSameEachRun) {
+    std::ifstream file(COGWRIGHTS_SOURCE_DIR "/tests/game/parts/inventions/mill_wheel_belt.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::vector<SceneObject*> loaded = StorageControl::LoadItemsFromString(text.str(), false);
+    ASSERT_EQ(loaded.size(), 5u);
+    engine.RunFrame();
+    ASSERT_EQ(Belts().size(), 1u);
+    BeltConnector& mill = *loaded[0]->GetComponent<BeltConnector>();
+    BeltConnector& wheel = *loaded[1]->GetComponent<BeltConnector>();
+    SceneObject& rider = *loaded[4];
+    const Vec3 riderAt = rider.transform().Position();
+
+    auto run = [&] {
+        InventionController::StartInvention();
+        double fastest = 0;
+        for (int i = 0; i < 300; ++i) {
+            engine.RunFrame();
+            fastest = std::min(fastest, Spin(wheel));
+        }
+        const Vec3 riderEnd = rider.transform().Position();
+        const double turned = wheel.transform().Euler().z;
+        InventionController::StopInvention();
+        engine.RunFrame();
+        return std::tuple(fastest, riderEnd, turned);
+    };
+    const auto [fastest, riderEnd, turned] = run();
+    EXPECT_LT(fastest, -1) << "the mill wheel turns clockwise and the belt turns the wheel with it";
+    EXPECT_LT(riderEnd.y, riderAt.y - 4) << "the ball on top is rolled off, down to the ground";
+    EXPECT_EQ(wheel.transform().Euler().z, 0) << "the stop turns it back";
+    EXPECT_EQ(Spin(mill), 0);
+    EXPECT_EQ(run(), std::tuple(fastest, riderEnd, turned)) << "the second run is the first again";
 }
 
 TEST_F(BeltRun, ABeltWhoseWheelsCannotBeFoundIsDroppedAndTheRestLoads) {
