@@ -179,7 +179,6 @@ void Belt::Update() {
     const auto moved = [](const Vec3& p, const Vec3& q) { return glm::dot(p - q, p - q) >= MOVED; };
     if (moved(a, lastBeltConnectionPosition[0]) || moved(b, lastBeltConnectionPosition[1])) {
         lastBeltConnectionPosition = {a, b};
-        RecalcCollider();
         DrawBelt();
     } else if (drawBelt) {
         DrawBelt();
@@ -233,6 +232,7 @@ void Belt::DrawBelt(const Transform& s, const Transform& e) {
     transform().SetPosition({from.x, from.y, 0});
     transform().LookAt({to.x, to.y, 0});
     transform().Rotate({0, 90, 180}); // local x runs toward the end wheel, local z toward the camera
+    RecalcCollider();                 // it hangs below the belt, which has just moved
 }
 
 // ---- the pick-up trigger

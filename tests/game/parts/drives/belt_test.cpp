@@ -75,6 +75,24 @@ TEST_F(BeltRun, TheLoopRunsRoundBothWheelsAtTheGrooveInFrontOfThem) {
     for (const Vec3& p : world) EXPECT_NEAR(p.z, -1, 1e-9) << "in front of the wheels";
 }
 
+TEST_F(BeltRun, AWheelMovedWhileEditingTakesItsBeltAlongButNotDuringARun) {
+    BeltConnector& a = Wheel({-2, 0, 0});
+    BeltConnector& b = Wheel({2, 0, 0});
+    Belt& belt = Lay(a, b);
+    engine.RunFrame();
+    const SceneObject& pick = *belt.colliderObject;
+    b.transform().SetPosition({2, 3, 0});
+    engine.RunFrame();
+    EXPECT_NEAR(glm::length(belt.line->WorldPositions()[0] - Vec3(2, 3, -1)), 0.42, 1e-6) << "round the moved wheel";
+    EXPECT_NEAR(glm::length(pick.transform().Position() - Vec3(0, 1.5, 0)), 0, 1e-9) << "and picked up there";
+
+    InventionController::StartInvention();
+    b.transform().SetPosition({2, -2, 0});
+    engine.RunFrame();
+    EXPECT_NEAR(glm::length(belt.line->WorldPositions()[0] - Vec3(2, 3, -1)), 0.42, 1e-6) << "as it was at the start";
+    InventionController::StopInvention();
+}
+
 TEST_F(BeltRun, WheelsInLineAreNudgedApartAndEitherDirectionDrawsTheSameDepth) {
     struct Case {
         Vec3 from, to, end; // the end wheel's centre as drawn
