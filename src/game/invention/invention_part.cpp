@@ -28,6 +28,8 @@
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/drives/belt_connector.h"
+#include "game/parts/drives/belt_part.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -179,11 +181,19 @@ void InventionPart::Initialize() {
         if (!objectSnapping) objectSnapping = &object().AddComponent<ObjectToSameKindOfObjectSnap>();
         objectSnapping->inventionPart = this;
     }
+    DetermineIfBeltConnectorType();
     if (capabilities->isFlippable) {
         _itemFlipper = GetComponentInChildren<ItemFlipper>(true);
         if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->Init(*this);
     }
     initialized = true;
+}
+
+void InventionPart::DetermineIfBeltConnectorType() {
+    if (BeltConnector* wheel = GetComponentInChildren<BeltConnector>(true)) {
+        beltConnetor = wheel;
+        logicType = InventionPartLogicType::beltConnection;
+    }
 }
 
 void InventionPart::SetupItemRotator() {
@@ -893,6 +903,11 @@ void InventionPart::OnMoveOverInventionArea(InventionMenu& iMenu, const GenericT
             ropes->OnMovedTouchOverInventionArea(*this, iMenu, touch, fingerId, DragPlaneDepth());
         return;
     }
+    if (logicType == InventionPartLogicType::belt) {
+        if (BeltPart* belt = GetComponent<BeltPart>())
+            belt->OnMovedTouchOverInventionArea(touch, fingerId, DragPlaneDepth());
+        return;
+    }
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         indicator->Pickup();
         indicator->SetMovingObject(true);
@@ -906,6 +921,11 @@ void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const Ge
     if (logicType == InventionPartLogicType::rope) {
         if (RopeManager* ropes = InventionController::ropeManager.Get())
             ropes->OnStationaryTouchOverInventionArea(*this, touch, fingerId, DragPlaneDepth());
+        return;
+    }
+    if (logicType == InventionPartLogicType::belt) {
+        if (BeltPart* belt = GetComponent<BeltPart>())
+            belt->OnMovedTouchOverInventionArea(touch, fingerId, DragPlaneDepth());
         return;
     }
     if (iMenu.IsCameraScrollingWithObject()) PlaceWhileMoving(touch);
@@ -978,6 +998,16 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
             ropes->OnRelease(*this, iMenu, fingerId, true);
         else
             ReturnToMenu(iMenu);
+        return;
+    }
+    if (logicType == InventionPartLogicType::belt) {
+        // A belt piece that no wheel took goes back to the tray.
+        _state = InventionPartState::placed;
+        if (BeltPart* belt = GetComponent<BeltPart>()) {
+            belt->OnEndedTouch();
+            iMenu.ValidateAndUpdateItemAmount(object().Name(), 1, false);
+        }
+        SetCollidersEnabled(true);
         return;
     }
     bool returned = false;

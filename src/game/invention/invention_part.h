@@ -34,6 +34,7 @@ class Transform;
 
 namespace game {
 
+class BeltConnector;
 class CollisionIndicator;
 class ConsequenceBubble;
 class InventionMenu;
@@ -53,6 +54,8 @@ public:
     float maxVelocity = 23.5f;
     InventionPartType type = InventionPartType::undefined;
     InventionPartLogicType logicType = InventionPartLogicType::general;
+    /// The first belt wheel in the tree; a part with one is a `beltConnection`.
+    engine::Ref<BeltConnector> beltConnetor;
     InventionGoalType goalType = InventionGoalType::none;
     SnappingType snappingType = SnappingType::none;
     bool isTriggerable = false;
@@ -374,6 +377,7 @@ private:
     bool IsFlippableWithBothVariants() const;
     /// Finds the rotation ring; a level object, which never turns, loses it.
     void SetupItemRotator();
+    void DetermineIfBeltConnectorType();
     /// After a drop: the ring shows around the part.
     void ItemRotationLogic();
     static void CollectTree(engine::SceneObject& object, std::vector<engine::SceneObject*>& into);

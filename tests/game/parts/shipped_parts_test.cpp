@@ -52,10 +52,13 @@ const ShippedPart SHIPPED[] = {
     {"OneWayPlatform", 0, false},
     {"Cushion", 0, false},
     {"Winch", 0, false},
+    {"BeltWheel", 0, false},
+    {"MillWheel", 0, false},
 };
 
-/// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
-const char* const BETWEEN_PARTS[] = {"Rope", "RopePart"};
+/// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
+/// and belt tests run them.
+const char* const BETWEEN_PARTS[] = {"Rope", "RopePart", "Belt", "BeltPart"};
 
 /// Where the part is put: above the ground, so that a loose part falls and lands during the run.
 const Vec3 PLACED_AT{0.5, -1, 0};
