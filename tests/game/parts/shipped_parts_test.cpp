@@ -54,6 +54,10 @@ const ShippedPart SHIPPED[] = {
     {"Winch", 0, false},
     {"BeltWheel", 0, false},
     {"MillWheel", 0, false},
+    {"Engine", 0, true},
+    {"Piston", 0, true},
+    {"CogStick", 0, true},
+    {"ConveyorBelt", 22.5, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
