@@ -68,6 +68,7 @@ TEST_F(Drives, AnEngineBeltedToAConveyorCarriesACrateAlsoAfterSaveAndReload) {
         EXPECT_LT(Spin(*parts[1]), -4) << "the band's wheel turns clockwise with the engine's";
         EXPECT_GT(crate.transform().Position().x, placed.x + 1.5) << "pass " << pass << ": the crate rides right";
         EXPECT_GT(crate.transform().Position().y, placed.y - 0.1) << "on the band, not off it";
+        EXPECT_NE(parts[1]->GetComponent<ConveyorBelt>()->ScrollOffset(), 0) << "the band's picture runs";
         InventionController::StopInvention();
         engine.RunFrames(2);
         EXPECT_EQ(crate.transform().Position(), placed);
@@ -123,6 +124,21 @@ TEST_F(Drives, OpposedEnginesJiggleUntilABallOnOneButtonTurnsItThenAllTurnAndThe
     InventionController::StopInvention();
     EXPECT_TRUE(ShowsClockwise(a));
     EXPECT_EQ(WheelOf(a).beltConnectorAngularDirection, Vec3(0, 0, -1));
+}
+
+TEST_F(Drives, FlippedWhileEditingTheEngineAndThePistonShowTheirOtherArrow) {
+    InventionPart& engineParts = Place("Parts/Engine", {-2, -2.8, 0});
+    InventionPart& piston = Place("Parts/Piston", {2, -2.75, 0});
+    engine.RunFrame();
+    const engine::SceneObject& flippedFace = piston.transform().Find("BeltWheel/Body/BeltWheelArrowFlipped")->object();
+    EXPECT_FALSE(flippedFace.IsActiveSelf());
+    for (int flip : {-1, 1, -1}) {
+        engineParts.SetFlip(flip);
+        piston.SetFlip(flip);
+        engine.RunFrame();
+        EXPECT_EQ(ShowsClockwise(engineParts), flip == 1);
+        EXPECT_EQ(flippedFace.IsActiveSelf(), flip == -1);
+    }
 }
 
 TEST_F(Drives, AnEngineButtonSwapsOnceEachTimeItGoesInPastTheGap) {
@@ -191,6 +207,29 @@ TEST_F(Drives, AHitPistonSlidesItsCogStickWhichSlowsAndTheStopPutsAllBack) {
     EXPECT_EQ(stick.Position(), placed);
     EXPECT_EQ(parts[3]->transform().Position(), boxPlaced);
     EXPECT_EQ(Spin(*parts[0]), 0);
+}
+
+TEST_F(Drives, TheCogStickJoltsItsStickEachTimeTheCogTurnsRoundByTheWayItTurnedBefore) {
+    InventionPart& part = Place("Parts/CogStick", {0, -2.2, 0});
+    engine.RunFrame();
+    engine::Rigidbody& cog = BodyOf(WheelOf(part));
+    engine::Rigidbody& stick =
+        *part.transform().Find("Normal/CogStickMoving")->object().GetComponent<engine::Rigidbody>();
+    InventionController::StartInvention();
+    engine.RunFrames(2);
+    const auto turn = [&](double spin, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cog.SetAngularVelocity({0, 0, spin});
+            engine.RunFrame();
+        }
+        return stick.Velocity().x;
+    };
+    // The stick follows the cog's teeth, 0.38 above its middle; a turn round adds 400 N for one step, the
+    // frame after, by the way the cog turned before.
+    EXPECT_GT(turn(-2, 2), 2) << "jolted right";
+    EXPECT_NEAR(turn(-2, 20), 0.76, 0.05) << "meshed";
+    EXPECT_LT(turn(2, 2), -2) << "jolted left";
+    EXPECT_NEAR(turn(2, 20), -0.76, 0.05) << "meshed";
 }
 
 TEST_F(Drives, APushAddsAboutSixtySevenToThePistonWhichFallsByTheWheelsDragEachFrame) {
