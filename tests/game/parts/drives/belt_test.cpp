@@ -13,6 +13,7 @@
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/belt_connector_sound_player.h"
 #include "game/parts/drives/belt_renderer.h"
+#include "game/parts/drives/conveyor_belt_sound_player.h"
 
 #include <algorithm>
 
@@ -241,6 +242,24 @@ TEST_F(BeltRun, ATurningWheelHumsAndFallsSilentAtTheGoal) {
     EXPECT_EQ(millSound->mySound, SFX::cog_connected);
     InventionController::StopInvention();
     EXPECT_EQ(millSound->mySound, SFX::millwheel_rotating);
+}
+
+TEST_F(BeltRun, AConveyorWheelRumblesWhileItTurnsAndNotAfterTheStop) {
+    BeltConnector& wheel = Wheel({0, 0, 0});
+    ConveyorBeltSoundPlayer& player = wheel.object().AddComponent<ConveyorBeltSoundPlayer>();
+    engine.RunFrame();
+    SoundManager& sounds = *SoundManager::Instance();
+    InventionController::StartInvention();
+    Body(wheel).SetAngularVelocity({0, 0, -2});
+    engine.RunFrame();
+    EXPECT_TRUE(player.isPlayingLoopingSound);
+    EXPECT_TRUE(sounds.IsPlayingThisSound(SFX::coneyorbelt_rolling));
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
+    engine.RunFrame();
+    EXPECT_TRUE(sounds.IsPlayingThisSound(SFX::coneyorbelt_rolling)) << "a conveyor does not hear the goal";
+    InventionController::StopInvention();
+    engine.RunFrame();
+    EXPECT_FALSE(sounds.IsPlayingThisSound(SFX::coneyorbelt_rolling));
 }
 
 // ---- saved and read again
