@@ -9,6 +9,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/conveyor_band.h"
+#include "game/parts/drives/conveyor_belt_sound_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,10 @@ void ConveyorBelt::Start() {
         conveyorBands.emplace_back(band);
         band->conveyorBelt = this;
     }
-    if (BeltConnector* wheel = masterBeltConnetion.Get()) wheel->beltLengthMax = BELT_LENGTH_MAX;
+    if (BeltConnector* wheel = masterBeltConnetion.Get()) {
+        wheel->beltLengthMax = BELT_LENGTH_MAX;
+        wheel->object().AddComponent<ConveyorBeltSoundPlayer>();
+    }
 }
 
 double ConveyorBelt::NextScrollOffset(double offset, double spin) {

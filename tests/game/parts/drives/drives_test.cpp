@@ -12,6 +12,7 @@
 #include "game/parts/drives/belt_connector_sound_player.h"
 #include "game/parts/drives/cog_rack.h"
 #include "game/parts/drives/conveyor_belt.h"
+#include "game/parts/drives/conveyor_belt_sound_player.h"
 #include "game/parts/drives/engine.h"
 #include "game/parts/drives/piston.h"
 #include "game/parts/ropes/winch.h"
@@ -59,6 +60,7 @@ TEST_F(Drives, AnEngineBeltedToAConveyorCarriesACrateAlsoAfterSaveAndReload) {
     EXPECT_NE(parts[0]->object().GetComponentInChildren<BeltConnectorSoundPlayer>(), nullptr);
     EXPECT_EQ(parts[1]->object().GetComponentInChildren<BeltConnectorSoundPlayer>(), nullptr)
         << "the conveyor's wheel sounds as the conveyor";
+    EXPECT_NE(WheelOf(*parts[1]).GetComponent<ConveyorBeltSoundPlayer>(), nullptr);
     const std::string text = Saved();
     for (int pass = 0; pass < 2; ++pass) {
         InventionPart& crate = *parts[3];
