@@ -184,8 +184,14 @@ TEST_F(Drives, EnginesShareOneSoundWhichLastsWhileAnyRunsAndAlwaysEndsAtTheStop)
     InventionController::StartInvention();
     engine.RunFrame();
     EXPECT_EQ(loops, 2);
+    const engine::Transform& housing = *EngineOf(*first).transform().Find("Housing");
+    double squat = 1;
+    for (int frame = 0; frame < 30; ++frame, engine.RunFrame()) squat = std::min(squat, housing.LocalScale().y);
+    EXPECT_LT(squat, 0.99) << "a running engine shakes on its foot";
     InventionController::StopInvention();
     EXPECT_FALSE(sounds.IsPlayingThisSound(SFX::engine_running));
+    engine.RunFrames(2);
+    EXPECT_EQ(housing.LocalScale().y, 1) << "and stands still again";
     SoundManager::soundPlayed.Clear();
 }
 
