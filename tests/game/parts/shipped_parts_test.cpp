@@ -60,8 +60,13 @@ const ShippedPart SHIPPED[] = {
     {"Candle", 0, false},
     {"CandleLit", 0, false},
     {"IceBlock", 22.5, false},
+    {"Winch", 0, false},
     {"BeltWheel", 0, false},
     {"MillWheel", 0, false},
+    {"Engine", 0, true},
+    {"Piston", 0, true},
+    {"CogStick", 0, true},
+    {"ConveyorBelt", 22.5, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

@@ -20,6 +20,7 @@
 #include "game/parts/drives/belt.h"
 #include "game/parts/drives/belt_connector_sound_player.h"
 #include "game/parts/drives/belt_renderer.h"
+#include "game/parts/drives/conveyor_band.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,8 @@ void BeltConnector::Start() {
 engine::Routine BeltConnector::HookUpSound() {
     InventionPart* part = nullptr;
     while (!(part = InventionController::GetInventionPart(object().GetHandle()))) co_await engine::NextFrame();
+    // A conveyor's wheel sounds as the conveyor rolls, not as a wheel.
+    if (part->object().GetComponentInChildren<ConveyorBand>(true)) co_return;
     BeltConnectorSoundPlayer* player = part->object().GetComponentInChildren<BeltConnectorSoundPlayer>(true);
     if (!player) player = &object().AddComponent<BeltConnectorSoundPlayer>();
     bcsp = player;
