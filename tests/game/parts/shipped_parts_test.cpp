@@ -53,6 +53,8 @@ const ShippedPart SHIPPED[] = {
     {"Cushion", 0, false},
     {"Dispenser", 0, false},
     {"Elevator", 0, true},
+    {"Horn", 0, true},
+    {"ManInABox", 0, true},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
