@@ -16,7 +16,6 @@ REGISTER_COMPONENT(Dispenser);
 
 void Dispenser::Start() {
     _detectionCollider = object().GetComponent<engine::Collider>();
-    if (engine::Collider* gate = togglingCollider.Get()) _toggleObjectTrans = &gate->transform();
     if (!togglingCollider)
         engine::Log::Error("Quillomar: No togglingCollider set for Dispenser");
     else if (!_detectionCollider)
@@ -48,7 +47,12 @@ void Dispenser::AddToDispenseList(engine::Collider& collider) {
 }
 
 void Dispenser::Update() {
-    if (_working && InventionController::isInventionRunning) RemoveObjectsTooFarAway();
+    if (InventionController::isInventionRunning) RemoveObjectsTooFarAway();
+}
+
+const engine::Transform* Dispenser::Gate() const {
+    engine::Collider* gate = _working ? togglingCollider.Get() : nullptr;
+    return gate ? &gate->transform() : nullptr;
 }
 
 void Dispenser::LetPass(InventionPart& part, bool pass) {
@@ -56,13 +60,15 @@ void Dispenser::LetPass(InventionPart& part, bool pass) {
 }
 
 void Dispenser::RemoveObjectsTooFarAway() {
+    const engine::Transform* gate = Gate();
+    if (!gate) return;
     for (size_t i = 0; i < _dispenserList.size(); ++i) {
         InventionPart* part = _dispenserList[i].Get();
         if (!part) {
             _removalList.push_back(i);
             continue;
         }
-        if (glm::distance(_toggleObjectTrans->Position(), part->transform().Position()) > RELEASE_DISTANCE) {
+        if (glm::distance(gate->Position(), part->transform().Position()) > RELEASE_DISTANCE) {
             _removalList.push_back(i);
             if (part->object().IsActiveInHierarchy()) LetPass(*part, false);
         }
@@ -74,13 +80,14 @@ void Dispenser::RemoveObjectsTooFarAway() {
 }
 
 void Dispenser::DispenseClosest() {
-    if (!_working) return;
+    const engine::Transform* gate = Gate();
+    if (!gate) return;
     InventionPart* closest = nullptr;
     double nearest = 0;
     for (const engine::Ref<InventionPart>& entry : _dispenserList) {
         InventionPart* part = entry.Get();
         if (!part) continue;
-        const double distance = glm::distance(_toggleObjectTrans->Position(), part->transform().Position());
+        const double distance = glm::distance(gate->Position(), part->transform().Position());
         if (!closest || distance < nearest) {
             closest = part;
             nearest = distance;

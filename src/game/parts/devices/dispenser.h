@@ -55,9 +55,10 @@ protected:
 
 private:
     void LetPass(InventionPart& part, bool pass);
+    /// The gate's node, where distances are measured from; none while the dispenser does not work.
+    const engine::Transform* Gate() const;
 
     engine::Ref<engine::Collider> _detectionCollider;
-    engine::Transform* _toggleObjectTrans = nullptr;
     std::vector<engine::Ref<InventionPart>> _dispenserList;
     std::vector<size_t> _removalList;
     bool _working = false, _subscribed = false;

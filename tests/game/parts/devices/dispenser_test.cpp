@@ -119,6 +119,18 @@ TEST_F(DispenserRun, TheNearestListedPartPassesAndEqualOnesGoInTheOrderTheyCame)
     EXPECT_FALSE(passes(a)) << "out of reach, it meets the gate again";
 }
 
+TEST_F(DispenserRun, WithoutItsGateItSaysSoAndLetsNothingOut) {
+    InventionPart& part = Place("Parts/Dispenser", DISPENSER_AT);
+    dispenser = part.object().GetComponentInChildren<Dispenser>();
+    dispenser->togglingCollider = nullptr;
+    engine.RunFrame();
+    EXPECT_FALSE(dispenser->IsWorking());
+    InventionController::StartInvention();
+    dispenser->DispenseClosest();
+    engine.RunSeconds(0.5);
+    EXPECT_TRUE(dispenser->Waiting().empty());
+}
+
 TEST_F(DispenserRun, ABallOnTheButtonFreesOneBallWhichPressesTheElevatorThatThrowsItsOwnBallOver) {
     // A dispenser with two balls, a ball falling onto its button, and an elevator below with a ball on its
     // shelf.
