@@ -7,6 +7,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/parts/devices/horn.h"
+#include "game/parts/devices/man_in_a_box.h"
 
 namespace game {
 namespace {
@@ -100,6 +101,17 @@ TEST_F(HornRun, APartThatIsNotBlownByWindStaysWhereItIs) {
     engine.RunSeconds(1.5);
     ASSERT_EQ(Honks(), 1);
     EXPECT_NEAR(light->transform().Position().x, before.x, 0.05);
+}
+
+TEST_F(HornRun, TheBallItBlowsAwayBumpsAManInABoxWhoSpringsUp) {
+    const std::vector<InventionPart*> parts = Open("horn_wakes_the_jester.txt");
+    ASSERT_EQ(parts.size(), 4u);
+    ManInABox* box = parts[3]->object().GetComponentInChildren<ManInABox>();
+    InventionController::StartInvention();
+    engine.RunSeconds(3);
+    EXPECT_EQ(Honks(), 1);
+    EXPECT_TRUE(box->HasScared());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "maninbox_laugh"), 1);
 }
 
 } // namespace
