@@ -258,6 +258,11 @@ TEST_F(RopeAndSetterEditing, EachPressOnTheClocksSetterIsOneStepAndItsGaugeFollo
 
     Click(OnScreen(5, 4));
     EXPECT_FALSE(setter.IsActiveSelf());
+    Click(OnScreen(clock->transform().Position()));
+    ASSERT_TRUE(setter.IsActiveSelf());
+    InventionController::StartInvention();
+    EXPECT_FALSE(setter.IsActiveSelf()) << "a run puts it away";
+    InventionController::StopInvention();
     const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
     EXPECT_NE(saved.find("[CC]:0.8:[CC]"), std::string::npos) << saved;
 }
