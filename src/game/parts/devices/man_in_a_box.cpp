@@ -52,7 +52,7 @@ void ManInABox::Start() {
         lidBody = _lidTransform->object().GetComponent<engine::Rigidbody>();
     }
     if (engine::HingeJoint* hinge = _lidHinge.Get()) {
-        _lidMinLimit = hinge->minLimit;
+        _lidRestLimit = _lidMinLimit = hinge->minLimit;
         _lidMaxLimit = hinge->maxLimit;
         _lastLidLimit = float(hinge->Angle());
     }
@@ -109,11 +109,12 @@ void ManInABox::SetSpringScaleY(double y) {
 
 void ManInABox::SetLidHingeMinimalLimit(float limit) {
     _lidMinLimit = limit;
-    // The hinge holds the lid a little short of the widest opening: a lid that a bump throws back past its
-    // limit would stick there, and one held right at its limit drags against opening further.
-    const double slack = std::copysign(std::min(double(std::abs(limit)), LID_SLACK), double(limit));
-    if (engine::HingeJoint* hinge = _lidHinge.Get())
-        hinge->SetLimits(hinge->useLimits, _lidMinLimit - slack, _lidMaxLimit);
+    // The hinge holds the lid a little short of its widest opening, and not at all until the lid is open
+    // wider than that: a lid lying on its hinge's limit sticks there, so it rests on the box instead (below
+    // its template's own lower limit) and the limit only ever catches it on its way back.
+    double hingeLimit = _lidRestLimit;
+    if (std::abs(limit) > LID_SLACK) hingeLimit = limit - std::copysign(LID_SLACK, double(limit));
+    if (engine::HingeJoint* hinge = _lidHinge.Get()) hinge->SetLimits(hinge->useLimits, hingeLimit, _lidMaxLimit);
     _lastLidLimit = limit;
 }
 

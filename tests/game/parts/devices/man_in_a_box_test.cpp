@@ -33,8 +33,11 @@ protected:
         man = part->transform().Find(std::string(side) + "/Man");
         lid = part->transform().Find(std::string(side) + "/Lid")->object().GetComponent<engine::HingeJoint>();
     }
-    /// A ball that falls onto the lid's free end at the run's start.
-    InventionPart& Bumper() { return Place("Parts/BathingBall", BOX_AT + Vec3(part->isFlipped ? -0.3 : 0.3, 1.6, 0)); }
+    /// A ball that falls onto the lid at the run's start, `fromHinge` along it from its hinge.
+    InventionPart& Bumper(double fromHinge = 0.9) {
+        const double side = part->isFlipped ? -1 : 1;
+        return Place("Parts/BathingBall", BOX_AT + Vec3(side * (fromHinge - 0.6), 1.6, 0));
+    }
     /// A bath ball that counts as a hero, at `at`.
     InventionPart& Hero(const Vec3& at) {
         InventionPart& hero = Place("Parts/BathingBall", at);
@@ -71,7 +74,7 @@ TEST_F(ManInABoxRun, ABumpFromOutsideLetsHimSpringUpLaughAndSetOffTheHeroesNearH
     EXPECT_FALSE(box->IsReleased());
     EXPECT_FALSE(box->HasScared());
     EXPECT_EQ(box->AlarmEffect(), nullptr);
-    EXPECT_NEAR(lid->minLimit, 0, 1e-9) << "the lid may shut again";
+    EXPECT_LE(lid->minLimit, 0) << "the lid may shut again";
 
     // Stopped and started again, with nothing to bump it, he stays in.
     for (engine::Transform* t : partsRoot->transform().Children())
@@ -85,14 +88,22 @@ TEST_F(ManInABoxRun, ABumpFromOutsideLetsHimSpringUpLaughAndSetOffTheHeroesNearH
     EXPECT_TRUE(fired.empty());
 }
 
-TEST_F(ManInABoxRun, FlippedTheLidOpensTheOtherWayAndStaysOpen) {
-    Build(true);
-    Bumper();
-    InventionController::StartInvention();
-    engine.RunSeconds(1.5);
-    EXPECT_TRUE(box->HasScared());
-    EXPECT_LT(box->LidLimit(), -30);
-    EXPECT_LE(lid->Angle(), box->LidLimit() + 1);
+TEST_F(ManInABoxRun, WhereverTheLidIsBumpedItOpensOnItsOwnSideAndStaysOpen) {
+    for (const bool flipped : {false, true})
+        for (const double fromHinge : {0.15, 0.3, 0.9}) {
+            SCOPED_TRACE(testing::Message() << "flipped " << flipped << ", " << fromHinge << " from the hinge");
+            for (engine::Transform* t : partsRoot->transform().Children()) engine::SceneObject::Destroy(&t->object());
+            engine.RunFrame();
+            Build(flipped);
+            Bumper(fromHinge);
+            InventionController::StartInvention();
+            engine.RunSeconds(1.5);
+            EXPECT_TRUE(box->HasScared());
+            const double side = flipped ? -1 : 1;
+            EXPECT_GT(side * box->LidLimit(), 30);
+            EXPECT_GE(side * lid->Angle(), side * box->LidLimit() - ManInABox::LID_SLACK - 1) << "held open";
+            InventionController::StopInvention();
+        }
 }
 
 TEST_F(ManInABoxRun, AHeroThatComesNearAfterTheScareIsSetOffThen) {
