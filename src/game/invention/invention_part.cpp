@@ -28,6 +28,7 @@
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/belt_part.h"
 #include "game/parts/goals/area_goal.h"
@@ -225,6 +226,11 @@ void InventionPart::BalloonInflatorLogic() {
 void InventionPart::BagInflatorLogic() {
     if (logicType != InventionPartLogicType::bag) return;
     if (Bag* bag = GetComponent<Bag>()) bag->SetShowInflatorGUI(true);
+}
+
+void InventionPart::CookooClockInflatorLogic() {
+    if (logicType != InventionPartLogicType::cookooClock) return;
+    if (CookooClock* clock = GetComponent<CookooClock>()) clock->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -1033,6 +1039,7 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     BalloonInflatorLogic();
     FlipGraphicsLogic();
     BagInflatorLogic();
+    CookooClockInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

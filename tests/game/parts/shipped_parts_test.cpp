@@ -67,6 +67,10 @@ const ShippedPart SHIPPED[] = {
     {"Piston", 0, true},
     {"CogStick", 0, true},
     {"ConveyorBelt", 22.5, false},
+    {"Dispenser", 0, false},
+    {"Elevator", 0, true},
+    {"Horn", 0, true},
+    {"ManInABox", 0, true},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
