@@ -28,6 +28,7 @@
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -215,6 +216,11 @@ void InventionPart::BalloonInflatorLogic() {
 void InventionPart::BagInflatorLogic() {
     if (logicType != InventionPartLogicType::bag) return;
     if (Bag* bag = GetComponent<Bag>()) bag->SetShowInflatorGUI(true);
+}
+
+void InventionPart::TimerClockInflatorLogic() {
+    if (logicType != InventionPartLogicType::timerClock) return;
+    if (TimerClock* clock = GetComponent<TimerClock>()) clock->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -1005,6 +1011,7 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     BalloonInflatorLogic();
     FlipGraphicsLogic();
     BagInflatorLogic();
+    TimerClockInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();
