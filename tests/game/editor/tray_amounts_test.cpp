@@ -86,7 +86,10 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                            "OneWayPlatform",
                                            "CookooClock",
                                            "Cushion",
-                                           "TimerClock"};
+                                           "TimerClock",
+                                           "StandingScale",
+                                           "HangingScale",
+                                           "Seesaw"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.

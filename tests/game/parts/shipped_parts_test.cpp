@@ -52,6 +52,9 @@ const ShippedPart SHIPPED[] = {
     {"OneWayPlatform", 0, false},
     {"Cushion", 0, false},
     {"TimerClock", 0, false},
+    {"StandingScale", 0, true},
+    {"HangingScale", 0, true},
+    {"Seesaw", 0, true},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
