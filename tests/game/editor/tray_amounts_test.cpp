@@ -89,7 +89,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                            "TimerClock",
                                            "StandingScale",
                                            "HangingScale",
-                                           "Seesaw"};
+                                           "Seesaw",
+                                           "Egg"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.

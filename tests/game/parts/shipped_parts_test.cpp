@@ -55,6 +55,7 @@ const ShippedPart SHIPPED[] = {
     {"StandingScale", 0, true},
     {"HangingScale", 0, true},
     {"Seesaw", 0, true},
+    {"Egg", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
