@@ -68,29 +68,18 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
     EXPECT_EQ(tray->ActiveTab(), tray->menuTabs().front().Get());
     EXPECT_EQ(tray->ActiveTab()->objectCategory, "Objects");
     // The catalogue lists many parts; only those with a tray icon are offered, in catalogue order.
-    const std::vector<std::string> offered{PLANK,
-                                           "PlatformHorizontalShort",
-                                           "PlatformRamp",
-                                           "PipeStraight",
-                                           "PipeBend",
-                                           BALL,
-                                           "Cheese",
-                                           "Domino",
-                                           "CardboardBox",
-                                           "MetalBox",
-                                           "BuildingBlock",
-                                           "ToyBuildingBlock",
-                                           "Fish",
-                                           "Balloon",
-                                           "Bag",
-                                           "OneWayPlatform",
-                                           "CookooClock",
-                                           "Cushion",
-                                           "TimerClock",
-                                           "StandingScale",
-                                           "HangingScale",
-                                           "Seesaw",
-                                           "Egg"};
+    const std::vector<std::string> offered{PLANK,           "PlatformHorizontalShort",
+                                           "PlatformRamp",  "PipeStraight",
+                                           "PipeBend",      BALL,
+                                           "Cheese",        "Domino",
+                                           "CardboardBox",  "MetalBox",
+                                           "BuildingBlock", "ToyBuildingBlock",
+                                           "Fish",          "Balloon",
+                                           "Bag",           "OneWayPlatform",
+                                           "CookooClock",   "Cushion",
+                                           "TimerClock",    "StandingScale",
+                                           "HangingScale",  "Seesaw",
+                                           "Egg",           "Bouncer"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.

@@ -56,6 +56,9 @@ const ShippedPart SHIPPED[] = {
     {"HangingScale", 0, true},
     {"Seesaw", 0, true},
     {"Egg", 0, false},
+    {"Bouncer", 22.5, false},
+    {"HoverBeam", 0, false},
+    {"HoverBody", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
