@@ -6,6 +6,8 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "game/parts/balloons/bag.h"
+#include "game/parts/devices/timer_clock.h"
+#include "game/parts/props/egg.h"
 #include "game/parts/scales/scale.h"
 #include "game/parts/scales/scale_hanging.h"
 #include "game/parts/scales/seesaw.h"
@@ -109,6 +111,26 @@ TEST_F(ScalesRun, TheSeesawTipsUnderABoxOnItsRaisedEndEitherWayUp) {
         EXPECT_EQ(seesaw.GetComponent<Seesaw>()->Hinge(), nullptr);
         EXPECT_EQ(middle.Rotation(), engine::Quat(1, 0, 0, 0)) << "back at rest";
     }
+}
+
+TEST_F(ScalesRun, TheWeighingTableDoesItsThingsTheSameTwice) {
+    // An iron box into the scale's bowl, the scale's stick at a ball, a box on the seesaw's low end, the
+    // alarm clock from the tray and an egg dropped from high up.
+    const std::vector<InventionPart*> parts = Open("scale_and_seesaw.txt");
+    ASSERT_EQ(parts.size(), 7u);
+    Vec3 ends[2];
+    for (Vec3& end : ends) {
+        InventionController::StartInvention();
+        engine.RunSeconds(2.5);
+        EXPECT_TRUE(parts[0]->transform().Find("Scale")->object().GetComponent<Scale>()->IsStickEjected());
+        EXPECT_TRUE(parts[5]->GetComponent<TimerClock>()->HasStruck());
+        EXPECT_TRUE(parts[6]->GetComponent<Egg>()->HasCrashed());
+        end = parts[2]->transform().Position();
+        InventionController::StopInvention();
+        engine.RunFrame();
+    }
+    EXPECT_GT(ends[0].x, -1.7) << "the ball was knocked away";
+    EXPECT_EQ(ends[0], ends[1]);
 }
 
 } // namespace
