@@ -79,7 +79,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                            "CookooClock",   "Cushion",
                                            "TimerClock",    "StandingScale",
                                            "HangingScale",  "Seesaw",
-                                           "Egg",           "Bouncer"};
+                                           "Detonator",     "Egg",
+                                           "Bouncer"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.

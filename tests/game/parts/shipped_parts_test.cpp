@@ -59,6 +59,7 @@ const ShippedPart SHIPPED[] = {
     {"Bouncer", 22.5, false},
     {"HoverBeam", 0, false},
     {"HoverBody", 0, false},
+    {"Detonator", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
