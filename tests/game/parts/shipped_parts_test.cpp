@@ -60,6 +60,10 @@ const ShippedPart SHIPPED[] = {
     {"HoverBeam", 0, false},
     {"HoverBody", 0, false},
     {"Detonator", 0, false},
+    {"SnowballCannon", 22.5, false},
+    {"SnowBall", 0, false},
+    {"Potion", 0, false},
+    {"Hatch", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.

@@ -12,6 +12,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/parts/props/breaking_impact.h"
 #include "game/parts/props/collision_audio.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -25,10 +26,6 @@ using engine::Vec3;
 REGISTER_COMPONENT(Egg);
 
 namespace {
-/// A speed at or below this has no direction, units/s.
-constexpr double STILL = 1e-5;
-/// A part hitting the egg counts this much per kg of its body toward breaking it.
-constexpr double MASS_WEIGHT = 1.5;
 /// The pieces of a broken egg move in the picture's plane only.
 constexpr int IN_PLANE = engine::FREEZE_POSITION_Z | engine::FREEZE_ROTATION_X | engine::FREEZE_ROTATION_Y;
 /// The yolk rolls to a stop rather than spinning on.
@@ -122,29 +119,12 @@ void Egg::Update() {
     averageVelocity = {v.x, v.y, 0};
 }
 
-bool Egg::BreaksOn(const engine::ContactPoint& point) const {
-    // Its own landing: hard enough, and straight enough into the surface.
-    const double speed = glm::length(averageVelocity);
-    const Vec3 direction = speed > STILL ? averageVelocity / speed : Vec3(0);
-    const double squared = averageVelocity.x * averageVelocity.x + averageVelocity.y * averageVelocity.y;
-    if (squared * std::abs(glm::dot(point.normal, direction)) > crashVelocity) return true;
-    // Or a part that hits it: fast, or heavy.
-    engine::Rigidbody* other = point.otherCollider->AttachedRigidbody();
-    if (!other || other->transform().IsChildOf(transform()) || &other->transform() == &transform()) return false;
-    InventionPart* part = InventionController::GetInventionPart(point.otherCollider->object().GetHandle());
-    if (!part) return false;
-    const engine::Vec2 u = part->AverageVelocity();
-    return u.x * u.x + u.y * u.y + MASS_WEIGHT * other->mass > 0.5 * crashVelocity;
-}
-
 void Egg::OnContactBegan(const engine::Contact& contact) {
     if (!InventionController::isInventionRunning || crashed || !_myInventionPart || _myInventionPart->IsFrozen())
         return;
     for (const engine::ContactPoint& point : contact.points) {
-        if (!point.thisCollider || !point.otherCollider) continue;
-        if (point.thisCollider->isTrigger || point.otherCollider->isTrigger) continue;
-        if (point.otherCollider->object().CompareTag(InventionController::softTag)) continue;
-        if (BreaksOn(point)) {
+        if (!IsHardContact(point)) continue;
+        if (BreakingImpact(point, averageVelocity, crashVelocity, transform())) {
             Crash();
             return;
         }

@@ -9,7 +9,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-struct ContactPoint;
 class Rigidbody;
 class SceneObject;
 } // namespace engine
@@ -49,7 +48,6 @@ private:
     void OnAddedRopePhysicsEvent(Rope* rope, AttachPoint* start, AttachPoint* end);
     void OnRemovedRopePhysicsEvent(Rope* rope, AttachPoint* start, AttachPoint* end);
     void Reset();
-    bool BreaksOn(const engine::ContactPoint& point) const;
     engine::Rigidbody& AddPieceBody(Piece& piece);
 
     engine::Vec3 averageVelocity{0};
