@@ -31,6 +31,7 @@
 #include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/belt_part.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -231,6 +232,11 @@ void InventionPart::BagInflatorLogic() {
 void InventionPart::CookooClockInflatorLogic() {
     if (logicType != InventionPartLogicType::cookooClock) return;
     if (CookooClock* clock = GetComponent<CookooClock>()) clock->SetShowInflatorGUI(true);
+}
+
+void InventionPart::TimerClockInflatorLogic() {
+    if (logicType != InventionPartLogicType::timerClock) return;
+    if (TimerClock* clock = GetComponent<TimerClock>()) clock->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -1040,6 +1046,7 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     FlipGraphicsLogic();
     BagInflatorLogic();
     CookooClockInflatorLogic();
+    TimerClockInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

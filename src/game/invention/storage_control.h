@@ -71,6 +71,9 @@ public:
     /// A cuckoo clock's speed setting.
     static constexpr std::string_view ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START = "[CC]:",
                                       ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END = ":[CC]";
+    /// A timer clock's alarm setting, degrees (-1: not set).
+    static constexpr std::string_view ADDITIONAL_INFO_TIMERCLOCK_START = "[TC]:",
+                                      ADDITIONAL_INFO_TIMERCLOCK_END = ":[TC]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.

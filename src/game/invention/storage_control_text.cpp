@@ -16,6 +16,7 @@
 #include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/drives/belt.h"
 #include "game/parts/drives/belt_connector.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -236,6 +237,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
     if (const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true))
         extras += std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START) + Single(clock->meterVolumes) +
                   std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
+    if (const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true))
+        extras += std::string(ADDITIONAL_INFO_TIMERCLOCK_START) + Single(clock->clockSpeedManualset) +
+                  std::string(ADDITIONAL_INFO_TIMERCLOCK_END);
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
             extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
@@ -414,6 +418,16 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             if (!value || !std::isfinite(*value))
                 throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, name));
             clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
+        }
+    if (const std::string angle =
+            GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_START, ADDITIONAL_INFO_TIMERCLOCK_END);
+        !angle.empty())
+        if (TimerClock* clock = object->GetComponent<TimerClock>()) {
+            // The alarm hand is turned to this angle: a value that is no finite number would turn it nowhere.
+            const std::optional<float> value = ParseFloat(angle);
+            if (!value || !std::isfinite(*value))
+                throw ItemError(fmt::format("\"{}\" is no alarm setting for \"{}\"", angle, name));
+            clock->SetLongHandVectorZ(*value);
         }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.

@@ -1,13 +1,15 @@
 // Ropes and sizes as a child makes them in the workshop, through the real mouse: a rope drawn from the
 // tray between two attach points, a rope that finds no end going back, a rope coming back to the tray
 // with its part, a balloon blown up with the setter's plus and kept by a save and a reopening, and a
-// cuckoo clock sped up and slowed down a step per press.
+// cuckoo clock sped up and slowed down a step per press, and a timer clock's alarm set by taps on plus
+// and minus.
 #include "engine/physics/sphere_collider.h"
 #include "game/editor/balloon_inflator.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/devices/cookoo_clock.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -305,6 +307,26 @@ TEST_F(RopeAndSetterEditing, EachPressOnTheClocksSetterIsOneStepAndItsGaugeFollo
     InventionController::StopInvention();
     const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
     EXPECT_NE(saved.find("[CC]:0.8:[CC]"), std::string::npos) << saved;
+TEST_F(RopeAndSetterEditing, EachTapOnATimerClocksPlusGivesItMoreTimeAndTheSettingIsKept) {
+    Open(Item(0, "TimerClock", "(0,-2.84,0)", "[ID]:1:[ID][TC]:-1:[TC]") + "[Q]::[Q][BG]::[BG]");
+    TimerClock* clock = Parts("TimerClock").front()->GetComponent<TimerClock>();
+    engine::Transform* setter = clock->transform().Find("BalloonInflator");
+    EXPECT_FALSE(setter->object().IsActiveSelf()) << "hidden until the clock is put down";
+    Click(OnScreen(clock->transform().Position()));
+    ASSERT_TRUE(setter->object().IsActiveSelf());
+    const Vec2 plus = OnScreen(setter->Find("InflatePlus")->Position());
+    Click(plus);
+    Click(plus);
+    EXPECT_FLOAT_EQ(clock->GetLongHandVectorZ(), 225) << "two plus steps of 45 degrees";
+    Click(OnScreen(setter->Find("DeflateMinus")->Position()));
+    EXPECT_FLOAT_EQ(clock->GetLongHandVectorZ(), 270);
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setter->object().IsActiveSelf()) << "a tap elsewhere puts the setter away";
+
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[TC]:270:[TC]"), std::string::npos) << saved;
+    Open(saved);
+    EXPECT_FLOAT_EQ(Parts("TimerClock").front()->GetComponent<TimerClock>()->GetLongHandVectorZ(), 270);
 }
 
 } // namespace

@@ -71,6 +71,19 @@ const ShippedPart SHIPPED[] = {
     {"Elevator", 0, true},
     {"Horn", 0, true},
     {"ManInABox", 0, true},
+    {"TimerClock", 0, false},
+    {"StandingScale", 0, true},
+    {"HangingScale", 0, true},
+    {"Seesaw", 0, true},
+    {"Egg", 0, false},
+    {"Bouncer", 22.5, false},
+    {"HoverBeam", 0, false},
+    {"HoverBody", 0, false},
+    {"Detonator", 0, false},
+    {"SnowballCannon", 22.5, false},
+    {"SnowBall", 0, false},
+    {"Potion", 0, false},
+    {"Hatch", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
