@@ -107,6 +107,19 @@ TEST_F(FireHero, TurnedLeftItFiresLeftAlsoInTheRunAfterOneInWhichItWasFrozen) {
     }
 }
 
+TEST_F(FireHero, ARunStartedInItsFirstTenthOfASecondFindsItsTurnAndIgnoresCallsUntilThen) {
+    InventionPart& part = Place("Parts/HeroFire", {0, GROUND_Y, 0});
+    part.SetFlip(-1);
+    engine.RunFrame();
+    InventionController::StartInvention(); // before the hero knows its part for its calls
+    HeroFire& hero = *part.GetComponent<HeroFire>();
+    EXPECT_EQ(FlameDirection(hero), -1);
+    GameEventManager::ThrowActivateHeroPowerEvent(&part);
+    EXPECT_FALSE(hero.IsTriggering());
+    InventionController::StopInvention();
+    EXPECT_EQ(FlameDirection(hero), -1);
+}
+
 TEST_F(FireHero, InTheAirItsFlamePushesItBackAndOnTheGroundItStands) {
     HeroFire& flying = PlaceHero<HeroFire>("Parts/HeroFire", {-5, 9, 0});
     HeroFire& standing = PlaceHero<HeroFire>("Parts/HeroFire", {5, GROUND_Y, 0});

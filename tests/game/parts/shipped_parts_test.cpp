@@ -55,6 +55,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroJump", 0, true},
     {"HeroWind", 0, true},
     {"HeroSuction", 0, false},
+    {"HeroMagnet", 0, true},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
