@@ -6,6 +6,7 @@
 #include "game/app/sfx.h"
 #include "game/heroes/hero_fire.h"
 #include "game/invention/game_event_manager.h"
+#include "game/parts/fire/candle.h"
 #include "hero_fixture.h"
 
 namespace game {
@@ -73,6 +74,22 @@ TEST_F(FireHero, TheBlastSetsOffHeroesBetween1point1And4point1AheadOnly) {
     EXPECT_TRUE(ahead.IsTriggering());
     EXPECT_FALSE(behind.IsTriggering());
     EXPECT_FALSE(far.IsTriggering());
+}
+
+TEST_F(FireHero, ItsFlameLightsACandleAheadOnlyWhileItBurns) {
+    HeroFire& hero = PlaceHero<HeroFire>("Parts/HeroFire", {0, GROUND_Y, 0});
+    Candle& ahead = *Place("Parts/Candle", {2.4, -3.13, 0}).GetComponent<Candle>();
+    Candle& behind = *Place("Parts/Candle", {-2.4, -3.13, 0}).GetComponent<Candle>();
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(0.5);
+    EXPECT_FALSE(ahead.lit) << "no flame, no light";
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
+    engine.RunSeconds(0.4);
+    EXPECT_FALSE(ahead.lit) << "still taking aim";
+    engine.RunSeconds(0.3);
+    EXPECT_TRUE(ahead.lit);
+    EXPECT_FALSE(behind.lit);
 }
 
 TEST_F(FireHero, AStopBeforeTheShotMeansNoBlastAndNoFlame) {
