@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/heroes/eye_handler.h"
 #include "game/heroes/hero_fire.h"
+#include "game/invention/freeze_state.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "hero_fixture.h"
@@ -138,6 +139,33 @@ TEST_F(Face, InARunItWatchesAMovingPartThatComesNearForTwoToThreeSeconds) {
     EXPECT_EQ(watched, &ball);
     EXPECT_GE(watchedFor, 1.95);
     EXPECT_LE(watchedFor, 3.05);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// A face whose owner has no part logs it and goes on: it blinks, looks about and hears every event
+// without reading flags of a part it does not have.
+class FaceWithoutAPart : public HeroFixture {};
+
+TEST_F(FaceWithoutAPart, LogsItAndGoesOn) {
+    engine::SceneObject& owner = engine::SceneObject::Create("Scarecrow");
+    engine::SceneObject& pupil = engine::SceneObject::Create("Pupil", &owner.transform());
+    EyeHandler& eyes = engine::SceneObject::Create("EyeHandler", &owner.transform()).AddComponent<EyeHandler>();
+    eyes.Init(&pupil.transform(), nullptr, &owner.transform(), nullptr, nullptr, nullptr, nullptr);
+    InventionPart& ball = Place("Parts/BathingBall", {1, 0, 0});
+    GameEventManager::ThrowLookAtEvent(&ball, -1);
+    engine.RunFrames(2);
+    EXPECT_EQ(eyes.Target(), &ball);
+    EXPECT_GT(pupil.transform().LocalPosition().x, 0.05);
+    InventionController::StartInvention();
+    GameEventManager::ThrowFreezeEvent(FreezeState::freeze, &ball);
+    engine.RunSeconds(5);
+    InventionController::StopInvention();
+    EXPECT_EQ(eyes.Target(), nullptr);
 }
 
 } // namespace

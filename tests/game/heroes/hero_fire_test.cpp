@@ -6,6 +6,7 @@
 #include "game/app/sfx.h"
 #include "game/heroes/hero_fire.h"
 #include "game/invention/game_event_manager.h"
+#include "game/parts/fire/candle.h"
 #include "hero_fixture.h"
 
 namespace game {
@@ -75,6 +76,22 @@ TEST_F(FireHero, TheBlastSetsOffHeroesBetween1point1And4point1AheadOnly) {
     EXPECT_FALSE(far.IsTriggering());
 }
 
+TEST_F(FireHero, ItsFlameLightsACandleAheadOnlyWhileItBurns) {
+    HeroFire& hero = PlaceHero<HeroFire>("Parts/HeroFire", {0, GROUND_Y, 0});
+    Candle& ahead = *Place("Parts/Candle", {2.4, -3.13, 0}).GetComponent<Candle>();
+    Candle& behind = *Place("Parts/Candle", {-2.4, -3.13, 0}).GetComponent<Candle>();
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(0.5);
+    EXPECT_FALSE(ahead.lit) << "no flame, no light";
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
+    engine.RunSeconds(0.4);
+    EXPECT_FALSE(ahead.lit) << "still taking aim";
+    engine.RunSeconds(0.3);
+    EXPECT_TRUE(ahead.lit);
+    EXPECT_FALSE(behind.lit);
+}
+
 TEST_F(FireHero, AStopBeforeTheShotMeansNoBlastAndNoFlame) {
     HeroFire& hero = PlaceHero<HeroFire>("Parts/HeroFire", {0, GROUND_Y, 0});
     HeroFire& ahead = PlaceHero<HeroFire>("Parts/HeroFire", {2.6, GROUND_Y, 0});
@@ -105,6 +122,19 @@ TEST_F(FireHero, TurnedLeftItFiresLeftAlsoInTheRunAfterOneInWhichItWasFrozen) {
         EXPECT_EQ(FlameDirection(hero), -1) << "after run " << run;
         engine.RunFrame();
     }
+}
+
+TEST_F(FireHero, ARunStartedInItsFirstTenthOfASecondFindsItsTurnAndIgnoresCallsUntilThen) {
+    InventionPart& part = Place("Parts/HeroFire", {0, GROUND_Y, 0});
+    part.SetFlip(-1);
+    engine.RunFrame();
+    InventionController::StartInvention(); // before the hero knows its part for its calls
+    HeroFire& hero = *part.GetComponent<HeroFire>();
+    EXPECT_EQ(FlameDirection(hero), -1);
+    GameEventManager::ThrowActivateHeroPowerEvent(&part);
+    EXPECT_FALSE(hero.IsTriggering());
+    InventionController::StopInvention();
+    EXPECT_EQ(FlameDirection(hero), -1);
 }
 
 TEST_F(FireHero, InTheAirItsFlamePushesItBackAndOnTheGroundItStands) {

@@ -55,6 +55,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroJump", 0, true},
     {"HeroWind", 0, true},
     {"HeroSuction", 0, false},
+    {"HeroMagnet", 0, true},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
     {"Candle", 0, false},
