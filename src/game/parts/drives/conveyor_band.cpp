@@ -5,7 +5,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/heroes/hero_jump.h"
 #include "game/invention/invention_controller.h"
+#include "game/invention/invention_part.h"
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/drives/conveyor_belt.h"
 
@@ -30,6 +32,11 @@ bool Approximately(float a, float b) {
     const float tolerance =
         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(b - a) < tolerance;
+}
+/// The body belongs to a jumping hero.
+bool IsJumpingHero(const engine::Rigidbody& rb) {
+    const InventionPart* part = InventionController::GetInventionPart(rb.object().GetHandle());
+    return part && part->GetComponent<HeroJump>();
 }
 } // namespace
 
@@ -103,7 +110,7 @@ void ConveyorBand::Carry(const engine::Contact& contact) {
                 current.x *= TOP_DAMPING;
                 rb->SetVelocity(current);
             }
-        } else {
+        } else if (!IsJumpingHero(*rb)) { // a jumping hero hops off the bottom band untouched
             const bool pressesUp = rb->Velocity().y >= 0 || balloon;
             if (sameSign) {
                 if (pressesUp) SetVelocityOnObject(v, carry, w, turn, *rb, 1);
