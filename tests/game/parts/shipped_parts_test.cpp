@@ -51,6 +51,9 @@ const ShippedPart SHIPPED[] = {
     {"CookooClock", 0, true},
     {"OneWayPlatform", 0, false},
     {"Cushion", 0, false},
+    {"Rocket", 0, false},
+    {"ConsequenceHorseFireworks", 0, false},
+    {"Penguin", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
