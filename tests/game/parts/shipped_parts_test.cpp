@@ -54,6 +54,9 @@ const ShippedPart SHIPPED[] = {
     {"Rocket", 0, false},
     {"ConsequenceHorseFireworks", 0, false},
     {"Penguin", 0, false},
+    {"ConsequenceCage", 0, false},
+    {"ConsequenceTransparentBig", 0, false},
+    {"ConsequenceMonster", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.

@@ -60,7 +60,7 @@ void ConsequenceHorseFireworks::Start() {
     if (Transform* colliders = transform().Find("FireWorkHorse/Fuse/FuseColliders"))
         for (engine::Collider* c : colliders->object().GetComponentsInChildren<engine::Collider>(true))
             _fuseColliders.emplace_back(c);
-    _myInventionPart = InventionController::GetInventionPart(object());
+    _myInventionPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::igniteFireEvent.Subscribe(this, &ConsequenceHorseFireworks::OnIgniteFire);
     GameEventManager::hitByLazerEvent.Subscribe(this, &ConsequenceHorseFireworks::OnHitByLazer);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceHorseFireworks::Reset);

@@ -50,7 +50,7 @@ void ConsequenceRocket::Start() {
     _fuseCollider = FindIn<engine::BoxCollider>(transform(), "Rocket/__Colliders/FuseCollider");
     _rocketHolder = FindIn<engine::BoxCollider>(transform(), "Ramp/__Colliders/RocketHolderCollider");
     _rocketRigidbody = FindIn<engine::Rigidbody>(transform(), "Rocket");
-    _myInventionPart = InventionController::GetInventionPart(object());
+    _myInventionPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::igniteFireEvent.Subscribe(this, &ConsequenceRocket::OnIgniteFire);
     GameEventManager::hitByLazerEvent.Subscribe(this, &ConsequenceRocket::OnHitByLazer);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceRocket::Reset);

@@ -26,13 +26,13 @@ void ConsequenceTransparentBig::OnDestroy() {
 
 void ConsequenceTransparentBig::OnTriggerStayed(engine::Collider& other) {
     if (!InventionController::isInventionRunning || interiorGoalLogicLock) return;
-    InventionPart* visitor = InventionController::GetInventionPart(other.object());
+    InventionPart* visitor = InventionController::GetInventionPart(other.object().GetHandle());
     const InventionPartCapabilities* caps = visitor ? visitor->GetInventionPartCapabilitys() : nullptr;
     if (!caps || !caps->normalParent) return;
     const GeneralCharacter* character = caps->normalParent->GetComponent<GeneralCharacter>();
     if (!character || character->characterPrefix != PENGUIN_PREFIX) return;
     interiorGoalLogicLock = true;
-    GameEventManager::ThrowGoalAchivedEvent(InventionController::GetInventionPart(object()));
+    GameEventManager::ThrowGoalAchivedEvent(InventionController::GetInventionPart(object().GetHandle()));
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ REGISTER_COMPONENT(RaceGoal);
 void RaceGoal::Describe(engine::Fields& fields) { fields("_basketCaseAreaGoal", _basketCaseAreaGoal); }
 
 void RaceGoal::Start() {
-    inventionPart = InventionController::GetInventionPart(object());
+    inventionPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::goalAchivedEvent.Subscribe(this, &RaceGoal::OnGoalAchived);
     GameEventManager::stopInventionEvent.Subscribe(this, &RaceGoal::OnStopInvention);
     _subscribed = true;

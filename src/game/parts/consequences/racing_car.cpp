@@ -18,7 +18,7 @@ constexpr const char* HAPPY_ROUTINE = "WaitBeforeNextHappySound";
 }
 
 void RacingCar::Start() {
-    _inventionPart = InventionController::GetInventionPart(object());
+    _inventionPart = InventionController::GetInventionPart(object().GetHandle());
     _animator = object().GetComponent<engine::Animator>();
     if (engine::Transform* exhaust = transform().Find("ExhaustParticles"))
         _exhaustParticles = exhaust->object().GetComponent<engine::ParticleSystem>();

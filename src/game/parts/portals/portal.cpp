@@ -76,8 +76,7 @@ void Portal::OnDestroy() {
 
 InventionPart* Portal::OwnPart() const {
     if (InventionPart* own = object().GetComponent<InventionPart>()) return own;
-    if (InventionPart* mapped = InventionController::GetInventionPart(const_cast<engine::SceneObject&>(object())))
-        return mapped;
+    if (InventionPart* mapped = InventionController::GetInventionPart(object().GetHandle())) return mapped;
     return object().GetComponentInParent<InventionPart>();
 }
 
@@ -108,7 +107,7 @@ bool Portal::IsBlockedBy(const std::vector<RaycastHit>& hits, bool onlyUntelepor
     const InventionPart* own = _myInventionPart.Get();
     for (const RaycastHit& hit : hits) {
         if (!hit.collider || hit.collider->isTrigger) continue;
-        InventionPart* part = InventionController::GetInventionPart(hit.collider->object());
+        InventionPart* part = InventionController::GetInventionPart(hit.collider->object().GetHandle());
         if (!part) {
             engine::Log::Info("Null ipart {}", hit.collider->object().Name());
             continue;
@@ -156,7 +155,7 @@ Portal* Portal::GetExitPortal() {
 bool Portal::IsPortalContainsInventionPart(const Portal& portal, const InventionPart& iPart) {
     for (const RaycastHit& hit : Sweep(portal.Position(), PORTAL_RADIUS))
         if (hit.collider && IsValidTeleportationCollider(*hit.collider) &&
-            InventionController::GetInventionPart(hit.collider->object()) == &iPart)
+            InventionController::GetInventionPart(hit.collider->object().GetHandle()) == &iPart)
             return true;
     return false;
 }
@@ -176,7 +175,7 @@ bool Portal::IsValidTeleportationCollider(const Collider& other) {
 
 void Portal::Enter(Collider& other) {
     if (!InventionController::isInventionRunning || !isEnabled || !IsValidTeleportationCollider(other)) return;
-    InventionPart* part = InventionController::GetInventionPart(other.object());
+    InventionPart* part = InventionController::GetInventionPart(other.object().GetHandle());
     if (!part) {
         engine::Log::Info("Null iPart");
         return;
