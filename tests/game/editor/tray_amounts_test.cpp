@@ -72,7 +72,7 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
         tray->ActiveTab()->menuIconNames,
         (std::vector<std::string>{PLANK, "PlatformHorizontalShort", "PlatformRamp", "PipeStraight", "PipeBend", BALL,
                                   "Cheese", "Domino", "CardboardBox", "MetalBox", "BuildingBlock", "ToyBuildingBlock",
-                                  "Fish", "Balloon", "Bag", "OneWayPlatform", "CookooClock", "Cushion", "Rocket"}));
+                                  "Fish", "Balloon", "Bag", "OneWayPlatform", "CookooClock", "Cushion", "Rocket", "RacingCar"}));
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.
     for (size_t i = 1; i + 1 < tray->menuTabs().size(); ++i)

@@ -57,6 +57,9 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceCage", 0, false},
     {"ConsequenceTransparentBig", 0, false},
     {"ConsequenceMonster", 0, false},
+    {"RacingCar", 0, false},
+    {"RaceGoal", 0, false},
+    {"BasketCase", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
