@@ -100,6 +100,10 @@ TEST_F(RaceAndBasket, TheCarStandsStillWhileFrozenAndAThawAfterTheStopKeepsItSti
 TEST_F(RaceAndBasket, ABallInTheNetWinsTheBoardCountsItAndTheCrowdCheersUntilTheStop) {
     InventionPart& hoop = Place("Parts/BasketCase", {0, -2.02, 0});
     InventionPart& ball = Place("Parts/BathingBall", {-0.42, 0.5, 0});
+    Place("Parts/RaceGoal", {5, -2.36, 0}); // a finish elsewhere stays quiet
+    int cheers = 0;
+    const auto heard =
+        SoundManager::soundPlayed.Subscribe([&](const std::string& name) { cheers += name == SFX::crowd_cheer; });
     engine.RunFrame();
     GoalAreaOf(hoop).SetGoalObjectItem(&ball.object());
     SceneObject& display = hoop.transform().Find("Display")->object();
@@ -116,11 +120,13 @@ TEST_F(RaceAndBasket, ABallInTheNetWinsTheBoardCountsItAndTheCrowdCheersUntilThe
         engine.RunFrames(2);
         EXPECT_TRUE(scored.IsActiveSelf());
         EXPECT_TRUE(Plays(SFX::crowd_cheer));
+        EXPECT_EQ(cheers, run + 1) << "one cheer for one basket";
         InventionController::StopInvention();
         engine.RunFrames(2);
         EXPECT_FALSE(scored.IsActiveSelf());
         EXPECT_FALSE(Plays(SFX::crowd_cheer));
     }
+    SoundManager::soundPlayed.Unsubscribe(heard);
 }
 
 } // namespace
