@@ -14,7 +14,6 @@
 #include "game/invention/invention_part_capabilities.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -32,10 +31,8 @@ constexpr const char* TELEPORT_ROUTINE = "TeleportRoutine";
 constexpr float LOW_PITCH = 0.95f, HIGH_PITCH = 1.05f;
 
 void PlayOnce(const char* key) {
-    // Its own generator: a sound never changes the numbers that anything else draws.
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(key, false, std::uniform_real_distribution<float>(LOW_PITCH, HIGH_PITCH)(pitches), 1);
+        sounds->PlaySound(key, false, SoundManager::RandomPitch(LOW_PITCH, HIGH_PITCH), 1);
 }
 
 void StopSounds() {
