@@ -92,6 +92,15 @@ const ShippedPart SHIPPED[] = {
     {"SnowBall", 0, false},
     {"Potion", 0, false},
     {"Hatch", 0, false},
+    {"Rocket", 0, false},
+    {"ConsequenceHorseFireworks", 0, false},
+    {"Penguin", 0, false},
+    {"ConsequenceCage", 0, false},
+    {"ConsequenceTransparentBig", 0, false},
+    {"ConsequenceMonster", 0, false},
+    {"RacingCar", 0, false},
+    {"RaceGoal", 0, false},
+    {"BasketCase", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
