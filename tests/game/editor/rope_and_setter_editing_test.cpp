@@ -307,6 +307,8 @@ TEST_F(RopeAndSetterEditing, EachPressOnTheClocksSetterIsOneStepAndItsGaugeFollo
     InventionController::StopInvention();
     const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
     EXPECT_NE(saved.find("[CC]:0.8:[CC]"), std::string::npos) << saved;
+}
+
 TEST_F(RopeAndSetterEditing, EachTapOnATimerClocksPlusGivesItMoreTimeAndTheSettingIsKept) {
     Open(Item(0, "TimerClock", "(0,-2.84,0)", "[ID]:1:[ID][TC]:-1:[TC]") + "[Q]::[Q][BG]::[BG]");
     TimerClock* clock = Parts("TimerClock").front()->GetComponent<TimerClock>();
