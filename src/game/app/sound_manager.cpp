@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace game {
 
@@ -80,9 +81,16 @@ void SoundManager::Update() {
 }
 
 float SoundManager::PlaySound(std::string_view clipName, bool loop, float pitch, float volume, float volumeLegacy) {
-    engine::AudioSource* source = _audioSourcePool ? _audioSourcePool->GetPooledAudioSource() : nullptr;
+    if (PlayPooledSound(clipName, loop, pitch, volume, volumeLegacy)) return PLAYED;
     std::shared_ptr<const engine::AudioClip> clip = SFX::Load(clipName);
-    if (!source) return clip ? float(clip->Length()) : 0;
+    return clip ? float(clip->Length()) : 0;
+}
+
+engine::AudioSource* SoundManager::PlayPooledSound(std::string_view clipName, bool loop, float pitch, float volume,
+                                                   float volumeLegacy) {
+    engine::AudioSource* source = _audioSourcePool ? _audioSourcePool->GetPooledAudioSource() : nullptr;
+    if (!source) return nullptr;
+    std::shared_ptr<const engine::AudioClip> clip = SFX::Load(clipName);
     source->SetPitch(pitch);
     source->SetClip(clip);
     source->SetLoop(loop);
@@ -90,7 +98,7 @@ float SoundManager::PlaySound(std::string_view clipName, bool loop, float pitch,
     dictionaryAudios.emplace_back(source);
     source->Play();
     if (clip) soundPlayed.Raise(std::string(clipName));
-    return PLAYED;
+    return source;
 }
 
 float SoundManager::VelocityVolume(const engine::Collider& a, const engine::Collider& b) {
@@ -112,6 +120,11 @@ float SoundManager::VelocityVolume(const engine::Collider& a, const engine::Coll
 
 float SoundManager::VelocityPitch(float factor) {
     return factor > 0 && Settings::USE_VELOCITY_BASED_AUDIO ? 0.9f + 0.1f * factor : 1.0f;
+}
+
+float SoundManager::RandomPitch(float low, float high) {
+    static std::minstd_rand random(5);
+    return std::uniform_real_distribution<float>(low, high)(random);
 }
 
 float SoundManager::PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
@@ -174,6 +187,19 @@ void SoundManager::Unlist(engine::AudioSource* source) {
 void SoundManager::FadeOutSound(std::string_view clipName, float time) {
     if (engine::AudioSource* source = GetAudioSource(clipName))
         StartRoutine("FadeOutSound", FadeOutRoutine(source, time));
+}
+
+void SoundManager::FadeOutSound(engine::AudioSource* source, float time) {
+    const bool listed = std::any_of(dictionaryAudios.begin(), dictionaryAudios.end(),
+                                    [source](const engine::Ref<engine::AudioSource>& s) { return s.Get() == source; });
+    if (source && listed) StartRoutine("FadeOutSound", FadeOutRoutine(source, time));
+}
+
+bool SoundManager::IsPlayingOn(const engine::AudioSource* source, std::string_view clipName) const {
+    return source && std::any_of(dictionaryAudios.begin(), dictionaryAudios.end(),
+                                 [&](const engine::Ref<engine::AudioSource>& s) {
+                                     return s.Get() == source && Plays(source, clipName);
+                                 });
 }
 
 engine::Routine SoundManager::FadeOutRoutine(engine::Ref<engine::AudioSource> source, float time) {

@@ -52,6 +52,10 @@ public:
     /// nothing plays and the answer is the sound's length in seconds (0 when it does not exist).
     float PlaySound(std::string_view clipName, bool loop = false, float pitch = 1, float volume = 1,
                     float volumeLegacy = 1);
+    /// Plays like `PlaySound` and answers the source the effect plays on (null when none was free), so that
+    /// a part can fade or stop exactly its own effect while others play the same sound.
+    engine::AudioSource* PlayPooledSound(std::string_view clipName, bool loop = false, float pitch = 1,
+                                         float volume = 1, float volumeLegacy = 1);
     /// A collision sound, louder and a little higher the faster the two bodies go (`VelocityVolume`);
     /// `PLAYED`, else the sound's length (0 when it does not exist) when it was too soft or all sources busy.
     float PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
@@ -61,6 +65,9 @@ public:
     static float VelocityVolume(const engine::Collider& a, const engine::Collider& b);
     /// The pitch for a volume factor: 0.9 up to 1.
     static float VelocityPitch(float factor);
+    /// A pitch drawn evenly from `low` to `high`, so that a repeated effect sounds a little different each
+    /// time. Its numbers are the sounds' own: nothing that moves a body may draw from them.
+    static float RandomPitch(float low, float high);
 
     /// Plays the sound once at the world origin, outside the pool and the master volume.
     void PlaySoundAtPoint(std::string_view clipName, float volume = 1);
@@ -70,6 +77,11 @@ public:
     void StopSound(engine::AudioSource* source);
     /// Lowers the first effect that plays this sound by `time` volume per second, then stops it.
     void FadeOutSound(std::string_view clipName, float time = 1);
+    /// Lowers this effect's source by `time` volume per second, then stops it; nothing unless it is one
+    /// of the playing effects.
+    void FadeOutSound(engine::AudioSource* source, float time = 1);
+    /// Whether the source is one of the playing effects and plays this sound.
+    bool IsPlayingOn(const engine::AudioSource* source, std::string_view clipName) const;
     bool IsPlayingThisSound(std::string_view clipName) const;
     /// The first listed source that plays this sound, or null.
     engine::AudioSource* GetAudioSource(std::string_view clipName) const;

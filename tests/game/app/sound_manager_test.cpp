@@ -55,6 +55,28 @@ TEST_F(SoundManagerTest, TenSourcesFirstIdleFirstAndTheEleventhIsDropped) {
     EXPECT_FLOAT_EQ(sounds->GetAudioSource(SFX::popup)->Volume(), 0.6f) << "master volume 0.3 x 2";
 }
 
+TEST_F(SoundManagerTest, APooledEffectIsFadedAndStoppedByItsOwnSourceWhileOthersPlayTheSameSound) {
+    engine::AudioSource* first = sounds->PlayPooledSound(SFX::fuse, true);
+    engine::AudioSource* second = sounds->PlayPooledSound(SFX::fuse, true);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(sounds->IsPlayingOn(second, SFX::fuse));
+    EXPECT_FALSE(sounds->IsPlayingOn(second, SFX::popup));
+
+    sounds->FadeOutSound(second, 3);
+    for (int frame = 0; frame < 30; ++frame) engine->RunFrame();
+    EXPECT_FALSE(sounds->IsPlayingOn(second, SFX::fuse)) << "gone after a third of a second at 3 a second";
+    EXPECT_TRUE(sounds->IsPlayingOn(first, SFX::fuse)) << "the other one hisses on";
+    EXPECT_FLOAT_EQ(first->Volume(), SoundManager::MASTER_SFX_VOLUME);
+
+    sounds->StopSound(first);
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::fuse));
+    sounds->FadeOutSound(first, 3); // a source that plays nothing is left alone
+    EXPECT_EQ(sounds->PlayingCount(), 0u);
+    for (int i = 0; i < 10; ++i) sounds->PlaySound(SFX::button_click);
+    EXPECT_EQ(sounds->PlayPooledSound(SFX::fuse), nullptr) << "all ten busy";
+}
+
 TEST_F(SoundManagerTest, KeysThatShareASoundFindEachOtherAndLoopsHoldTheirSource) {
     EXPECT_STREQ(SFX::invention_startStop, SFX::button_click);
     sounds->PlaySound(SFX::invention_startStop);
