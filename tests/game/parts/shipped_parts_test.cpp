@@ -51,6 +51,8 @@ const ShippedPart SHIPPED[] = {
     {"CookooClock", 0, true},
     {"OneWayPlatform", 0, false},
     {"Cushion", 0, false},
+    {"Scissors", 0, true},
+    {"Spikes", 22.5, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
