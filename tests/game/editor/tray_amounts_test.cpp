@@ -77,7 +77,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                                                           "Fish",          "Balloon",
                                                                           "Bag",           "OneWayPlatform",
                                                                           "CookooClock",   "Cushion",
-                                                                          "Scissors",      "Spikes"}));
+                                                                          "Scissors",      "Cannon",
+                                                                          "Catapult",      "Spikes"}));
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.
     for (size_t i = 1; i + 1 < tray->menuTabs().size(); ++i)

@@ -53,6 +53,9 @@ const ShippedPart SHIPPED[] = {
     {"Cushion", 0, false},
     {"Scissors", 0, true},
     {"Spikes", 22.5, false},
+    {"Catapult", 0, true},
+    {"Cannon", 0, true},
+    {"MetalBall", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
