@@ -231,6 +231,8 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
         {"EventMessage", [] { EventMessage::Show(EventMessageType::ProgressCleared); }},
         {"ParentalGateMessageBox",
          [] { engine::SceneObject::Create("ParentalGate").AddComponent<ParentalGate>().TryEnter(); }},
+        {"CreateIconRewardPopup", [] { engine::Templates::Instantiate("GUI/CreateIconRewardPopup"); }},
+        {"ParentalGateTest", [] { engine::Templates::Instantiate("GUI/ParentalGateTest"); }},
     };
     int written = 0;
     for (const auto& [name, open] : shown) {

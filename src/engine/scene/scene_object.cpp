@@ -32,6 +32,12 @@ void SceneObject::DestroyImmediate(Object* target) {
     if (target) World::Current().DestroyNow(*target);
 }
 
+std::string SceneObject::WithoutCloneSuffix(std::string_view name) {
+    std::string plain(name);
+    for (size_t at; (at = plain.find(CLONE_SUFFIX)) != std::string::npos;) plain.erase(at, CLONE_SUFFIX.size());
+    return plain;
+}
+
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     World* world = World::CurrentOrNull();
     if (!world || nameOrPath.empty()) return nullptr;

@@ -26,6 +26,10 @@ public:
     /// A deep copy of a live tree, named "<name>(Clone)", under `parent` (keeping the original's local pose
     /// there) or at the top with the original's world pose. References inside the tree point at the copies.
     static SceneObject& Clone(const SceneObject& original, Transform* parent = nullptr);
+    /// What a copy's name gains: "<name>(Clone)", once per copy of a copy.
+    static constexpr std::string_view CLONE_SUFFIX = "(Clone)";
+    /// `name` with every `CLONE_SUFFIX` taken out: "Fish(Clone)(Clone)" is "Fish".
+    static std::string WithoutCloneSuffix(std::string_view name);
     /// Destroys an object (with its tree) or a component at the end of this frame.
     static void Destroy(Object* target);
     /// Destroys at once, running the destroy hooks now. Not for use on the object whose hook is running.

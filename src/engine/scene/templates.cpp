@@ -338,7 +338,7 @@ std::vector<SceneObject*> TemplateLibrary::BuildAll(const DataNode& objects) {
 
 SceneObject& SceneObject::Clone(const SceneObject& original, Transform* parent) {
     SceneObject* copy = CopyTree(original);
-    copy->SetName(original.Name() + "(Clone)");
+    copy->SetName(original.Name() + std::string(CLONE_SUFFIX));
     if (!parent) {
         const Transform& from = original.transform();
         copy->transform().SetLocalPose(from.Position(), from.Rotation(), from.LossyScale());
@@ -354,7 +354,7 @@ SceneObject* Templates::Instantiate(std::string_view name, Transform* parent) {
         return nullptr;
     }
     SceneObject* copy = CopyTree(*prototype);
-    copy->SetName(prototype->Name() + "(Clone)");
+    copy->SetName(prototype->Name() + std::string(SceneObject::CLONE_SUFFIX));
     World::Current().Adopt(*copy, parent);
     return copy;
 }
@@ -367,7 +367,7 @@ SceneObject* Templates::Instantiate(std::string_view name, const Vec3& position,
         return nullptr;
     }
     SceneObject* copy = CopyTree(*prototype);
-    copy->SetName(prototype->Name() + "(Clone)");
+    copy->SetName(prototype->Name() + std::string(SceneObject::CLONE_SUFFIX));
     // The pose is set before the hooks run, so they see where the object really is.
     const Vec3 localPosition = parent ? parent->InverseTransformPoint(position) : position;
     const Quat localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;

@@ -30,7 +30,7 @@ bool BackgroundManager::IsBackground(std::string_view name) {
 }
 
 void BackgroundManager::SetNewBackground(std::string bgName) {
-    for (size_t at; (at = bgName.find("(Clone)")) != std::string::npos;) bgName.erase(at, 7);
+    bgName = engine::SceneObject::WithoutCloneSuffix(bgName);
     if (!IsBackground(bgName)) bgName = DEFAULT_BACKGROUND;
     if (currentBackground && currentBackground->Name() == bgName) return;
     if (currentBackground) engine::SceneObject::Destroy(currentBackground.Get());

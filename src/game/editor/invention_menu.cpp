@@ -92,6 +92,7 @@ bool TutorialLetsThrough(std::string_view icon) {
 }
 constexpr const char* HEROES_CATEGORY = "Heroes";
 constexpr const char* COG_CATEGORY = "CogRelated";
+constexpr const char* ROPE_CATEGORY = "RopeRelated";
 constexpr const char* REGROUP_ROUTINE = "DoBeganTouchRoutine";
 // The story level whose sleeping character must not move in edit mode.
 constexpr const char* SLEEPER_LEVEL = "Level05_15";
@@ -538,9 +539,10 @@ void InventionMenu::ActivateTab(InventionTab* tab) {
         if (inventoryMenuBg) inventoryMenuBg->SetActive(false);
         if (regularMenuHelpMessage)
             regularMenuHelpMessage->SetActive(tab->objectCategory == HEROES_CATEGORY && !tab->HasContent());
-        if (tab->objectCategory == COG_CATEGORY && ProgressManager::ShowBeltHintCreate())
+        if (tab->objectCategory == ROPE_CATEGORY && ProgressManager::ShowRopeHintCreate())
+            TutorialPopup::Open(TutorialType::Rope);
+        else if (tab->objectCategory == COG_CATEGORY && ProgressManager::ShowBeltHintCreate())
             TutorialPopup::Open(TutorialType::Belt);
-        // The rope hint joins here with the rope tab.
     }
 }
 

@@ -28,11 +28,6 @@ namespace {
 constexpr const char* ICON_PATH = "PartIcons/";
 constexpr const char* SPECIAL_ICON_PATH = "PartIcons/SpecialConsequences/";
 
-std::string WithoutClone(std::string name) {
-    if (const size_t at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
-    return name;
-}
-
 SceneObject* InstantiateIfKnown(const std::string& resource) {
     return engine::Templates::Exists(resource) ? engine::Templates::Instantiate(resource) : nullptr;
 }
@@ -102,12 +97,12 @@ bool ConsequenceBubble::IsOnLeftHalf() const {
 SceneObject* ConsequenceBubble::MakeIcon() const {
     SceneObject* picked = pickedConsequence.Get();
     if (!picked) return InstantiateIfKnown(QUESTION_MARK);
-    const std::string name = WithoutClone(picked->Name());
+    const std::string name = SceneObject::WithoutCloneSuffix(picked->Name());
     const InventionPart* part = inventionPart.Get();
     if (part && part->prePickedConsequence) {
         SceneObject* fixed = part->prePickedConsequence.Get();
         if (!fixed->GetComponent<InventionPart>()) return &SceneObject::Clone(*picked);
-        const std::string fixedName = WithoutClone(fixed->Name());
+        const std::string fixedName = SceneObject::WithoutCloneSuffix(fixed->Name());
         if (SceneObject* icon = InstantiateIfKnown(ICON_PATH + fixedName)) return icon;
         return InstantiateIfKnown(SPECIAL_ICON_PATH + fixedName);
     }

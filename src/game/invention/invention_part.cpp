@@ -318,9 +318,7 @@ void InventionPart::GetPossibleStoredConsequence() {
     // A gift's consequence is the icon of the part it holds, out of sight.
     SceneObject* icon = engine::Templates::Instantiate("PartIcons/" + star->giftContent);
     if (!icon) return;
-    std::string name = icon->Name();
-    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-    icon->SetName(name);
+    icon->SetName(SceneObject::WithoutCloneSuffix(icon->Name()));
     for (engine::Renderer* renderer : icon->GetComponentsInChildren<engine::Renderer>(true))
         renderer->SetEnabled(false);
     icon->transform().Translate({REMOVED_OFF_SCREEN_X, 0, 0});

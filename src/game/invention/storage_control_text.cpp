@@ -44,7 +44,6 @@ struct ItemError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 // Where the built-in level texts are: "Scenes/" + the level's name.
 constexpr std::string_view LEVEL_TEXT_PATH = "Scenes/";
 // A friend's text is read in bounded time whatever it holds: an item section longer than this is no
@@ -231,8 +230,7 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
 }
 
 std::string StorageControl::ParseItemToString(Transform& t, int id, std::string_view additionalInfo) {
-    std::string name = t.object().Name();
-    ReplaceAll(name, CLONE_SUFFIX, "");
+    const std::string name = engine::SceneObject::WithoutCloneSuffix(t.object().Name());
     return fmt::format("{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}{}", ITEM_START, ITTERATION_ID_START, id, ITTERATION_ID_END,
                        NAME_START, name, NAME_END, POSITION_START, Vector(t.Position()), POSITION_END, ROTATION_START,
                        EulerVector(t.Euler()), ROTATION_END, SCALE_START, Vector(t.LocalScale()), SCALE_END,

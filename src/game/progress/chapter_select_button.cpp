@@ -22,19 +22,11 @@ using engine::SceneObject;
 
 int ChapterSelectButton::finger = -1;
 
-namespace {
-constexpr std::string_view CLONE_SUFFIX = "(Clone)";
-} // namespace
-
 void ChapterSelectButton::Describe(engine::Fields& fields) { fields("chapterId", chapterId)("touchLimit", touchLimit); }
 
 void ChapterSelectButton::Start() {
     TouchHandler::Start();
-    std::string name = object().Name();
-    if (const size_t at = name.find(CLONE_SUFFIX); at != std::string::npos) {
-        name.erase(at, CLONE_SUFFIX.size());
-        object().SetName(name);
-    }
+    object().SetName(SceneObject::WithoutCloneSuffix(object().Name()));
     if (engine::Transform* child = transform().Find("StarCount")) starCount = &child->object();
     if (engine::Transform* holder = transform().Find("Localizations"))
         for (engine::Transform* language : holder->Children()) localizations.emplace_back(&language->object());
@@ -72,30 +64,7 @@ void ChapterSelectButton::Localize() {
 }
 
 std::string ChapterSelectButton::GetLocalizationChildName(Language language) {
-    switch (language) {
-    case Language::Chinese:
-        return "CH";
-    case Language::French:
-        return "FR";
-    case Language::German:
-        return "DE";
-    case Language::Italian:
-        return "IT";
-    case Language::Japanese:
-        return "JP";
-    case Language::Korean:
-        return "KR";
-    case Language::Portuguese:
-        return "PT";
-    case Language::Russian:
-        return "RU";
-    case Language::Spanish:
-        return "ES";
-    case Language::Swedish:
-        return "SV";
-    default:
-        return "EN";
-    }
+    return std::string(LanguagePictureCode(language));
 }
 
 engine::Vec3 ChapterSelectButton::WorldPoint(const GenericTouch& touch) {

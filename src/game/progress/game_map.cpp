@@ -35,15 +35,13 @@ using engine::Vec3;
 GameMap* GameMap::instance = nullptr;
 
 namespace {
-constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 constexpr std::string_view MAP_PREFIX = "Map";
 } // namespace
 
 void GameMap::Describe(engine::Fields& fields) { fields("chapterRewardPosition", chapterRewardPosition); }
 
 void GameMap::Awake() {
-    std::string name = object().Name();
-    if (const size_t at = name.find(CLONE_SUFFIX); at != std::string::npos) name.erase(at, CLONE_SUFFIX.size());
+    const std::string name = SceneObject::WithoutCloneSuffix(object().Name());
     object().SetName(name);
     std::string_view number = name;
     if (number.starts_with(MAP_PREFIX)) number.remove_prefix(MAP_PREFIX.size());
@@ -216,8 +214,7 @@ SceneObject* GameMap::LoadChapterReward() {
     SceneObject* icon = name.empty() ? nullptr : engine::Templates::Instantiate("PartIcons/" + name);
     engine::Log::Info("RewardName: {}", name);
     if (!icon) return nullptr;
-    std::string iconName = icon->Name();
-    if (const size_t clone = iconName.find("(Clone)"); clone != std::string::npos) iconName.erase(clone, 7);
+    const std::string iconName = SceneObject::WithoutCloneSuffix(icon->Name());
     icon->SetName(iconName);
     const double scale = iconName.find("Bg") != std::string::npos ? BACKGROUND_ICON_SCALE : PART_ICON_SCALE;
     icon->transform().SetLocalScale({scale, scale, 1});

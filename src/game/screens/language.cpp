@@ -29,4 +29,31 @@ std::optional<Language> LanguageFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view LanguagePictureCode(Language language) {
+    switch (language) {
+    case Language::Swedish:
+        return "SV";
+    case Language::German:
+        return "DE";
+    case Language::Spanish:
+        return "ES";
+    case Language::French:
+        return "FR";
+    case Language::Italian:
+        return "IT";
+    case Language::Portuguese:
+        return "PT";
+    case Language::Russian:
+        return "RU";
+    case Language::Korean:
+        return "KR";
+    case Language::Japanese:
+        return "JP";
+    case Language::Chinese:
+        return "CH";
+    default:
+        return "EN";
+    }
+}
+
 } // namespace game

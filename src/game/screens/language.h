@@ -59,5 +59,8 @@ enum class Language {
 std::string_view LanguageName(Language language);
 /// The language with exactly this name, or nothing when no language is called so.
 std::optional<Language> LanguageFromName(std::string_view name);
+/// The name of a picture's child for `language` under its "Localizations": "SV", "EN", "DE", "ES", "FR",
+/// "IT", "PT", "RU", "KR", "JP", "CH"; every other language reads the English one.
+std::string_view LanguagePictureCode(Language language);
 
 } // namespace game

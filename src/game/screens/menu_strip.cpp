@@ -90,8 +90,9 @@ void MenuStrip::OnBeganTouch(const GenericTouch& touch, int fingerId) {
 
     engine::SceneObject* target = Raycast(touch, TOUCH_RAY_DEPTH);
     if (!target) return;
+    // The dim behind the open strip closes it; a dim of something else (the crowning's) never opens it.
     const bool dimBehindStrip =
-        target->Name() == FADE_PLANE_NAME && target->transform().Position().z > transform().Position().z;
+        open && target->Name() == FADE_PLANE_NAME && target->transform().Position().z > transform().Position().z;
     if (target == menuFlap.Get() || dimBehindStrip) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(SFX::menu_slide);
         if (open)

@@ -149,7 +149,11 @@ protected:
         SceneObject* icon = tray->ActiveTab() ? tray->ActiveTab()->GetMenuIconTransform("BathingBall") : nullptr;
         ASSERT_NE(icon, nullptr);
         const size_t before = InventionController::inventionPartsParent()->ChildCount();
-        const Vec2 from = OnScreen(icon->transform().Position()), to{640, 300};
+        DragMouse(OnScreen(icon->transform().Position()), {640, 300});
+        ASSERT_EQ(InventionController::inventionPartsParent()->ChildCount(), before + 1);
+    }
+    /// Drags the mouse from `from` to `to` in twelve moves and lets go there, then waits half a second.
+    void DragMouse(const Vec2& from, const Vec2& to) {
         mouse->PointerDown(from.x, from.y);
         engine().RunFrame();
         for (int i = 1; i <= 12; ++i) {
@@ -159,7 +163,6 @@ protected:
         }
         mouse->PointerUp(to.x, to.y);
         engine().RunSeconds(0.5);
-        ASSERT_EQ(InventionController::inventionPartsParent()->ChildCount(), before + 1);
     }
     std::optional<std::string> SlotFile() { return engine().files().Read(std::string(SLOT) + ".txt"); }
     static std::string SceneText() {
@@ -719,16 +722,7 @@ TEST_F(FunctionMenuTest, PartsDroppedIntoTheInventoryAreAllTheTrayOffersInPlayMo
     Tap(OnScreen(inventory->object()));
     ASSERT_EQ(tray.ActiveTab(), inventory);
     // One ball goes from the scene down into the Inventory: a puzzle piece for whoever plays it.
-    const Vec2 from = OnScreen(InventionController::inventionPartsParent()->Child(0).Position()), to{640, 690};
-    mouse->PointerDown(from.x, from.y);
-    engine().RunFrame();
-    for (int i = 1; i <= 12; ++i) {
-        const Vec2 at = from + (to - from) * (i / 12.0);
-        mouse->PointerMove(at.x, at.y);
-        engine().RunFrame();
-    }
-    mouse->PointerUp(to.x, to.y);
-    engine().RunSeconds(0.5);
+    DragMouse(OnScreen(InventionController::inventionPartsParent()->Child(0).Position()), {640, 690});
     ASSERT_EQ(InventionController::inventionPartsParent()->ChildCount(), 1u);
 
     OpenMenu();

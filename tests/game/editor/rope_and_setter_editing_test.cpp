@@ -10,6 +10,8 @@
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
 #include "game/parts/ropes/rope_renderer.h"
+#include "game/progress/progress_manager.h"
+#include "game/screens/tutorial_popup.h"
 #include "tray_fixture.h"
 
 namespace game {
@@ -48,10 +50,16 @@ protected:
         ASSERT_NE(tray, nullptr);
         camera = engine::Camera::Main();
     }
+    /// Opens the tray's tab of `category` with a click, and closes the hint it shows the first time.
     void ShowTab(const std::string& category) {
         for (const auto& tab : tray->menuTabs())
             if (tab->objectCategory == category) {
                 Click(OnScreen(tab->transform().Position()));
+                engine->RunSeconds(0.5);
+                if (TutorialPopup::instance) {
+                    Click(OnScreen(TutorialPopup::instance->closeButton->transform().Position()));
+                    engine->RunSeconds(0.3);
+                }
                 return;
             }
         ADD_FAILURE() << "no tab " << category;
@@ -84,6 +92,38 @@ protected:
         return InventionController::inventionPartsParent()->object().GetComponentsInChildren<Rope>(true);
     }
 };
+
+TEST_F(RopeAndSetterEditing, TheRopeTabFirstShowsTheRopeHintWhichOnceClosedStaysAway) {
+    Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") + "[Q]::[Q][BG]::[BG]");
+    const auto tabOf = [&](std::string_view category) -> InventionTab& {
+        for (const auto& tab : tray->menuTabs())
+            if (tab->objectCategory == category) return *tab;
+        throw std::runtime_error("no tab");
+    };
+    Click(OnScreen(tabOf("RopeRelated").transform().Position()));
+    engine->RunSeconds(0.5);
+    ASSERT_NE(TutorialPopup::instance, nullptr);
+    EXPECT_TRUE(TutorialPopup::instance->ropeTutorial->IsActiveSelf());
+    EXPECT_FALSE(TutorialPopup::instance->beltTutorial->IsActiveSelf());
+    EXPECT_EQ(tray->ActiveTab(), &tabOf("RopeRelated"));
+    Click(OnScreen(TutorialPopup::instance->closeButton->transform().Position()));
+    engine->RunSeconds(0.3);
+    EXPECT_EQ(TutorialPopup::instance, nullptr);
+    EXPECT_FALSE(ProgressManager::ShowRopeHintCreate());
+
+    // Away and back: no hint; the tray answers the next click.
+    Click(OnScreen(tray->menuTabs().front()->transform().Position()));
+    Click(OnScreen(tabOf("RopeRelated").transform().Position()));
+    engine->RunSeconds(0.5);
+    EXPECT_EQ(TutorialPopup::instance, nullptr);
+    EXPECT_EQ(tray->ActiveTab(), &tabOf("RopeRelated"));
+
+    // The cog tab has its own hint, the belt's.
+    Click(OnScreen(tabOf("CogRelated").transform().Position()));
+    engine->RunSeconds(0.5);
+    ASSERT_NE(TutorialPopup::instance, nullptr);
+    EXPECT_TRUE(TutorialPopup::instance->beltTutorial->IsActiveSelf());
+}
 
 TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") +

@@ -68,17 +68,21 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
     EXPECT_EQ(tray->ActiveTab(), tray->menuTabs().front().Get());
     EXPECT_EQ(tray->ActiveTab()->objectCategory, "Objects");
     // The catalogue lists many parts; only those with a tray icon are offered, in catalogue order.
-    EXPECT_EQ(tray->ActiveTab()->menuIconNames, (std::vector<std::string>{PLANK,           "PlatformHorizontalShort",
-                                                                          "PlatformRamp",  "PipeStraight",
-                                                                          "PipeBend",      BALL,
-                                                                          "Cheese",        "Domino",
-                                                                          "CardboardBox",  "MetalBox",
-                                                                          "BuildingBlock", "ToyBuildingBlock",
-                                                                          "Fish",          "Balloon",
-                                                                          "Bag",           "OneWayPlatform",
-                                                                          "CookooClock",   "Cushion",
-                                                                          "Scissors",      "Cannon",
-                                                                          "Catapult",      "Spikes"}));
+    const std::vector<std::string> offered = {PLANK,           "PlatformHorizontalShort",
+                                              "PlatformRamp",  "PipeStraight",
+                                              "PipeBend",      BALL,
+                                              "Cheese",        "Domino",
+                                              "CardboardBox",  "MetalBox",
+                                              "BuildingBlock", "ToyBuildingBlock",
+                                              "Fish",          "Balloon",
+                                              "Bag",           "OneWayPlatform",
+                                              "CampFire",      "Candle",
+                                              "CandleLit",     "IceBlock",
+                                              "CookooClock",   "Cushion",
+                                              "Scissors",      "Cannon",
+                                              "Catapult",      "Detonator",
+                                              "Spikes"};
+    EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.
     for (size_t i = 1; i + 1 < tray->menuTabs().size(); ++i)

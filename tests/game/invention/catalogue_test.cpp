@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/map_database.h"
 #include "support/temp_assets.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 
 namespace game {
 namespace {
@@ -258,6 +260,31 @@ TEST_F(CatalogueTest, TheShippedCatalogueMatchesTheDatabase) {
         }
     }
     EXPECT_GE(seen.size(), 60u);
+}
+
+// A part that only unlocking offers can be earned: it is a star gift of some chapter, or comes with a
+// chapter's end. The bath fish, once the rating's reward, is a star gift of the first chapter.
+TEST_F(CatalogueTest, EveryPartThatOnlyUnlockingOffersCanBeEarned) {
+    Boot(COGWRIGHTS_ASSET_DIR);
+    MapDatabase::Unload();
+    const MapDatabase* maps = MapDatabase::Instance();
+    ASSERT_NE(maps, nullptr);
+    std::set<std::string> earned;
+    for (const MapData& map : maps->GetAllMapData()) {
+        earned.insert(map.giftsAtEvery10Stars.begin(), map.giftsAtEvery10Stars.end());
+        earned.insert(map.unlockWithChapterReward.begin(), map.unlockWithChapterReward.end());
+    }
+    EXPECT_EQ(maps->GetGiftGivenAtNrofStars(1, 20), "Fish");
+    const auto& categories = InventionMenuFolderContents::Instance()->categoryDatas;
+    ASSERT_FALSE(categories.empty());
+    for (const InventoryCategoryData& category :
+         std::span(categories).first(categories.size() - 1)) // not the developers'
+        for (size_t i = 0; i < category.objects.size(); ++i) {
+            const bool onlyUnlocked = i < category.specialObject.size() && category.specialObject[i];
+            EXPECT_TRUE(!onlyUnlocked || earned.contains(category.objects[i]))
+                << category.objects[i] << " can never be had";
+        }
+    MapDatabase::Unload();
 }
 
 } // namespace

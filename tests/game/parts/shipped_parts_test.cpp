@@ -56,6 +56,11 @@ const ShippedPart SHIPPED[] = {
     {"Catapult", 0, true},
     {"Cannon", 0, true},
     {"MetalBall", 0, false},
+    {"Detonator", 0, false},
+    {"CampFire", 0, false},
+    {"Candle", 0, false},
+    {"CandleLit", 0, false},
+    {"IceBlock", 22.5, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.

@@ -201,7 +201,7 @@ TEST_F(LocalizationsTest, TheQuitQuestionReadsAsGivenInAllElevenLanguages) {
         {Language::Swedish, "Är du säker på att du vill avsluta?"},
         {Language::German, "Wirklich beenden?"},
         {Language::Spanish, "¿Seguro que quieres salir?"},
-        {Language::French, "Êtes-vous certain de vouloir quitter\u00a0?"},
+        {Language::French, "Êtes-vous certain de vouloir quitter ?"},
         {Language::Italian, "Sicuro di voler uscire?"},
         {Language::Portuguese, "Você tem certeza de que quer sair?"},
         {Language::Russian, "Вы точно хотите выйти?"},

@@ -1,11 +1,19 @@
 // The small widgets of the menus: the music button, the back button, a panned view and a pulsing colour.
 #include "chapter_screen_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
 #include "game/app/settings.h"
 #include "game/app/touch_listener.h"
 #include "game/screens/color_pulsator.h"
+#include "game/screens/language.h"
+#include "game/screens/menu_strip_config.h"
+#include "game/screens/parental_gate.h"
+#include "game/screens/parental_gate_message_box.h"
+#include "game/screens/parental_gate_test.h"
+#include "game/screens/parental_gate_unlock_action.h"
 #include "game/screens/view_pan.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +68,58 @@ TEST_F(MusicButtonTest, TheMapsBackButtonLeadsToTheChapters) {
     EXPECT_NEAR(back->transform().LocalScale().x, 1.1, 1e-9) << "it grows as it goes";
     Game().RunSeconds(2);
     EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
+}
+
+/// The words on the Create! sign that show, each with its language's picture child.
+std::vector<std::string> ShownWords(SceneObject& sign) {
+    std::vector<std::string> shown;
+    for (engine::Transform* child : sign.transform().Find("Localizations")->Children())
+        if (child->object().IsActiveSelf()) shown.push_back(child->object().GetComponent<engine::TextMesh>()->text);
+    return shown;
+}
+
+TEST_F(MusicButtonTest, TheCreateSignShowsTheWordOfTheLanguageAndFollowsAChange) {
+    SceneObject* sign = engine::Templates::Instantiate("GUI/CreateIconRewardPopup");
+    ASSERT_NE(sign, nullptr);
+    Game().RunFrame();
+    EXPECT_EQ(sign->Name(), "CreateIconRewardPopup");
+    EXPECT_EQ(ShownWords(*sign), std::vector<std::string>{"Create!"});
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::Japanese);
+    EXPECT_EQ(ShownWords(*sign), std::vector<std::string>{"つくる！"});
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::Korean);
+    EXPECT_EQ(ShownWords(*sign), std::vector<std::string>{"만들기!"});
+    EXPECT_EQ(LanguagePictureCode(Language::Dutch), "EN") << "a language without texts reads the English word";
+    SceneObject::Destroy(sign);
+    Game().RunFrame();
+    MenuStripConfig::Instance().UpdateGlobalLanguageSetting(Language::German); // nobody left to answer
+}
+
+TEST_F(MusicButtonTest, TheGateBenchAsksOnATouchAndLocksAgainAfterEachAttempt) {
+    SceneObject* made = engine::Templates::Instantiate("GUI/ParentalGateTest");
+    ASSERT_NE(made, nullptr);
+    SceneObject& bench = *made;
+    SceneObject& button = bench.transform().Find("Button")->object();
+    Game().RunFrame();
+    ParentalGate* gate = bench.GetComponent<ParentalGateTest>()->Gate();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->IsLocked());
+
+    Click(button);
+    Game().RunSeconds(0.6);
+    ASSERT_NE(gate->MessageBox(), nullptr) << "a touch on the button asks";
+    const UnlockActionType asked = bench.GetComponent<ParentalGateUnlockAction>()->actionType;
+    DragForGate(asked);
+    Game().RunSeconds(1.2);
+    EXPECT_EQ(Played("scales_eject"), 1) << "passed";
+    EXPECT_TRUE(gate->IsLocked()) << "and locked again for the next try";
+
+    Click(button);
+    Game().RunSeconds(0.6);
+    ASSERT_NE(gate->MessageBox(), nullptr) << "the next touch asks anew";
+    Click(*gate->MessageBox()->CloseButton());
+    Game().RunSeconds(1.2);
+    EXPECT_TRUE(gate->IsLocked());
+    EXPECT_FALSE(gate->EntryRoutineInProgress());
 }
 
 /// A panned object over the menu camera, dragged with the mouse.
