@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace game {
 
@@ -120,11 +119,6 @@ float SoundManager::VelocityVolume(const engine::Collider& a, const engine::Coll
 
 float SoundManager::VelocityPitch(float factor) {
     return factor > 0 && Settings::USE_VELOCITY_BASED_AUDIO ? 0.9f + 0.1f * factor : 1.0f;
-}
-
-float SoundManager::RandomPitch(float low, float high) {
-    static std::minstd_rand random(5);
-    return std::uniform_real_distribution<float>(low, high)(random);
 }
 
 float SoundManager::PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
