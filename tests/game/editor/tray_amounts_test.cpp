@@ -81,7 +81,7 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                               "CookooClock",   "Cushion",
                                               "Scissors",      "Cannon",
                                               "Catapult",      "Detonator",
-                                              "Spikes"};
+                                              "CoffeePot",     "Spikes"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);
     // Tabs stand in a row from the left, each with its picture; the Inventory is flush right.

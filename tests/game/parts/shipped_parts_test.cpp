@@ -56,6 +56,7 @@ const ShippedPart SHIPPED[] = {
     {"Catapult", 0, true},
     {"Cannon", 0, true},
     {"MetalBall", 0, false},
+    {"CoffeePot", 0, false},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
     {"Candle", 0, false},
