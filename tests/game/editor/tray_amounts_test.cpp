@@ -79,7 +79,8 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                               "CampFire",      "Candle",
                                               "CandleLit",     "IceBlock",
                                               "CookooClock",   "Cushion",
-                                              "Scissors",      "Cannon",
+                                              "Scissors",      "Safe",
+                                              "TreasureChest", "Cannon",
                                               "Catapult",      "Detonator",
                                               "CoffeePot",     "Spikes"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
