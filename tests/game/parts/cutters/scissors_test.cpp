@@ -124,5 +124,26 @@ TEST_F(ScissorsRun, ASpikeBoardCutsARopeSwungAcrossItsPoints) {
     }
 }
 
+TEST_F(ScissorsRun, SpikesSetToSpareARopeLyingAcrossThemCutItOnlyOnceItHasLeftAndComeBack) {
+    InventionPart& spikes = Place("Parts/Spikes", {0, 0.3, 0});
+    anchor = &Place("Parts/RopeAnchor", {0, 2, 0});
+    bag = &Place("Parts/Bag", {0, -1.5, 0});
+    engine.RunFrame();
+    rope = &Tie(*anchor, *bag);
+    SharpObject& sharp = *spikes.GetComponent<SharpObject>();
+    sharp.cutAtInitilIntersectionOfTriggers = false;
+    engine.RunFrames(2);
+    ASSERT_EQ(sharp.InitiallyIntersectingObjects().size(), 1u) << "the rope across the points, seen while editing";
+    InventionController::StartInvention();
+    engine.RunSeconds(0.5);
+    EXPECT_TRUE(rope->isRopeEnabled) << "spared while it stays where it lay";
+    bag->transform().SetPosition({3, -1.5, 0}); // swung out of the points...
+    engine.RunSeconds(0.2);
+    EXPECT_TRUE(sharp.InitiallyIntersectingObjects().empty());
+    bag->transform().SetPosition({0, -1.5, 0}); // ...and back across them
+    engine.RunSeconds(0.3);
+    EXPECT_FALSE(rope->isRopeEnabled);
+}
+
 } // namespace
 } // namespace game
