@@ -171,10 +171,11 @@ engine::Routine Cannon::TriggeredRoutine() {
         if (sounds) _fuseSound = sounds->PlayPooledSound(SFX::fuse, true, RandomPitch(FUSE_PITCH_LOW, FUSE_PITCH_HIGH));
     }
     co_await engine::Seconds(FUSE_TIME);
+    // The hiss fades out over the next third of a second; it stays this cannon's until it is gone, so that
+    // a stop in the meantime still ends it.
     sounds = SoundManager::Instance();
     if (sounds && sounds->IsPlayingOn(_fuseSound.Get(), SFX::fuse))
         sounds->FadeOutSound(_fuseSound.Get(), FUSE_FADE_RATE);
-    _fuseSound = nullptr;
 
     bool fires = InventionController::isInventionRunning;
     if (fires && InventionController::currentAmountOfCannonBalls >= MAX_CANNON_BALLS) {
@@ -203,7 +204,10 @@ engine::Routine Cannon::TriggeredRoutine() {
         }
         ProduceBurst();
     }
-    co_await engine::Seconds(FUSE_TIME);
+    co_await engine::Seconds(FUSE_FADE_TIME);
+    _fuseSound = nullptr;
+    co_await engine::Seconds(FUSE_TIME - FUSE_FADE_TIME);
+    _shotSound = nullptr; // long over, and its source may be another's by now
     _isTriggering = false;
     _hitPoints = maxHitPoints;
 }

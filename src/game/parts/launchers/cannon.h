@@ -43,8 +43,10 @@ public:
     static constexpr double BLOCKED_SHOT_FORCE = 3000;
     /// Radius of the probe that looks for something in the mouth, world units.
     static constexpr double MOUTH_RADIUS = 0.35;
-    /// How fast the fuse's hiss fades after the shot, volume per second.
+    /// How fast the fuse's hiss fades after the shot, volume per second, and a time by which it has
+    /// faded from any volume, s.
     static constexpr float FUSE_FADE_RATE = 3;
+    static constexpr double FUSE_FADE_TIME = 1.0 / FUSE_FADE_RATE;
     /// How long the smoke of a shot lives, s.
     static constexpr double BURST_TIME = 2;
     static constexpr float FUSE_PITCH_LOW = 0.9f, FUSE_PITCH_HIGH = 1.2f;

@@ -81,6 +81,24 @@ TEST_F(CannonRun, LitItFiresABallTwoSecondsLaterAtTwentyUnitsASecondAlongItsBarr
     }
 }
 
+TEST_F(CannonRun, OneCandleBetweenTwoCannonsLightsBothAndTheStopLeavesNoBallAndNoHiss) {
+    // Back to back, the candle between their carriages: each fires away from it.
+    Cannon& left = PlaceCannon({-0.9, -2.94, 0}, true);
+    Cannon& right = PlaceCannon({0.9, -2.94, 0});
+    Place("Parts/CandleLit", {0, -3.13, 0});
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(2.1);
+    EXPECT_EQ(Balls().size(), 2u) << "both fire 2 s after the start";
+    engine.RunSeconds(4);
+    EXPECT_EQ(InventionController::currentAmountOfCannonBalls, 4) << "and again 4 s later, while the candle burns";
+    EXPECT_TRUE(left.IsTriggering() && right.IsTriggering());
+    InventionController::StopInvention();
+    engine.RunFrame();
+    EXPECT_TRUE(Balls().empty());
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::fuse));
+}
+
 TEST_F(CannonRun, FireKeptOnItGivesOneShotEveryFourSeconds) {
     Cannon& cannon = PlaceCannon({0, -2.94, 0});
     InventionController::StartInvention();
