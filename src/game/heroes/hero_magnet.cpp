@@ -14,6 +14,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/app/effect_random.h"
 
 #include <cmath>
 
@@ -154,12 +155,12 @@ engine::Routine HeroMagnet::TriggeredRoutine() {
         co_await AwaitAnimationState("Hit");
     else
         co_await engine::Seconds(timeBeforeTriggering);
-    PlaySound(SFX::magnetHero_voice, RandomPitch(1.5f, 1.6f));
+    PlaySound(SFX::magnetHero_voice, EffectRandom::Range(1.5f, 1.6f));
     SetBool("Magnet", true);
     if (useAnimatorYielding) co_await AwaitAnimationState("Magnet");
     co_await engine::NextStep();
 
-    PlaySound(SFX::magnetHero_power, RandomPitch(0.95f, 1.05f));
+    PlaySound(SFX::magnetHero_power, EffectRandom::Range(0.95f, 1.05f));
     TheSleeperHasAwakened();
     SetPowerEnabled(true);
     if (engine::ParticleSystem* sparks = pSystem.Get()) {

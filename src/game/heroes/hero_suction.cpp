@@ -10,6 +10,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/app/effect_random.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void HeroSuction::Reset() { ResetAir(); }
 
 engine::Routine HeroSuction::WaitForTheShot(float& animDuration) {
     co_await AwaitAnimationState("Hit");
-    PlaySound(SFX::suctionHero_voice, RandomPitch(0.9f, 1.1f));
+    PlaySound(SFX::suctionHero_voice, EffectRandom::Range(0.9f, 1.1f));
     SetTrigger("SuctionSuck");
     co_await AwaitAnimationState("SuctionSuck");
     if (engine::Animator* a = _animator.Get()) animDuration = float(a->GetCurrentState(0).length);

@@ -11,6 +11,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/app/effect_random.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ engine::Routine HeroWind::WaitForTheShot(float& animDuration) {
         co_await AwaitAnimationState("Hit");
     else
         co_await engine::Seconds(timeBeforeTriggering);
-    PlaySound(SFX::windHero_voice, RandomPitch(0.9f, 1.1f));
+    PlaySound(SFX::windHero_voice, EffectRandom::Range(0.9f, 1.1f));
     SetTrigger("WindShoot");
     animDuration = SHOT_LENGTH;
     if (useAnimatorYielding) {

@@ -35,6 +35,7 @@
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
+#include "game/app/effect_random.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,12 +57,6 @@ using engine::Vec3;
 namespace {
 
 constexpr const char* CONSEQUENCE_BUBBLE_TEMPLATE = "GUI/ConsequenceBubble";
-
-// Sounds only: nothing that moves a body may draw from it.
-float RandomPitch(float low, float high) {
-    static std::minstd_rand random(7);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
 
 void PlayEffect(const char* key, float pitch, float volume) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(key, false, pitch, volume);
@@ -589,7 +584,7 @@ void InventionPart::ResetTeleportation() {
 
 void InventionPart::Freeze() {
     if (!capabilities || !capabilities->isFreezable || isFrozen) return;
-    PlayEffect(SFX::freeze, RandomPitch(1, 1.3f), 1);
+    PlayEffect(SFX::freeze, EffectRandom::Range(1, 1.3f), 1);
     isFrozen = true;
     DeactivateRigidbody();
     _remainingFrozenTime = FROZEN_TIME;
@@ -612,7 +607,7 @@ void InventionPart::ThawIfFrozen() {
         return;
     }
     if (_remainingFrozenTime < THAW_TIME && !_hasPlayedThawSound) {
-        PlayEffect(SFX::unfreeze, RandomPitch(1, 1.3f), 0.6f);
+        PlayEffect(SFX::unfreeze, EffectRandom::Range(1, 1.3f), 0.6f);
         _hasPlayedThawSound = true;
     }
     _remainingFrozenTime -= float(engine::Time::FRAME);

@@ -2,12 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/app/sound_manager.h"
+#include "game/app/effect_random.h"
 
 namespace game {
 
 void Cheer::Play(std::string_view key) {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(key, false, SoundManager::RandomPitch(LOW_PITCH, HIGH_PITCH), VOLUME);
+        sounds->PlaySound(key, false, EffectRandom::Range(LOW_PITCH, HIGH_PITCH), VOLUME);
 }
 
 void Cheer::Stop(std::string_view key) {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
-#include "game/app/random_pitch.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -93,7 +93,7 @@ void Scissors::ResetScissors() {
 
 void Scissors::PlayCutSound() {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::scissors_cut, false, RandomPitch(CUT_PITCH_LOW, CUT_PITCH_HIGH));
+        sounds->PlaySound(SFX::scissors_cut, false, EffectRandom::Range(CUT_PITCH_LOW, CUT_PITCH_HIGH));
 }
 
 void Scissors::Cut() {

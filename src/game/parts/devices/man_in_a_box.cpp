@@ -15,6 +15,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/parts/devices/man_in_a_box_collision_listener.h"
+#include "game/app/effect_random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,6 @@ constexpr float PITCH_LOW = 1, PITCH_HIGH = 1.1f;
 /// The hero sweep runs from this far in front of the man to as far behind him, world units.
 constexpr double SWEEP_DEPTH = 10;
 
-float RandomPitch() {
-    static std::minstd_rand pitches{std::random_device{}()};
-    return std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches);
-}
 } // namespace
 
 void ManInABox::Start() {
@@ -144,10 +141,10 @@ void ManInABox::Scare() {
 engine::Routine ManInABox::ScareRoutine() {
     SfxEffectGraphics();
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::belt_completed, false, RandomPitch(), 1);
+        sounds->PlaySound(SFX::belt_completed, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH), 1);
     co_await engine::Seconds(LAUGH_DELAY);
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::maninbox_laugh, false, RandomPitch(), 1);
+        sounds->PlaySound(SFX::maninbox_laugh, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH), 1);
 }
 
 void ManInABox::SfxEffectGraphics() {

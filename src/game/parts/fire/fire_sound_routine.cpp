@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 
-#include "game/app/random_pitch.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 
@@ -23,7 +23,7 @@ constexpr float MIN_PITCH = 0.9f, MAX_PITCH = 1.2f;
 
 engine::Routine FireSoundRoutine() {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::candle_light, false, RandomPitch(MIN_PITCH, MAX_PITCH), 1, 1);
+        sounds->PlaySound(SFX::candle_light, false, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
     const std::shared_ptr<const engine::AudioClip> clip = SFX::Load(SFX::candle_light);
     const double wait = (clip ? clip->Length() : 0) - BURNING_OVERLAP;
     if (wait > 0)
@@ -32,7 +32,7 @@ engine::Routine FireSoundRoutine() {
         co_await engine::NextFrame();
     if (SoundManager* sounds = SoundManager::Instance()) {
         sounds->FadeOutSound(SFX::candle_light, LIGHT_FADE_RATE);
-        sounds->PlaySound(SFX::candle_burning, true, RandomPitch(MIN_PITCH, MAX_PITCH), 1, 1);
+        sounds->PlaySound(SFX::candle_burning, true, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
-#include "game/app/random_pitch.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/collision_indicator.h"
@@ -168,7 +168,7 @@ engine::Routine Cannon::TriggeredRoutine() {
     if (!lastShot) {
         if (engine::ClipPlayer* barrel = CenterpieceClips()) barrel->Play();
         if (engine::ClipPlayer* burning = FuseClips()) burning->Play();
-        if (sounds) _fuseSound = sounds->PlayPooledSound(SFX::fuse, true, RandomPitch(FUSE_PITCH_LOW, FUSE_PITCH_HIGH));
+        if (sounds) _fuseSound = sounds->PlayPooledSound(SFX::fuse, true, EffectRandom::Range(FUSE_PITCH_LOW, FUSE_PITCH_HIGH));
     }
     co_await engine::Seconds(FUSE_TIME);
     // The hiss fades out over the next third of a second; it stays this cannon's until it is gone, so that
@@ -246,7 +246,7 @@ void Cannon::ProduceBurst() {
         }
     }
     if (SoundManager* sounds = SoundManager::Instance())
-        _shotSound = sounds->PlayPooledSound(SFX::cannon_shot, false, RandomPitch(SHOT_PITCH_LOW, SHOT_PITCH_HIGH));
+        _shotSound = sounds->PlayPooledSound(SFX::cannon_shot, false, EffectRandom::Range(SHOT_PITCH_LOW, SHOT_PITCH_HIGH));
 }
 
 } // namespace game

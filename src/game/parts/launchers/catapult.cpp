@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "game/app/random_pitch.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -54,7 +54,7 @@ void Catapult::FireCatapult() {
         if (arm) arm->constraints = originalRigidbodyConstraints;
     fired = true;
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::catapult_shoot, false, RandomPitch(SHOOT_PITCH_LOW, SHOOT_PITCH_HIGH));
+        sounds->PlaySound(SFX::catapult_shoot, false, EffectRandom::Range(SHOOT_PITCH_LOW, SHOOT_PITCH_HIGH));
 }
 
 void Catapult::Update() {

@@ -12,6 +12,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/app/effect_random.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ constexpr float LOW_PITCH = 0.95f, HIGH_PITCH = 1.05f;
 
 void PlayOnce(const char* key) {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(key, false, SoundManager::RandomPitch(LOW_PITCH, HIGH_PITCH), 1);
+        sounds->PlaySound(key, false, EffectRandom::Range(LOW_PITCH, HIGH_PITCH), 1);
 }
 
 void StopSounds() {
