@@ -140,6 +140,15 @@ TEST_F(BeltEditing, ABeltIsCarriedFromTheTrayOverTwoWheelsPickedUpAgainAndKeptBy
     engine->RunFrames(5);
     EXPECT_NEAR(mill->GetComponent<engine::Rigidbody>()->AngularVelocity().z, 3, 0.1);
     InventionController::StopInvention();
+    engine->RunFrames(2);
+
+    // The mill wheel carried back to the tray takes its belt with it, and the belt goes back too.
+    Drag(OnScreen(mill->transform().Position() + Vec3(0, 0.9, 0)), OnScreen(tray->transform().Position()));
+    engine->RunFrames(2);
+    EXPECT_TRUE(Parts("MillWheel").empty());
+    EXPECT_TRUE(Belts().empty());
+    EXPECT_EQ(tray->AmountOf(BELT), amount);
+    EXPECT_FALSE(WheelOf(*wheel).HasAtleastOneConnection());
 }
 
 } // namespace

@@ -261,8 +261,15 @@ TEST_F(BeltRun, ATurningWheelHumsAndFallsSilentAtTheGoal) {
     InventionController::StartInvention();
     engine.RunFrame();
     EXPECT_EQ(millSound->mySound, SFX::cog_connected);
+    // Two belted wheels turning whirr as one: the second starts no loop of its own.
+    Body(mill).SetAngularVelocity({0, 0, 2});
+    engine.RunFrames(3);
+    ASSERT_NE(plain.bcsp.Get(), nullptr);
+    EXPECT_TRUE(millSound->isPlayingLoopingSound != plain.bcsp->isPlayingLoopingSound);
+    EXPECT_EQ(sounds.PlayingCount(), 1u);
     InventionController::StopInvention();
     EXPECT_EQ(millSound->mySound, SFX::millwheel_rotating);
+    EXPECT_FALSE(sounds.IsPlayingThisSound(SFX::cog_connected));
 }
 
 TEST_F(BeltRun, AConveyorWheelRumblesWhileItTurnsAndNotAfterTheStop) {
