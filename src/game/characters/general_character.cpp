@@ -3,11 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-#include "game/app/effect_random.h"
 
 #include <random>
 

@@ -7,9 +7,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
-#include "game/app/effect_random.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/generic_touch.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
@@ -29,13 +30,12 @@
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/devices/cookoo_clock.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/belt_part.h"
-#include "game/parts/devices/timer_clock.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
-#include "game/app/effect_random.h"
 
 #include <algorithm>
 #include <limits>

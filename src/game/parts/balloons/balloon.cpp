@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -17,7 +18,6 @@
 #include "game/invention/invention_part.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
-#include "game/app/effect_random.h"
 
 #include <cmath>
 #include <random>

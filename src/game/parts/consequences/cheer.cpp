@@ -1,8 +1,8 @@
 #include "game/parts/consequences/cheer.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/app/sound_manager.h"
 #include "game/app/effect_random.h"
+#include "game/app/sound_manager.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/collision_indicator.h"
@@ -16,7 +17,6 @@
 #include "game/invention/invention_part.h"
 #include "game/parts/goals/invention_star_collision_reporter.h"
 #include "game/parts/goals/star_controll.h"
-#include "game/app/effect_random.h"
 
 #include <random>
 

@@ -168,7 +168,8 @@ engine::Routine Cannon::TriggeredRoutine() {
     if (!lastShot) {
         if (engine::ClipPlayer* barrel = CenterpieceClips()) barrel->Play();
         if (engine::ClipPlayer* burning = FuseClips()) burning->Play();
-        if (sounds) _fuseSound = sounds->PlayPooledSound(SFX::fuse, true, EffectRandom::Range(FUSE_PITCH_LOW, FUSE_PITCH_HIGH));
+        if (sounds)
+            _fuseSound = sounds->PlayPooledSound(SFX::fuse, true, EffectRandom::Range(FUSE_PITCH_LOW, FUSE_PITCH_HIGH));
     }
     co_await engine::Seconds(FUSE_TIME);
     // The hiss fades out over the next third of a second; it stays this cannon's until it is gone, so that
@@ -246,7 +247,8 @@ void Cannon::ProduceBurst() {
         }
     }
     if (SoundManager* sounds = SoundManager::Instance())
-        _shotSound = sounds->PlayPooledSound(SFX::cannon_shot, false, EffectRandom::Range(SHOT_PITCH_LOW, SHOT_PITCH_HIGH));
+        _shotSound =
+            sounds->PlayPooledSound(SFX::cannon_shot, false, EffectRandom::Range(SHOT_PITCH_LOW, SHOT_PITCH_HIGH));
 }
 
 } // namespace game
