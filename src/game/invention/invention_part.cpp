@@ -28,6 +28,7 @@
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -215,6 +216,11 @@ void InventionPart::BalloonInflatorLogic() {
 void InventionPart::BagInflatorLogic() {
     if (logicType != InventionPartLogicType::bag) return;
     if (Bag* bag = GetComponent<Bag>()) bag->SetShowInflatorGUI(true);
+}
+
+void InventionPart::DynamiteTimerInflatorLogic() {
+    if (logicType != InventionPartLogicType::dynamiteTimer) return;
+    if (DynamiteTimer* dynamite = GetComponent<DynamiteTimer>()) dynamite->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -1003,6 +1009,7 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     BalloonInflatorLogic();
     FlipGraphicsLogic();
     BagInflatorLogic();
+    DynamiteTimerInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

@@ -125,6 +125,7 @@ public:
     /// After a drop: a balloon's or a bag's plus/minus setter shows.
     void BalloonInflatorLogic();
     void BagInflatorLogic();
+    void DynamiteTimerInflatorLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.

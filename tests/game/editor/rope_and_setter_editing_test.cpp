@@ -6,6 +6,7 @@
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -268,6 +269,33 @@ TEST_F(RopeAndSetterEditing, HoldingPlusBlowsABalloonUpTo1point6AndItStaysSoAfte
     EXPECT_FLOAT_EQ(balloon->Size(), slid);
     mouse->PointerUp(minus.x + 150, minus.y);
     engine->RunFrames(2);
+}
+
+TEST_F(RopeAndSetterEditing, EachPressOnTheDynamitesPlusOrMinusIsOneSecondAndTheSettingIsSaved) {
+    Open(Item(0, "DynamiteTimer", "(0,0,0)", "[ID]:1:[ID][AP]:0:[AP][DTT]:-1:[DTT]") + "[Q]::[Q][BG]::[BG]");
+    DynamiteTimer* dynamite = Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>();
+    const auto setterShown = [&] { return dynamite->transform().Find("BalloonInflator")->object().IsActiveSelf(); };
+    EXPECT_FALSE(setterShown());
+    Click(OnScreen(dynamite->transform().Position()));
+    ASSERT_TRUE(setterShown());
+    const Vec2 plus = OnScreen(dynamite->transform().Find("BalloonInflator/InflatePlus")->Position());
+    const Vec2 minus = OnScreen(dynamite->transform().Find("BalloonInflator/DeflateMinus")->Position());
+    mouse->PointerDown(plus.x, plus.y);
+    engine->RunSeconds(1);
+    mouse->PointerUp(plus.x, plus.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(dynamite->timer, 4) << "holding the button does not repeat the step";
+    Click(plus);
+    Click(plus);
+    Click(minus);
+    EXPECT_EQ(dynamite->timer, 5);
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setterShown());
+
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[DTT]:5:[DTT]"), std::string::npos) << saved;
+    Open(saved);
+    EXPECT_EQ(Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>()->timer, 5);
 }
 
 } // namespace

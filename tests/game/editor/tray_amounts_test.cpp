@@ -78,6 +78,7 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                               "Bag",           "OneWayPlatform",
                                               "CampFire",      "Candle",
                                               "CandleLit",     "IceBlock",
+                                              "Bomb",          "DynamiteTimer",
                                               "CookooClock",   "Cushion",
                                               "Detonator"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);

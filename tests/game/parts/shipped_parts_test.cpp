@@ -56,6 +56,8 @@ const ShippedPart SHIPPED[] = {
     {"Candle", 0, false},
     {"CandleLit", 0, false},
     {"IceBlock", 22.5, false},
+    {"Bomb", 0, false},
+    {"DynamiteTimer", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
