@@ -61,6 +61,9 @@ TEST_F(BombRun, ACandleLightsAFireThatMeltsIceAndABombWhoseBlastScattersCratesAn
         EXPECT_FALSE(Blown(*bomb));
         EXPECT_FALSE(bomb->IsLit());
     }
+    EXPECT_EQ(first.transform().Position(), Vec3(0.85, -2.98, 0)) << "back where it was laid";
+    EXPECT_EQ(second.transform().Position(), Vec3(3.6, -2.98, 0));
+    EXPECT_FALSE(ice.IsMelted());
 }
 
 TEST_F(BombRun, FrozenWhileBurningItStaysDefusedBesideAFlameUntilTheStop) {
