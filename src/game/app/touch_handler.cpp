@@ -27,8 +27,11 @@ void TouchHandler::DisableListener() {
 }
 
 uint32_t TouchHandler::DefaultRaycastLayers() {
-    const int ignored = engine::Layers::NameToLayer("Ignore Raycast");
-    return ignored < 0 ? engine::Physics::ALL_LAYERS : ~engine::Layers::MaskOf(ignored);
+    // A character's senses reach 5 units round it; a finger must reach the parts and buttons inside them.
+    uint32_t mask = engine::Physics::ALL_LAYERS;
+    for (const char* hidden : {"Ignore Raycast", "CharacterSense"})
+        if (const int layer = engine::Layers::NameToLayer(hidden); layer >= 0) mask &= ~engine::Layers::MaskOf(layer);
+    return mask;
 }
 
 engine::SceneObject* TouchHandler::Raycast(const GenericTouch& touch, double raycastDepth) {

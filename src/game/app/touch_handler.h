@@ -44,7 +44,7 @@ public:
     /// The object of the nearest collider on the main camera's ray through the touch within
     /// `raycastDepth`, or null when the ray hits nothing (or there is no main camera).
     static engine::SceneObject* Raycast(const GenericTouch& touch, double raycastDepth);
-    /// The layers that touch rays see: all but one named "Ignore Raycast", if the table has one.
+    /// The layers that touch rays see: all but "Ignore Raycast" and the characters' senses ("CharacterSense").
     static uint32_t DefaultRaycastLayers();
 
 protected:

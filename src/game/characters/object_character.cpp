@@ -1,10 +1,13 @@
 #include "game/characters/object_character.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/object_animator.h"
+#include "game/heroes/eye_handler.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -99,6 +102,30 @@ void ObjectCharacter::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &ObjectCharacter::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &ObjectCharacter::OnStopInvention);
     _subscribed = true;
+    Invoke(
+        EYE_SETUP_DELAY, [this] { SetupEyeHandler(); }, "SetupEyeHandler");
+}
+
+void ObjectCharacter::SetupEyeHandler() {
+    SceneObject* faceObject = face.Get();
+    if (!faceObject) return;
+    InventionPart* part = inventionPart.Get();
+    if (!part) {
+        engine::Log::Error("Quillomar: No proper inventionPart was set for sceneObject: {}", object().Name());
+        return;
+    }
+    SceneObject& holder = SceneObject::Create("EyeHandler", &transform());
+    holder.transform().SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+    engine::Transform& faceTransform = faceObject->transform();
+    engine::Transform* eyes = faceTransform.Find("Eyes");
+    engine::Transform* mouth = faceTransform.Find("Mouth");
+    holder.AddComponent<EyeHandler>().Init(faceTransform.Find("Eyes/F0/_Neutral/EyeNormalLeft/Center/Pupil"),
+                                           faceTransform.Find("Eyes/F0/_Neutral/EyeNormalRight/Center/Pupil"), eyes,
+                                           part, animator.Get(),
+                                           eyes ? eyes->object().GetComponent<ObjectAnimator>() : nullptr,
+                                           mouth ? mouth->object().GetComponent<ObjectAnimator>() : nullptr);
+    if (!animator)
+        engine::Log::Warn("Quillomar: No Animator was set for sceneObject: {} (this is optional)", object().Name());
 }
 
 void ObjectCharacter::OnDestroy() {

@@ -52,6 +52,8 @@ public:
 
     /// How long a partner stays remembered after its contact ended, s.
     static constexpr float CONTACT_MEMORY_TIME = 0.337f;
+    /// How long after its start a character gets its eyes, s.
+    static constexpr double EYE_SETUP_DELAY = 0.1;
     /// A character tipped by more than this lies down, degrees.
     static constexpr double LYING_ANGLE = 30;
 
@@ -79,6 +81,8 @@ protected:
 
 private:
     void ResetAnimator();
+    /// Gives a character with a face its `EyeHandler`, on a child of its own.
+    void SetupEyeHandler();
     void WritePoseBools();
     /// A bool is written only when there is an active state machine and the value differs.
     void SetAnimatorBool(std::string_view name, bool value);

@@ -8,6 +8,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/transform.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sound_manager.h"
 #include "game/progress/game_map.h"
@@ -80,6 +82,24 @@ void MapStage::LoadTexture() {
 }
 
 void MapStage::SetShowGiftIcon() { Show(giftIcon, false); }
+
+void MapStage::LoadDefaultBackground(bool greyOut) {
+    // Each of the first six chapters' own background, by chapter.
+    static constexpr std::string_view BACKGROUNDS[] = {"BgHills",   "BgNursery", "BgTropic",
+                                                       "BgKitchen", "BgNight",   "BgScrapYard"};
+    const int chapter = map ? map->GetMapId() : 0;
+    if (chapter < 1 || chapter > int(std::size(BACKGROUNDS))) return;
+    SceneObject* icon =
+        engine::Templates::Instantiate("PartIcons/" + std::string(BACKGROUNDS[chapter - 1]), &transform());
+    if (!icon) return;
+    icon->transform().SetLocalPosition(BACKGROUND_ICON_POSITION);
+    icon->transform().SetLocalScale(BACKGROUND_ICON_SCALE);
+    for (engine::Collider* collider : icon->GetComponentsInChildren<engine::Collider>(true))
+        SceneObject::Destroy(collider);
+    if (greyOut)
+        for (engine::SpriteRenderer* sprite : icon->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            sprite->color = {BACKGROUND_GREY, BACKGROUND_GREY, BACKGROUND_GREY, 1};
+}
 
 void MapStage::ShowAsCompleted(bool completed) {
     Show(completedFlag, completed);

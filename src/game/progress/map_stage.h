@@ -29,6 +29,10 @@ public:
     static constexpr double PULSE_AMOUNT = 0.12;
     static constexpr double PULSE_TIME = 1;
     static constexpr double PULSE_REST = 1.5;
+    /// A background icon on a stage: its place and its size there, and the grey of a greyed one.
+    static constexpr engine::Vec3 BACKGROUND_ICON_POSITION{0, 8, 0};
+    static constexpr engine::Vec3 BACKGROUND_ICON_SCALE{140, 140, 1};
+    static constexpr float BACKGROUND_GREY = 0.5f;
 
     void Describe(engine::Fields& fields) override;
 
@@ -45,6 +49,9 @@ public:
     void ShowTutorialSign(bool show);
     /// Pulses this stage until the scene ends.
     void MarkAsCurrent();
+    /// Puts the icon of its chapter's own background on the stage (chapters 1 to 6; nothing for others),
+    /// without its collider, greyed with `greyOut`.
+    void LoadDefaultBackground(bool greyOut);
 
     bool isLocked() const { return locked; }
     int GetStageId() const { return stageId; }

@@ -51,6 +51,10 @@ const ShippedPart SHIPPED[] = {
     {"CookooClock", 0, true},
     {"OneWayPlatform", 0, false},
     {"Cushion", 0, false},
+    {"HeroFire", 0, true},
+    {"HeroJump", 0, true},
+    {"HeroWind", 0, true},
+    {"HeroSuction", 0, false},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
     {"Candle", 0, false},
@@ -146,7 +150,12 @@ TEST_P(ShippedParts, SavedReopenedAndRunTwiceItComesBackTheSameEachTime) {
     EXPECT_EQ(part.transform().Position(), PLACED_AT);
     EXPECT_NEAR(std::fmod(part.transform().Euler().z + 360 - row.turn, 360), 0, 1e-4);
     EXPECT_EQ(part.isFlipped, row.flipped);
-    if (const InventionPartCapabilities* caps = part.GetInventionPartCapabilitys(); caps->isFlippable) {
+    // A hero turns round by mirroring; a two-sided part shows its other side.
+    if (part.GetInventionPartCapabilitys()->isHero) {
+        EXPECT_EQ(part.transform().LocalScale().x < 0, row.flipped) << "a turned hero faces left";
+    }
+    if (const InventionPartCapabilities* caps = part.GetInventionPartCapabilitys();
+        caps->isFlippable && !caps->isHero) {
         EXPECT_EQ(caps->flippedParent->IsActiveSelf(), row.flipped) << "the saved side is the side shown";
         EXPECT_EQ(caps->normalParent->IsActiveSelf(), !row.flipped);
     }

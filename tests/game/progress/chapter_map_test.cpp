@@ -1,7 +1,10 @@
 // A chapter map in the real scene: its grid of level stages, their stars, flags, pulse and tutorial
 // sign, the star meter, and the celebration after the chapter's last level.
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 #include "game/progress/game_map.h"
 #include "game/progress/map_stage.h"
 #include "game/progress/map_staro_meter.h"
@@ -90,6 +93,22 @@ TEST_F(ChapterMapTest, StagesShowTheirBestStarsAndTheFirstLevelWithoutStarsPulse
     EXPECT_FALSE(Stage(1).isLocked()) << "every level is open";
     EXPECT_FALSE(Shown(Stage(1).padLock));
     EXPECT_FALSE(Shown(Stage(1).giftIcon));
+}
+
+TEST_F(ChapterMapTest, AStageCanWearItsChaptersOwnBackgroundGreyedAndDeaf) {
+    OpenMap(1);
+    Stage(2).LoadDefaultBackground(true);
+    Stage(3).LoadDefaultBackground(false);
+    engine::Transform* greyed = Stage(2).transform().Find("BgHills(Clone)");
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_EQ(greyed->LocalScale(), MapStage::BACKGROUND_ICON_SCALE);
+    engine().RunFrame();
+    EXPECT_TRUE(greyed->object().GetComponentsInChildren<engine::Collider>(true).empty()) << "taps reach the stage";
+    for (const auto* sprite : greyed->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        EXPECT_EQ(sprite->color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    for (const auto* sprite :
+         Stage(3).transform().Find("BgHills(Clone)")->object().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        EXPECT_EQ(sprite->color, engine::Color::White());
 }
 
 TEST_F(ChapterMapTest, TheStarMeterFillsAndHidesTheMarkersOfGiftsGiven) {
