@@ -33,6 +33,7 @@
 #include "game/parts/devices/timer_clock.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/drives/belt_part.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -232,6 +233,11 @@ void InventionPart::CookooClockInflatorLogic() {
 void InventionPart::TimerClockInflatorLogic() {
     if (logicType != InventionPartLogicType::timerClock) return;
     if (TimerClock* clock = GetComponent<TimerClock>()) clock->SetShowInflatorGUI(true);
+}
+
+void InventionPart::DynamiteTimerInflatorLogic() {
+    if (logicType != InventionPartLogicType::dynamiteTimer) return;
+    if (DynamiteTimer* dynamite = GetComponent<DynamiteTimer>()) dynamite->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -1043,6 +1049,7 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     BagInflatorLogic();
     CookooClockInflatorLogic();
     TimerClockInflatorLogic();
+    DynamiteTimerInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

@@ -128,11 +128,12 @@ public:
     ItemFlipper* GetItemFlipper() const;
     /// After a drop: the flip buttons show.
     void FlipGraphicsLogic();
-    /// After a drop: a balloon's, a bag's, a cuckoo clock's or a timer clock's plus/minus setter shows.
+    /// After a drop: a balloon's, a bag's, a clock's or a dynamite's plus/minus setter shows.
     void BalloonInflatorLogic();
     void BagInflatorLogic();
     void CookooClockInflatorLogic();
     void TimerClockInflatorLogic();
+    void DynamiteTimerInflatorLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.

@@ -74,6 +74,9 @@ public:
     /// A timer clock's alarm setting, degrees (-1: not set).
     static constexpr std::string_view ADDITIONAL_INFO_TIMERCLOCK_START = "[TC]:",
                                       ADDITIONAL_INFO_TIMERCLOCK_END = ":[TC]";
+    /// Timed dynamite's countdown setting, whole seconds; -1 while the player never set it.
+    static constexpr std::string_view ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START = "[DTT]:",
+                                      ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END = ":[DTT]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.

@@ -17,6 +17,7 @@
 #include "game/parts/devices/timer_clock.h"
 #include "game/parts/drives/belt.h"
 #include "game/parts/drives/belt_connector.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -240,6 +241,9 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
     if (const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true))
         extras += std::string(ADDITIONAL_INFO_TIMERCLOCK_START) + Single(clock->clockSpeedManualset) +
                   std::string(ADDITIONAL_INFO_TIMERCLOCK_END);
+    if (const DynamiteTimer* dynamite = t.object().GetComponentInChildren<DynamiteTimer>(true))
+        extras += std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START) + std::to_string(dynamite->timerManualSet) +
+                  std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
             extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
@@ -428,6 +432,14 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             if (!value || !std::isfinite(*value))
                 throw ItemError(fmt::format("\"{}\" is no alarm setting for \"{}\"", angle, name));
             clock->SetLongHandVectorZ(*value);
+        }
+    if (const std::string countdown = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START,
+                                                                    ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
+        !countdown.empty())
+        if (DynamiteTimer* dynamite = object->GetComponent<DynamiteTimer>()) {
+            const std::optional<int> value = ParseInt(countdown);
+            if (!value) throw ItemError(fmt::format("\"{}\" is no countdown for \"{}\"", countdown, name));
+            dynamite->SetTimer(*value);
         }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.

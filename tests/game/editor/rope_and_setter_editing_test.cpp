@@ -1,8 +1,8 @@
 // Ropes and sizes as a child makes them in the workshop, through the real mouse: a rope drawn from the
 // tray between two attach points, a rope that finds no end going back, a rope coming back to the tray
 // with its part, a balloon blown up with the setter's plus and kept by a save and a reopening, and a
-// cuckoo clock sped up and slowed down a step per press, and a timer clock's alarm set by taps on plus
-// and minus.
+// cuckoo clock sped up and slowed down a step per press, a timer clock's alarm and a dynamite's countdown
+// set by taps on plus and minus.
 #include "engine/physics/sphere_collider.h"
 #include "game/editor/balloon_inflator.h"
 #include "game/editor/invention_function_menu.h"
@@ -10,6 +10,7 @@
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/devices/cookoo_clock.h"
 #include "game/parts/devices/timer_clock.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -329,6 +330,33 @@ TEST_F(RopeAndSetterEditing, EachTapOnATimerClocksPlusGivesItMoreTimeAndTheSetti
     EXPECT_NE(saved.find("[TC]:270:[TC]"), std::string::npos) << saved;
     Open(saved);
     EXPECT_FLOAT_EQ(Parts("TimerClock").front()->GetComponent<TimerClock>()->GetLongHandVectorZ(), 270);
+}
+
+TEST_F(RopeAndSetterEditing, EachPressOnTheDynamitesPlusOrMinusIsOneSecondAndTheSettingIsSaved) {
+    Open(Item(0, "DynamiteTimer", "(0,0,0)", "[ID]:1:[ID][AP]:0:[AP][DTT]:-1:[DTT]") + "[Q]::[Q][BG]::[BG]");
+    DynamiteTimer* dynamite = Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>();
+    const auto setterShown = [&] { return dynamite->transform().Find("BalloonInflator")->object().IsActiveSelf(); };
+    EXPECT_FALSE(setterShown());
+    Click(OnScreen(dynamite->transform().Position()));
+    ASSERT_TRUE(setterShown());
+    const Vec2 plus = OnScreen(dynamite->transform().Find("BalloonInflator/InflatePlus")->Position());
+    const Vec2 minus = OnScreen(dynamite->transform().Find("BalloonInflator/DeflateMinus")->Position());
+    mouse->PointerDown(plus.x, plus.y);
+    engine->RunSeconds(1);
+    mouse->PointerUp(plus.x, plus.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(dynamite->timer, 4) << "holding the button does not repeat the step";
+    Click(plus);
+    Click(plus);
+    Click(minus);
+    EXPECT_EQ(dynamite->timer, 5);
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setterShown());
+
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[DTT]:5:[DTT]"), std::string::npos) << saved;
+    Open(saved);
+    EXPECT_EQ(Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>()->timer, 5);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ const ShippedPart SHIPPED[] = {
     {"RacingCar", 0, false},
     {"RaceGoal", 0, false},
     {"BasketCase", 0, false},
+    {"Bomb", 0, false},
+    {"DynamiteTimer", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
