@@ -1,5 +1,5 @@
-#include "game/app/effect_random.h"
 #include "game/parts/fire/bomb.h"
+#include "game/app/effect_random.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"

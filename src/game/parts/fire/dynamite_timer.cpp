@@ -1,5 +1,5 @@
-#include "game/app/effect_random.h"
 #include "game/parts/fire/dynamite_timer.h"
+#include "game/app/effect_random.h"
 
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"

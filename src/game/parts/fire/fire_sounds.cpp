@@ -1,5 +1,5 @@
-#include "game/app/effect_random.h"
 #include "game/parts/fire/fire_sounds.h"
+#include "game/app/effect_random.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -12,8 +12,7 @@ namespace game {
 
 engine::Routine FireSounds::Play() {
     if (SoundManager* sounds = SoundManager::Instance())
-        _light =
-            sounds->PlayPooledSound(SFX::candle_light, false, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
+        _light = sounds->PlayPooledSound(SFX::candle_light, false, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
     const std::shared_ptr<const engine::AudioClip> clip = SFX::Load(SFX::candle_light);
     const double wait = (clip ? clip->Length() : 0) - BURNING_OVERLAP;
     if (wait > 0)
@@ -22,8 +21,7 @@ engine::Routine FireSounds::Play() {
         co_await engine::NextFrame();
     if (SoundManager* sounds = SoundManager::Instance()) {
         if (sounds->IsPlayingOn(_light.Get(), SFX::candle_light)) sounds->FadeOutSound(_light.Get(), LIGHT_FADE_RATE);
-        _burning =
-            sounds->PlayPooledSound(SFX::candle_burning, true, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
+        _burning = sounds->PlayPooledSound(SFX::candle_burning, true, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1, 1);
     }
 }
 
