@@ -168,12 +168,12 @@ TEST_F(CannonRun, TheRunsFifteenthBallIsFollowedByOneLastShotOfEachCannonThenSil
         engine.RunSeconds(4.1);
         EXPECT_EQ(InventionController::currentAmountOfCannonBalls, expected.ballsAfter);
         EXPECT_EQ(cannon.lastShot, expected.lastShot);
-        EXPECT_EQ(cannon.Fuse()->transform().Find("Stub")->object().IsActiveSelf(), expected.fuseSpent);
+        EXPECT_EQ(cannon.Fuse()->transform().Find("BurntFuse")->object().IsActiveSelf(), expected.fuseSpent);
     }
     InventionController::StopInvention();
     engine.RunFrame();
     EXPECT_FALSE(cannon.lastShot);
-    EXPECT_FALSE(cannon.Fuse()->transform().Find("Stub")->object().IsActiveSelf()) << "a fresh fuse";
+    EXPECT_FALSE(cannon.Fuse()->transform().Find("BurntFuse")->object().IsActiveSelf()) << "a fresh fuse";
 }
 
 TEST_F(CannonRun, OnlyARunsIgnitionOrALaserOnItsFlammableBarrelFiresIt) {
