@@ -37,12 +37,6 @@ using engine::Vec3;
 
 namespace {
 
-/// The node of a kept object; none once the object is gone.
-engine::Transform* NodeOf(const engine::Ref<engine::SceneObject>& ref) {
-    engine::SceneObject* o = ref.Get();
-    return o && !o->IsDestroyed() ? &o->transform() : nullptr;
-}
-
 constexpr const char* BELT_POINTS = "BeltPoints";
 constexpr const char* BELT_RENDERER = "BeltRenderer";
 constexpr const char* BELT_TEMPLATE = "Parts/Belt";
@@ -102,7 +96,7 @@ void BeltConnector::OnDestroy() {
     GameEventManager::startInventionEvent.Unsubscribe(this, &BeltConnector::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Unsubscribe(this, &BeltConnector::OnStopInventionEvent);
     if (SceneObject* o = _beltRendererObject.Get()) SceneObject::Destroy(o);
-    if (Transform* copy = NodeOf(beltPointsSlaveTransform)) SceneObject::Destroy(&copy->object());
+    if (Transform* copy = BeltConnector::NodeOf(beltPointsSlaveTransform)) SceneObject::Destroy(&copy->object());
     TouchHandler::OnDestroy();
 }
 
@@ -295,7 +289,7 @@ bool BeltConnector::TrySetCurrentFingerId(int fingerId) {
 
 Vec3 BeltConnector::TouchAtBeltPointsDepth(const GenericTouch& touch) const {
     const engine::Camera* camera = engine::Camera::Main();
-    const Transform* points = NodeOf(beltPointsMasterTransform);
+    const Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform);
     if (!camera) return transform().Position();
     const double depth = (points ? points->Position().z : transform().Position().z) - camera->transform().Position().z;
     return camera->ScreenToWorldPoint({touch.position.x, touch.position.y, depth});
@@ -312,7 +306,7 @@ bool BeltConnector::TryActivateFromBeltPart(const GenericTouch& touch, int finge
     lerpMasterBeltPoints = true;
     lerpedPointerPosition = TouchAtBeltPointsDepth(touch);
     SetToDraggingState(true);
-    if (Transform* points = NodeOf(beltPointsMasterTransform)) {
+    if (Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform)) {
         lerpedMasterBeltPointPosition = points->Position();
         points->SetPosition({masterbeltConnectorPosition.x, masterbeltConnectorPosition.y, points->Position().z});
     }
@@ -352,17 +346,19 @@ void BeltConnector::OnMovedTouch(const GenericTouch& touch, int fingerId) {
         lerpedPointerScale = other->transform().LocalScale();
     } else {
         lerpedPointerPosition = TouchAtBeltPointsDepth(touch);
-        if (const Transform* points = NodeOf(beltPointsMasterTransform)) lerpedPointerScale = points->LossyScale();
+        if (const Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform))
+            lerpedPointerScale = points->LossyScale();
     }
 }
 
 void BeltConnector::OnEndedTouch(const GenericTouch& touch, int fingerId) {
     if (fingerId != currentFingerId || currentFingerId == NO_FINGER) return;
     SceneObject* other = TryRaycastGetOtherBeltConnector(touch, RELEASE_RAY_RADIUS);
-    if (Transform* points = NodeOf(beltPointsMasterTransform)) points->SetLocalPosition(Vec3(0));
+    if (Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform)) points->SetLocalPosition(Vec3(0));
     SoundManager* sounds = SoundManager::Instance();
     if (other && TrySetAsConnectedBeltConnector(*other)) {
-        if (Transform* points = NodeOf(beltPointsMasterTransform)) points->SetPosition(transform().Position());
+        if (Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform))
+            points->SetPosition(transform().Position());
         if (SceneObject* made = engine::Templates::Instantiate(BELT_TEMPLATE))
             if (Belt* belt = made->GetComponent<Belt>()) {
                 belt->SetBeltConnections(&object(), other);
@@ -384,7 +380,7 @@ void BeltConnector::OnEndedTouch(const GenericTouch& touch, int fingerId) {
 void BeltConnector::SetToDraggingState(bool dragging) {
     if (dragging) {
         drawBelt = true;
-        Transform* points = NodeOf(beltPointsMasterTransform);
+        Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform);
         if (!beltPointsSlaveTransform && points) {
             SceneObject& copy = SceneObject::Clone(points->object());
             copy.transform().SetPosition(lerpedPointerPosition);
@@ -395,7 +391,7 @@ void BeltConnector::SetToDraggingState(bool dragging) {
     }
     drawBelt = false;
     lerpMasterBeltPoints = false;
-    if (Transform* copy = NodeOf(beltPointsSlaveTransform)) {
+    if (Transform* copy = BeltConnector::NodeOf(beltPointsSlaveTransform)) {
         if (SceneObject* o = _beltRendererObject.Get()) SceneObject::Destroy(o);
         _beltRendererObject = nullptr;
         beltRenderer = nullptr;
@@ -415,7 +411,7 @@ void BeltConnector::DrawBelt(Transform& s, Transform& e) {
 }
 
 void BeltConnector::DontRenderBeltPoints() {
-    const Transform* points = NodeOf(beltPointsMasterTransform);
+    const Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform);
     if (!points) return;
     for (Transform* child : points->Children())
         for (engine::Renderer* renderer : child->object().GetComponentsInChildren<engine::Renderer>(true))
@@ -423,8 +419,13 @@ void BeltConnector::DontRenderBeltPoints() {
 }
 
 Vec3 BeltConnector::GetMasterBeltTransformPosition() const {
-    const Transform* points = NodeOf(beltPointsMasterTransform);
+    const Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform);
     return points ? points->Position() : transform().Position();
+}
+
+Transform* BeltConnector::NodeOf(const engine::Ref<SceneObject>& ref) {
+    SceneObject* o = ref.Get();
+    return o && !o->IsDestroyed() ? &o->transform() : nullptr;
 }
 
 std::vector<Vec3> BeltConnector::GetPointsFrom(const Transform& t) {
@@ -437,8 +438,8 @@ std::vector<Vec3> BeltConnector::GetPointsFrom(const Transform& t) {
 void BeltConnector::Update() {
     if (InventionController::isInventionRunning) SoundLogic();
     if (!drawBelt) return;
-    Transform* points = NodeOf(beltPointsMasterTransform);
-    Transform* copy = NodeOf(beltPointsSlaveTransform);
+    Transform* points = BeltConnector::NodeOf(beltPointsMasterTransform);
+    Transform* copy = BeltConnector::NodeOf(beltPointsSlaveTransform);
     if (!points || !copy) return;
     if (lerpMasterBeltPoints)
         points->SetPosition(glm::mix(points->Position(), lerpedMasterBeltPointPosition, Glide(MASTER_GLIDE)));

@@ -140,6 +140,8 @@ public:
     engine::Vec3 GetMasterBeltTransformPosition() const;
     /// The world positions of the children "0", "1", ... of `t`.
     static std::vector<engine::Vec3> GetPointsFrom(const engine::Transform& t);
+    /// The node of a kept object; none once the object is gone (or going at the end of this frame).
+    static engine::Transform* NodeOf(const engine::Ref<engine::SceneObject>& ref);
     /// Whether a knock sound may play now; restarts the wait when it may.
     bool CheckReplayTime();
     bool TrySetCurrentFingerId(int fingerId);

@@ -29,11 +29,6 @@ using engine::Vec3;
 
 namespace {
 
-/// The node of a kept object; none once the object is gone.
-engine::Transform* NodeOf(const engine::Ref<engine::SceneObject>& ref) {
-    engine::SceneObject* o = ref.Get();
-    return o && !o->IsDestroyed() ? &o->transform() : nullptr;
-}
 constexpr const char* BELT_POINTS = "BeltPoints";
 constexpr const char* BELT_POINTS_2 = "BeltPoints2";
 constexpr const char* BELT_RENDERER = "BeltRenderer";
@@ -94,7 +89,7 @@ void BeltPart::OnMovedTouchOverInventionArea(const GenericTouch& touch, int fing
             if (d < wheel->maximalAllowedDistanceFromFingerToBeltConnection && d < nearest) nearest = d, kept = wheel;
         }
         if (!kept) continue;
-        const Transform* far = NodeOf(beltPointsSlaveTransform);
+        const Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform);
         if (kept->TryActivateFromBeltPart(touch, fingerId, far ? far->Position() : transform().Position())) {
             if (SoundManager* sounds = SoundManager::Instance())
                 sounds->PlaySound(SFX::belt_completed, false, EffectRandom::Range(LAID_PITCH_LOW, LAID_PITCH_HIGH),
@@ -109,8 +104,8 @@ void BeltPart::OnEndedTouch() { SceneObject::Destroy(&object()); }
 
 void BeltPart::Update() {
     if (!drawBelt) return;
-    const Transform* near = NodeOf(beltPointsMasterTransform);
-    const Transform* far = NodeOf(beltPointsSlaveTransform);
+    const Transform* near = BeltConnector::NodeOf(beltPointsMasterTransform);
+    const Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform);
     if (!near || !far) return;
     if (!beltRenderer) {
         SceneObject& o = SceneObject::Create(BELT_RENDERER);
@@ -126,7 +121,7 @@ void BeltPart::LateUpdate() {
     const double f = std::clamp(FOLLOW * engine::Time::SmoothDelta(), 0.0, 1.0);
     transform().SetPosition(glm::mix(transform().Position(), lerpedPointerPosition, f));
     // The far end hangs behind on a short lead, swinging after the finger.
-    if (Transform* far = NodeOf(beltPointsSlaveTransform)) {
+    if (Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform)) {
         const Vec3 near = transform().Position();
         Vec3 p = glm::mix(far->Position(), near - Vec3(0, TRAIL, 0),
                           std::clamp(TRAIL_FOLLOW * engine::Time::SmoothDelta(), 0.0, 1.0));
@@ -138,7 +133,7 @@ void BeltPart::LateUpdate() {
 
 void BeltPart::OnDestroy() {
     if (SceneObject* o = _beltRendererObject.Get()) SceneObject::Destroy(o);
-    if (Transform* far = NodeOf(beltPointsSlaveTransform); far && far->Parent() != &transform())
+    if (Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform); far && far->Parent() != &transform())
         SceneObject::Destroy(&far->object());
 }
 
