@@ -7,6 +7,7 @@
 #include "gallery.h"
 #include "game/app/game_start.h"
 #include "play_script.h"
+#include "prove_levels.h"
 #include "run_invention.h"
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,10 @@ int Usage() {
                  "           goal, else by the end), sounds ([time,\n"
                  "           name]), parts (name, start, end, stopped as [x, y, angle]) and saved (the text as\n"
                  "           the game would now save it). The player's own data folder is not touched.\n"
+                 "       drive levels [NAME...]\n"
+                 "           proves each story level (all when none is named) against its solution in\n"
+                 "           tests/solutions/, one JSON line each: level, wins_untouched, placeable, wins, stars,\n"
+                 "           seconds, nudged_wins (of 20), spare_parts, and problems when it misses a bound\n"
                  "       drive bench\n"
                  "       drive gallery DIR\n";
     return 2;
@@ -93,6 +99,18 @@ int Run(const char* inventionPath, const char* secondsText) {
     return ok && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
+/// Proves levels in a data folder of their own, so that no run touches the player's progress.
+int Levels(int count, char** names) {
+    TemporaryFolder data;
+    bool proved;
+    {
+        drive::DriveEngine drive(data.Path());
+        proved =
+            drive::ProveLevels(drive, std::vector<std::string>(names, names + count), "tests/solutions", std::cout);
+    }
+    return proved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +119,7 @@ int main(int argc, char** argv) {
     if (command == "play" && argc == 3) return Play(argv[2]);
     if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
     if (command == "gallery" && argc == 3) return drive::RunGallery(argv[2]) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    if (command == "levels") return Levels(argc - 2, argv + 2);
     if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     return Usage();
 }
