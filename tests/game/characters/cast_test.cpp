@@ -1,8 +1,9 @@
-// The cast of level characters, each from its shipped template: it stands still with a live face until
-// a run starts, flinches with its own cry when it lands hard, cheers with its own sound when the goal is
+// The cast of level characters, each from its shipped template: it stands still, blinking, until a run
+// starts, flinches with its own cry when it lands hard, cheers with its own sound when the goal is
 // reached, and is still again after the stop.
 #include "../invention/invention_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -42,6 +43,7 @@ const Member CAST[] = {
     {"Parts/ObjectCharacterKing", "king_hit", SFX::king_happy},
     {"Parts/ObjectCharacterDoor", "door_hit", SFX::door_happy},
     {"Parts/ObjectCharacterOldMan", SFX::oldMan_hit, SFX::oldMan_happy},
+    {"Parts/Penguin", SFX::penguin_hit, SFX::penguin_happy},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
@@ -56,7 +58,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_P(CastTest, StandsStillWithALiveFaceFlinchesWhenItLandsAndCheersAtTheGoal) {
+TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     const Member& member = GetParam();
     // Dropped from a little above the ground, so that it lands hard soon after the start.
     InventionPart& part = Place(member.part, {0, 0, 0});
@@ -64,7 +66,7 @@ TEST_P(CastTest, StandsStillWithALiveFaceFlinchesWhenItLandsAndCheersAtTheGoal) 
     engine::Transform* feet = root.Find("__SnapPoint");
     ASSERT_NE(feet, nullptr);
     root.SetPosition({0, -3.5 - feet->LocalPosition().y + 0.6, 0});
-    auto* character = part.object().GetComponent<GeneralCharacter>();
+    auto* character = part.object().GetComponentInChildren<GeneralCharacter>();
     ASSERT_NE(character, nullptr);
     engine::Animator* animator = character->animatorOfCharacter.Get();
     ASSERT_NE(animator, nullptr);
@@ -72,10 +74,19 @@ TEST_P(CastTest, StandsStillWithALiveFaceFlinchesWhenItLandsAndCheersAtTheGoal) 
 
     engine.RunFrames(10);
     EXPECT_TRUE(shows("Frozen"));
-    engine::Transform* eyes = root.Find("EyeHandler");
+    engine::Transform* eyes = character->transform().Find("EyeHandler");
     ASSERT_NE(eyes, nullptr) << "no face";
     EXPECT_TRUE(eyes->object().GetComponent<EyeHandler>()->IsInitialized());
     EXPECT_NE(character->faceTransform->transform().Find("Eyes/F0/_Neutral/EyeNormalLeft/Center/Pupil"), nullptr);
+    // Its face is alive while it waits for the run: it blinks every 2 to 4 s.
+    engine::Transform* lid = character->faceTransform->transform().Find("Eyes/F1/ClosedLeft");
+    ASSERT_NE(lid, nullptr);
+    bool blinked = false;
+    for (int frame = 0; frame < 300 && !blinked; ++frame) {
+        engine.RunFrame();
+        blinked = lid->object().GetComponent<engine::Renderer>()->IsEnabled();
+    }
+    EXPECT_TRUE(blinked);
 
     InventionController::StartInvention();
     bool flinched = false;
