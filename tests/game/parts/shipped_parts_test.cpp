@@ -6,6 +6,7 @@
 #include "../invention/invention_fixture.h"
 #include "engine/core/resources.h"
 #include "engine/physics/rigidbody.h"
+#include "game/characters/object_character.h"
 #include "game/editor/item_rotation.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
@@ -105,6 +106,25 @@ const ShippedPart SHIPPED[] = {
     {"BasketCase", 0, false},
     {"Bomb", 0, false},
     {"DynamiteTimer", 0, false},
+    {"ObjectCharacterChef", 0, false},
+    {"ObjectCharacterThief", 0, false},
+    {"ObjectCharacterSleeper", 0, false},
+    {"ObjectCharacterReadingLady", 0, false},
+    {"ObjectCharacterBaby", 0, false},
+    {"ObjectCharacterCat", 0, false},
+    {"ObjectCharacterFineDinerMan", 0, false},
+    {"ObjectCharacterCrocodile", 0, false},
+    {"ObjectCharacterCrocodileBaby", 0, false},
+    {"ObjectCharacterPirate", 0, false},
+    {"ObjectCharacterBird", 0, false},
+    {"ObjectCharacterHen", 0, false},
+    {"ObjectCharacterSkier", 0, false},
+    {"ObjectCharacterDragon", 0, false},
+    {"ObjectCharacterKnight", 0, false},
+    {"ObjectCharacterKnightHorse", 0, false},
+    {"ObjectCharacterKing", 0, false},
+    {"ObjectCharacterDoor", 0, false},
+    {"ObjectCharacterOldMan", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
@@ -163,7 +183,9 @@ protected:
         engine.RunFrame();
         const std::vector<SceneObject*> loaded = StorageControl::LoadItemsFromString(text, false);
         EXPECT_EQ(loaded.size(), 2u);
-        engine.RunFrame();
+        // Long enough for a character to get its face (whose sense sphere joins its body), as it has
+        // long before any child can press start.
+        engine.RunSeconds(ObjectCharacter::EYE_SETUP_DELAY + 0.05);
         return *loaded.front()->GetComponent<InventionPart>();
     }
 
