@@ -24,6 +24,7 @@ void HeroRunFoot::Init(HeroRun& hero) { heroRun = &hero; }
 void HeroRunFoot::Start() {
     mem.clear();
     iPart = InventionController::GetInventionPart(object().GetHandle());
+    if (InventionPart* part = iPart.Get()) _iPartTransform = &part->transform();
 }
 
 void HeroRunFoot::Update() {
@@ -33,14 +34,14 @@ void HeroRunFoot::Update() {
     const engine::Ray sweep{{p.x, p.y - SWEEP_DROP, p.z - SWEEP_BACK}, {0, 0, 1}};
     const std::vector<engine::RaycastHit> hits = engine::Physics::SphereCastAll(
         sweep, SWEEP_RADIUS, 2 * SWEEP_BACK, InventionController::normalInventionPartMask);
-    const InventionPart* part = iPart.Get();
+    const engine::Transform* part = _iPartTransform;
     engine::Collider* chosen = nullptr;
     double best = NO_HIT_YET;
     for (const engine::RaycastHit& hit : hits) {
         if (!hit.collider) continue;
         if (!chosen) chosen = hit.collider;
         const double d = glm::length(engine::Vec2(hit.point.x - p.x, hit.point.y - p.y));
-        if (best > d && !(part && hit.collider->transform().IsChildOf(part->transform()))) {
+        if (best > d && !(part && hit.collider->transform().IsChildOf(*part))) {
             chosen = hit.collider;
             best = d;
         }

@@ -15,7 +15,8 @@
 
 namespace engine {
 class Collider;
-}
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -42,6 +43,9 @@ protected:
 private:
     engine::Ref<HeroRun> heroRun;
     engine::Ref<InventionPart> iPart;
+    /// The part's own transform: a hit below it is the hero itself. The feet are in the part's tree, so it
+    /// lives as long as they do.
+    const engine::Transform* _iPartTransform = nullptr;
     /// The origin of the last sweep's feet.
     engine::Vec3 p{0};
     /// The ground collider last reported.
