@@ -105,6 +105,12 @@ const ShippedPart SHIPPED[] = {
     {"BasketCase", 0, false},
     {"Bomb", 0, false},
     {"DynamiteTimer", 0, false},
+    {"HeroLazer", 0, true},
+    {"HeroFreeze", 0, false},
+    {"Mirror", 45, false},
+    {"HeroFireUnshaded", 0, false},
+    {"HeroLazerUnshaded", 0, false},
+    {"HeroFreezeIntroducing", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
