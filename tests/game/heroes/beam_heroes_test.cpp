@@ -11,6 +11,7 @@
 #include "game/heroes/hero_lazer.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/fire/candle.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/parts/launchers/catapult.h"
 #include "game/parts/ropes/rope.h"
@@ -272,6 +273,28 @@ TEST_F(BeamHeroes, TwoLaserHeroesFacingEachOtherSetEachOtherOffWithoutCuttingThe
     }
     ASSERT_GT(rightOn, leftOn) << "the laser on its head set the other one off";
     EXPECT_NEAR(leftOff - leftOn, 3.5, FRAME + 1e-9) << "the beam coming back, while it still shone, changed nothing";
+}
+
+TEST_F(BeamHeroes, TheLaserLightsACandleAndTheIcyBeamPutsOneOut) {
+    // Each candle stands on a plank at the height of the beams: the laser's from the left, the icy one's
+    // from the right.
+    Place("Parts/PlatformHorizontalShort", {0, -2.2, 0});
+    Place("Parts/PlatformHorizontalShort", {6, -2.2, 0});
+    Candle& unlit = *Place("Parts/Candle", {0, -1.68, 0}).GetComponent<Candle>();
+    Candle& burning = *Place("Parts/CandleLit", {6, -1.68, 0}).GetComponent<Candle>();
+    HeroLazer& laser = PlaceHero<HeroLazer>("Parts/HeroLazer", {-3, GROUND_Y, 0});
+    HeroFreeze& freeze = PlaceHero<HeroFreeze>("Parts/HeroFreeze", {9, GROUND_Y, 0}, true);
+    InventionController::StartInvention();
+    engine.RunSeconds(0.2);
+    ASSERT_TRUE(burning.lit);
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(laser));
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(freeze));
+    engine.RunSeconds(0.6);
+    EXPECT_FALSE(unlit.lit) << "not before the beam";
+    EXPECT_TRUE(burning.lit);
+    engine.RunSeconds(0.3);
+    EXPECT_TRUE(unlit.lit);
+    EXPECT_FALSE(burning.lit);
 }
 
 TEST_F(BeamHeroes, TheLaserTakesTheCatapultsRopeAndItThrowsInEveryRun) {
