@@ -126,6 +126,12 @@ const ShippedPart SHIPPED[] = {
     {"ObjectCharacterKing", 0, false},
     {"ObjectCharacterDoor", 0, false},
     {"ObjectCharacterOldMan", 0, false},
+    {"HeroLazer", 0, true},
+    {"HeroFreeze", 0, false},
+    {"Mirror", 45, false},
+    {"HeroFireUnshaded", 0, false},
+    {"HeroLazerUnshaded", 0, false},
+    {"HeroFreezeIntroducing", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
