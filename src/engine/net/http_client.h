@@ -8,8 +8,9 @@
 /// A request never blocks and never answers inside the call that made it, not even when its address is
 /// empty or malformed: its callback runs in a later frame, from `Poll`, which the engine calls once a
 /// frame. A callback bound to an owner is dropped, and its transfer stopped, once the owner is gone, so
-/// a reply that outlives its screen reaches nobody. Only http and https are spoken, also across
-/// redirects, and certificates are checked.
+/// a reply that outlives its screen reaches nobody. Only https is spoken, with checked certificates, and
+/// a redirect may lead only to https; plain http is refused (as a failure) except to this machine's own
+/// loopback addresses (localhost, 127.x.x.x, [::1]), where a local server and the tests live.
 
 #include "engine/core/object.h"
 #include "engine/net/http_response.h"

@@ -33,6 +33,9 @@ protected:
         });
         server->Get("/to-file",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+        server->Get("/to-http", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(fmt::format("http://127.0.0.1:{}/text", port));
+        });
         server->Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
@@ -107,6 +110,28 @@ TEST_F(HttpClientTest, BadAddressesFailInALaterFrame) {
         EXPECT_FALSE(replies[0].error.empty());
         EXPECT_EQ(replies[0].body, "");
     }
+}
+
+TEST_F(HttpClientTest, PlainHttpIsSpokenOnlyToThisMachine) {
+    for (std::string_view address : {"http://example.com/x", "HTTP://10.0.0.1:80/", "http://127.0.0.1@evil.test/",
+                                     "http://localhost.evil.test/"}) {
+        SCOPED_TRACE(std::string(address));
+        replies.clear();
+        http.Get(address, nullptr, Into(replies));
+        Settle();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_FALSE(replies[0].ok);
+        EXPECT_NE(replies[0].error.find("plain http"), std::string::npos) << replies[0].error;
+    }
+    replies.clear();
+    http.Get(fmt::format("http://localhost:{}/text", port), nullptr, Into(replies));
+    http.Get(Address("/to-http"), nullptr, Into(replies)); // a redirect to plain http is not followed
+    Settle();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].Text(), "hello");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_EQ(replies[1].Text(), "");
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailure) {
