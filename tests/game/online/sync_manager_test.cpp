@@ -202,6 +202,35 @@ TEST_F(SyncManagerTest, WishesAreSentUntilTheServerHoldsThem) {
     EXPECT_EQ(Manager().setFriendStatuses, (std::map<int, int>{{10, 3}}));
 }
 
+TEST_F(SyncManagerTest, TheServerLearnsThePlayersNameAndCrown) {
+    Register(7, "anna");
+    ProgressManager::ReportNewCrownIndex(2);
+    server.Answer("get_username_by_id.php", "[name]ann[/name][crown]1[/crown]");
+    server.Answer("change_username.php", "");
+    server.Answer("set_crown_on_user.php", "");
+    Manager().PerformLocalUserInfoConsistencyCheck();
+    ASSERT_TRUE(RunUntil([&] { return server.Count("set_crown_on_user.php") == 1; }));
+    ASSERT_TRUE(Settle());
+    const std::vector<SeenRequest> renamed = server.Seen("change_username.php");
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].form, (std::map<std::string, std::string>{{"userid", "7"},
+                                                                   {"username", "ann"},
+                                                                   {"newusername", "anna"},
+                                                                   {"receipt", LocalUserData::LocalUserIdentifier()}}));
+    EXPECT_EQ(server.Seen("set_crown_on_user.php")[0].form.at("crown"), "2");
+
+    // In step: nothing is sent; a crown won now is sent at once.
+    server.Answer("get_username_by_id.php", "[name]anna[/name][crown]2[/crown]");
+    game->RunSeconds(1);
+    Manager().PerformLocalUserInfoConsistencyCheck();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("change_username.php"), 1u);
+    EXPECT_EQ(server.Count("set_crown_on_user.php"), 1u);
+    Manager().OnUpdatedCrownStatus();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("set_crown_on_user.php"), 2u);
+}
+
 TEST(SyncManagerParsing, FriendStatusesAndInventionListsSkipWhatTheyCannotRead) {
     using Status = DatabaseConsistencyManager::FriendStatus;
     EXPECT_EQ(DatabaseConsistencyManager::ParseFriendStatusString(
