@@ -231,6 +231,28 @@ TEST_F(SyncManagerTest, TheServerLearnsThePlayersNameAndCrown) {
     EXPECT_EQ(server.Count("set_crown_on_user.php"), 2u);
 }
 
+TEST_F(SyncManagerTest, NewsletterAddressesStayUntilTheServerHasThem) {
+    server.Answer("add_to_mail_list.php", [](const SeenRequest& request) {
+        // "0": the list has the address already, which is as good as added.
+        return ScriptedReply{200,
+                             request.form.at("address") == "ann@example.org" ? "[error]0[/error]" : "[error]5[/error]"};
+    });
+    Manager().RegisterEmail("ann@example.org");
+    Manager().RegisterEmail("ann@example.org"); // listed already: no second request
+    Manager().RegisterEmail("bob@example.org");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("add_to_mail_list.php"), 2u);
+    EXPECT_EQ(Manager().emailAddresses, std::vector<std::string>{"bob@example.org"});
+
+    Shutdown();
+    SetUp();
+    server.Answer("add_to_mail_list.php", "");
+    EXPECT_EQ(Manager().emailAddresses, std::vector<std::string>{"bob@example.org"});
+    Manager().RetryFailedEmailRegistrations();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Manager().emailAddresses.empty());
+}
+
 TEST(SyncManagerParsing, FriendStatusesAndInventionListsSkipWhatTheyCannotRead) {
     using Status = DatabaseConsistencyManager::FriendStatus;
     EXPECT_EQ(DatabaseConsistencyManager::ParseFriendStatusString(
