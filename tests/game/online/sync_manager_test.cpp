@@ -253,6 +253,25 @@ TEST_F(SyncManagerTest, NewsletterAddressesStayUntilTheServerHasThem) {
     EXPECT_TRUE(Manager().emailAddresses.empty());
 }
 
+TEST_F(SyncManagerTest, ARebuildStartsOverFromTheSlotsThatAreHere) {
+    WriteSlot(1, "one");
+    game->files().Write("2.txt", "a text without its picture");
+    DatabaseConsistencyManager& manager = Manager();
+    manager.OnSavedInvention(7);
+    manager.OnStartDownloadFriendInvention(8, 3, 4, {});
+    manager.ReportInventionPlayed(8, 3);
+    manager.SetMyFriendStatus(9, 0);
+    manager.ClearAndRebuild();
+    EXPECT_EQ(manager.localUserUploadStatus, (std::map<int, LocalUserInventionUploadState>{{1, {}}}));
+    EXPECT_TRUE(manager.friendsDownloadStatus.empty());
+    EXPECT_FALSE(manager.HasInventionBeenPlayedBefore(8, 3));
+    EXPECT_EQ(manager.CurrentlySettingFriendStatus(9), 0);
+    Shutdown();
+    SetUp();
+    EXPECT_EQ(Manager().localUserUploadStatus, (std::map<int, LocalUserInventionUploadState>{{1, {}}}));
+    EXPECT_TRUE(Manager().inventionVersionNrs.empty());
+}
+
 TEST(SyncManagerParsing, FriendStatusesAndInventionListsSkipWhatTheyCannotRead) {
     using Status = DatabaseConsistencyManager::FriendStatus;
     EXPECT_EQ(DatabaseConsistencyManager::ParseFriendStatusString(
