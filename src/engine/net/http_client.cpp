@@ -80,6 +80,13 @@ HttpClient::RequestId HttpClient::Get(std::string_view address, const Object* ow
     return Start(std::move(request), address, owner, std::move(done));
 }
 
+HttpClient::RequestId HttpClient::Connect(std::string_view address, const Object* owner, Callback done) {
+    auto request = std::make_unique<Request>();
+    request->easy = curl_easy_init();
+    if (request->easy) curl_easy_setopt(request->easy, CURLOPT_CONNECT_ONLY, 1L);
+    return Start(std::move(request), address, owner, std::move(done));
+}
+
 HttpClient::RequestId HttpClient::Post(std::string_view address, const HttpForm& form, const Object* owner,
                                        Callback done) {
     auto request = std::make_unique<Request>();

@@ -56,6 +56,11 @@ public:
     RequestId PostFile(std::string_view address, const HttpForm& fields, HttpFile file, const Object* owner,
                        Callback done);
 
+    /// Opens a connection to the address's host and port (with the TLS handshake, for https) and closes
+    /// it again, sending no request: the answer is `ok` when the host could be reached. A ping for
+    /// platforms where the game may not send raw network packets.
+    RequestId Connect(std::string_view address, const Object* owner, Callback done);
+
     /// Stops a request; its callback never runs. False when it had already answered or was never made.
     bool Cancel(RequestId id);
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/md5.h"
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_response.h"
 #include "engine/net/url.h"
@@ -50,6 +51,10 @@ void NetworkingPHPSQL::Awake() {
     const engine::PlatformSettings& settings = engine::Engine::Current().settings();
     secretKey = settings.Key().empty() ? std::string(DEFAULT_REQUEST_KEY) : settings.Key();
     getServerDns = settings.ServerAddress();
+    // Back from a pause the game may be on another network: ask again where the server is.
+    engine::Engine::Current().input().applicationPaused.Subscribe(this, [this](bool paused) {
+        if (!paused) GetServerDns();
+    });
 }
 
 void NetworkingPHPSQL::OnDestroy() {

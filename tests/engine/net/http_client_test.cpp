@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <httplib.h>
 
 #include <chrono>
@@ -132,6 +134,18 @@ TEST_F(HttpClientTest, PlainHttpIsSpokenOnlyToThisMachine) {
     EXPECT_EQ(replies[0].Text(), "hello");
     EXPECT_FALSE(replies[1].ok);
     EXPECT_EQ(replies[1].Text(), "");
+}
+
+TEST_F(HttpClientTest, ConnectTellsWhetherTheHostCanBeReached) {
+    http.Connect(Address("/never-asked"), nullptr, Into(replies));
+    http.Connect("http://127.0.0.1:1/", nullptr, Into(replies));
+    Settle();
+    ASSERT_EQ(replies.size(), 2u);
+    std::sort(replies.begin(), replies.end(), [](const auto& a, const auto& b) { return a.ok > b.ok; });
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].body, "");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_NE(replies[1].error, "");
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailure) {

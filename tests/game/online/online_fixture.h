@@ -3,6 +3,7 @@
 // what the test says, as late as the test says, and every request is written down.
 
 #include "engine/engine.h"
+#include "engine/input/scripted_input_source.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/environment.h"
 #include "engine/platform/virtual_clock.h"
@@ -156,6 +157,9 @@ protected:
         options.environment = engine::Environment::Fixed(
             {{"COGWRIGHTS_SERVER", server.DiscoveryAddress()}, {"COGWRIGHTS_KEY", std::string(KEY)}});
         options.clock = clock = std::make_shared<engine::VirtualClock>();
+        auto scripted = std::make_unique<engine::ScriptedInputSource>();
+        input = scripted.get();
+        options.input = std::move(scripted);
         game = std::make_unique<engine::Engine>(std::move(options));
         ProgressManager::Init();
     }
@@ -193,6 +197,7 @@ protected:
     ScriptedServer server;
     testing_support::TempAssets data;
     std::shared_ptr<engine::VirtualClock> clock;
+    engine::ScriptedInputSource* input = nullptr;
     std::unique_ptr<engine::Engine> game;
 };
 

@@ -202,6 +202,76 @@ TEST_F(SyncManagerTest, WishesAreSentUntilTheServerHoldsThem) {
     EXPECT_EQ(Manager().setFriendStatuses, (std::map<int, int>{{10, 3}}));
 }
 
+TEST_F(SyncManagerTest, TheServerLearnsThePlayersNameAndCrown) {
+    Register(7, "anna");
+    ProgressManager::ReportNewCrownIndex(2);
+    server.Answer("get_username_by_id.php", "[name]ann[/name][crown]1[/crown]");
+    server.Answer("change_username.php", "");
+    server.Answer("set_crown_on_user.php", "");
+    Manager().PerformLocalUserInfoConsistencyCheck();
+    ASSERT_TRUE(RunUntil([&] { return server.Count("set_crown_on_user.php") == 1; }));
+    ASSERT_TRUE(Settle());
+    const std::vector<SeenRequest> renamed = server.Seen("change_username.php");
+    ASSERT_EQ(renamed.size(), 1u);
+    EXPECT_EQ(renamed[0].form, (std::map<std::string, std::string>{{"userid", "7"},
+                                                                   {"username", "ann"},
+                                                                   {"newusername", "anna"},
+                                                                   {"receipt", LocalUserData::LocalUserIdentifier()}}));
+    EXPECT_EQ(server.Seen("set_crown_on_user.php")[0].form.at("crown"), "2");
+
+    // In step: nothing is sent; a crown won now is sent at once.
+    server.Answer("get_username_by_id.php", "[name]anna[/name][crown]2[/crown]");
+    game->RunSeconds(1);
+    Manager().PerformLocalUserInfoConsistencyCheck();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("change_username.php"), 1u);
+    EXPECT_EQ(server.Count("set_crown_on_user.php"), 1u);
+    Manager().OnUpdatedCrownStatus();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("set_crown_on_user.php"), 2u);
+}
+
+TEST_F(SyncManagerTest, NewsletterAddressesStayUntilTheServerHasThem) {
+    server.Answer("add_to_mail_list.php", [](const SeenRequest& request) {
+        // "0": the list has the address already, which is as good as added.
+        return ScriptedReply{200,
+                             request.form.at("address") == "ann@example.org" ? "[error]0[/error]" : "[error]5[/error]"};
+    });
+    Manager().RegisterEmail("ann@example.org");
+    Manager().RegisterEmail("ann@example.org"); // listed already: no second request
+    Manager().RegisterEmail("bob@example.org");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server.Count("add_to_mail_list.php"), 2u);
+    EXPECT_EQ(Manager().emailAddresses, std::vector<std::string>{"bob@example.org"});
+
+    Shutdown();
+    SetUp();
+    server.Answer("add_to_mail_list.php", "");
+    EXPECT_EQ(Manager().emailAddresses, std::vector<std::string>{"bob@example.org"});
+    Manager().RetryFailedEmailRegistrations();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Manager().emailAddresses.empty());
+}
+
+TEST_F(SyncManagerTest, ARebuildStartsOverFromTheSlotsThatAreHere) {
+    WriteSlot(1, "one");
+    game->files().Write("2.txt", "a text without its picture");
+    DatabaseConsistencyManager& manager = Manager();
+    manager.OnSavedInvention(7);
+    manager.OnStartDownloadFriendInvention(8, 3, 4, {});
+    manager.ReportInventionPlayed(8, 3);
+    manager.SetMyFriendStatus(9, 0);
+    manager.ClearAndRebuild();
+    EXPECT_EQ(manager.localUserUploadStatus, (std::map<int, LocalUserInventionUploadState>{{1, {}}}));
+    EXPECT_TRUE(manager.friendsDownloadStatus.empty());
+    EXPECT_FALSE(manager.HasInventionBeenPlayedBefore(8, 3));
+    EXPECT_EQ(manager.CurrentlySettingFriendStatus(9), 0);
+    Shutdown();
+    SetUp();
+    EXPECT_EQ(Manager().localUserUploadStatus, (std::map<int, LocalUserInventionUploadState>{{1, {}}}));
+    EXPECT_TRUE(Manager().inventionVersionNrs.empty());
+}
+
 TEST(SyncManagerParsing, FriendStatusesAndInventionListsSkipWhatTheyCannotRead) {
     using Status = DatabaseConsistencyManager::FriendStatus;
     EXPECT_EQ(DatabaseConsistencyManager::ParseFriendStatusString(

@@ -236,9 +236,16 @@ TEST_F(WebClientTest, DiscoveryKeepsOnlyWebAddresses) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(NetworkingPHPSQL::ServerDns(), server.Address());
     EXPECT_EQ(NetworkingPHPSQL::BucketName(), server.Address());
-    const std::vector<SeenRequest> asked = server.Seen("get_server_dns.php");
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked[0].form.at("usedevservers"), "0");
+    const std::vector<SeenRequest> discoveries = server.Seen("get_server_dns.php");
+    ASSERT_FALSE(discoveries.empty());
+    EXPECT_EQ(discoveries[0].form.at("usedevservers"), "0");
+
+    // Back from a pause, it asks again.
+    const size_t asked = server.Count("get_server_dns.php");
+    input->Focus(false);
+    game->RunFrame();
+    input->Focus(true);
+    ASSERT_TRUE(RunUntil([&] { return server.Count("get_server_dns.php") == asked + 1; }));
 
     for (const std::string bad : {"file:///etc", "ftp://x", "https://a.test/?x=", "https://a.test/"}) {
         server.Answer("get_server_dns.php", "[serverdns]" + bad + "[/serverdns]");
