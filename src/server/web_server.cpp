@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
 #include <charconv>
 #include <ctime>
@@ -139,6 +140,14 @@ WebServer::WebServer(Store& store, ServerOptions options) : _store(store), _opti
     else
         _http = std::make_unique<httplib::Server>();
     _http->set_payload_max_length(MAX_BODY);
+    _http->set_tcp_nodelay(true); // replies are small; waiting to fill a packet only adds delay
+    // Our own socket options: the address may be reused after a restart, but no second server can share
+    // the port. The socket is kept to widen its queue of waiting connections once it listens.
+    _http->set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _listeningSocket = socket;
+    });
     AddRoutes();
 }
 
@@ -152,6 +161,9 @@ int WebServer::Bind() {
     const int port = _options.port == 0 ? _http->bind_to_any_port(_options.host)
                                         : (_http->bind_to_port(_options.host, _options.port) ? _options.port : -1);
     if (port < 0) return -1;
+    // The HTTP library listens with a queue of 5; a burst of polls beyond that has its connections
+    // dropped and retried a second later. Listening again on the same socket only widens the queue.
+    if (_listeningSocket >= 0) ::listen(_listeningSocket, SOMAXCONN);
     _publicUrl = _options.publicUrl;
     if (_publicUrl.empty()) {
         const std::string host =
