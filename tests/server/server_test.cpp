@@ -353,3 +353,26 @@ TEST(ServerKeyTest, RequestsSignedWithAnotherKeyAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ServerPortTest, ASecondServerCannotTakeAPortInUse) {
+    // `./play` joins a server that already listens; two sharing a port would split the players between them.
+    GameServer first;
+    const std::string binary =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cogwrights-server").string();
+    const std::string folder = (first.DataFolder() / "second").string();
+    const std::string port = std::to_string(first.Port());
+    std::vector<std::string> arguments = {binary, "--data", folder, "--port", port};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Body(first.Post("is_servers_alive", {{"hokuspokus", "ANN"}})), "WORKING");
+}
+
+} // namespace
