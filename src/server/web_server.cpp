@@ -8,6 +8,7 @@
 #include <openssl/crypto.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <fstream>
@@ -40,6 +41,7 @@ constexpr int MAX_CROWN = 99;
 constexpr int MAX_VERSION = 1000000;
 constexpr std::int64_t MAX_ID = 2147483647; // ids travel as 32-bit numbers
 constexpr auto UPLOAD_TOKEN_LIFE = std::chrono::hours(1);
+constexpr std::size_t MAX_UPLOAD_TOKENS = 10000; // live upload addresses; the oldest goes first
 constexpr std::uintmax_t MAX_ANNOUNCEMENT = 4 * 1024 * 1024;
 
 /// A request that breaks the protocol; answered with BAD_FIELD.
@@ -423,6 +425,9 @@ std::string WebServer::NewUploadToken() {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(_tokensMutex);
     std::erase_if(_uploadTokens, [&](const auto& entry) { return entry.second < now; });
+    if (_uploadTokens.size() >= MAX_UPLOAD_TOKENS)
+        _uploadTokens.erase(std::min_element(_uploadTokens.begin(), _uploadTokens.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; }));
     _uploadTokens[token] = now + UPLOAD_TOKEN_LIFE;
     return token;
 }
