@@ -60,6 +60,7 @@ int RunBenchmark(const ServerOptions& given) {
             senders.emplace_back([&, s] {
                 std::mt19937 pick(static_cast<unsigned>(s));
                 httplib::Client client("127.0.0.1", port);
+                client.set_tcp_nodelay(true); // as the game's HTTP client does
                 // Senders are staggered, so the polls arrive evenly rather than in bursts.
                 const auto offset = interval * (static_cast<double>(s) / SENDERS);
                 for (int i = 0; i < perSender; ++i) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
             sigwait(&signals, &signal);
             web.Stop();
         });
-        waiter.detach();
         // The first line of standard output says where the server is, for scripts and tests.
         std::cout << "listening " << web.PublicUrl() << " port " << port << std::endl;
         web.Listen();
+        // Whatever ended the listening, the waiter ends before the server it stops is gone.
+        kill(getpid(), SIGTERM);
+        waiter.join();
     } catch (const std::exception& failure) {
         std::cerr << "cogwrights-server: " << failure.what() << "\n";
         return 1;

@@ -6,7 +6,9 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <fstream>
@@ -39,6 +41,7 @@ constexpr int MAX_CROWN = 99;
 constexpr int MAX_VERSION = 1000000;
 constexpr std::int64_t MAX_ID = 2147483647; // ids travel as 32-bit numbers
 constexpr auto UPLOAD_TOKEN_LIFE = std::chrono::hours(1);
+constexpr std::size_t MAX_UPLOAD_TOKENS = 10000; // live upload addresses; the oldest goes first
 constexpr std::uintmax_t MAX_ANNOUNCEMENT = 4 * 1024 * 1024;
 
 /// A request that breaks the protocol; answered with BAD_FIELD.
@@ -139,6 +142,14 @@ WebServer::WebServer(Store& store, ServerOptions options) : _store(store), _opti
     else
         _http = std::make_unique<httplib::Server>();
     _http->set_payload_max_length(MAX_BODY);
+    _http->set_tcp_nodelay(true); // replies are small; waiting to fill a packet only adds delay
+    // Our own socket options: the address may be reused after a restart, but no second server can share
+    // the port. The socket is kept to widen its queue of waiting connections once it listens.
+    _http->set_socket_options([this](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        _listeningSocket = socket;
+    });
     AddRoutes();
 }
 
@@ -152,6 +163,9 @@ int WebServer::Bind() {
     const int port = _options.port == 0 ? _http->bind_to_any_port(_options.host)
                                         : (_http->bind_to_port(_options.host, _options.port) ? _options.port : -1);
     if (port < 0) return -1;
+    // The HTTP library listens with a queue of 5; a burst of polls beyond that has its connections
+    // dropped and retried a second later. Listening again on the same socket only widens the queue.
+    if (_listeningSocket >= 0) ::listen(_listeningSocket, SOMAXCONN);
     _publicUrl = _options.publicUrl;
     if (_publicUrl.empty()) {
         const std::string host =
@@ -411,6 +425,9 @@ std::string WebServer::NewUploadToken() {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(_tokensMutex);
     std::erase_if(_uploadTokens, [&](const auto& entry) { return entry.second < now; });
+    if (_uploadTokens.size() >= MAX_UPLOAD_TOKENS)
+        _uploadTokens.erase(std::min_element(_uploadTokens.begin(), _uploadTokens.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; }));
     _uploadTokens[token] = now + UPLOAD_TOKEN_LIFE;
     return token;
 }

@@ -52,6 +52,7 @@ private:
     ServerOptions _options;
     std::unique_ptr<httplib::Server> _http;
     std::string _publicUrl;
+    int _listeningSocket = -1;
     std::mutex _tokensMutex;
     std::unordered_map<std::string, std::chrono::steady_clock::time_point> _uploadTokens;
 };

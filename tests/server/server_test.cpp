@@ -4,6 +4,9 @@
 #include "support/game_server.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <filesystem>
 #include <fstream>
@@ -350,6 +353,77 @@ TEST(ServerKeyTest, RequestsSignedWithAnotherKeyAreRefused) {
     EXPECT_EQ(Body(server.Client().Post(GameServer::ScriptPath("get_user_by_name") + "?hash=" + hash,
                                         httplib::Params{{"name", "ANN"}})),
               "[error]4[/error]");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ServerPortTest, ASecondServerCannotTakeAPortInUse) {
+    // `./play` joins a server that already listens; two sharing a port would split the players between them.
+    GameServer first;
+    const std::string binary =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cogwrights-server").string();
+    const std::string folder = (first.DataFolder() / "second").string();
+    const std::string port = std::to_string(first.Port());
+    std::vector<std::string> arguments = {binary, "--data", folder, "--port", port};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_EQ(Body(first.Post("is_servers_alive", {{"hokuspokus", "ANN"}})), "WORKING");
+}
+
+} // namespace
+
+namespace {
+
+/// Writes a self-signed certificate for 127.0.0.1 and its key into `folder`.
+void WriteCertificate(const std::filesystem::path& folder) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    std::filesystem::create_directories(folder);
+    FILE* keyFile = std::fopen((folder / "key.pem").c_str(), "w");
+    PEM_write_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(keyFile);
+    FILE* certificateFile = std::fopen((folder / "certificate.pem").c_str(), "w");
+    PEM_write_X509(certificateFile, certificate);
+    std::fclose(certificateFile);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+TEST(ServerHttpsTest, WithACertificateTheServerSpeaksHttpsAndSaysSo) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cogwrights-certificate-" + std::to_string(getpid()));
+    WriteCertificate(folder);
+    {
+        GameServer server(GameServer::DEFAULT_KEY,
+                          {"--cert", (folder / "certificate.pem").string(), "--key", (folder / "key.pem").string()});
+        ASSERT_EQ(server.ServerDns(), "https://127.0.0.1:" + std::to_string(server.Port()));
+        httplib::SSLClient client("127.0.0.1", server.Port());
+        client.set_ca_cert_path((folder / "certificate.pem").c_str());
+        client.enable_server_certificate_verification(true);
+        EXPECT_EQ(Body(client.Get(GameServer::ScriptPath("get_server_dns"))),
+                  "[serverdns]" + server.ServerDns() + "[/serverdns][bucketname]" + server.ServerDns() +
+                      "/cogwrights/bucket[/bucketname]");
+        EXPECT_EQ(Body(server.Client().Get(GameServer::ScriptPath("get_server_dns"))), "no reply")
+            << "no plain http beside it";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,9 @@ public:
     /// The request key that the game uses by default.
     static constexpr const char* DEFAULT_KEY = "brass";
 
-    explicit GameServer(std::string requestKey = DEFAULT_KEY) : _key(std::move(requestKey)) {
+    /// `extraArguments` go on the server's command line (such as "--cert", FILE, "--key", FILE).
+    explicit GameServer(std::string requestKey = DEFAULT_KEY, std::vector<std::string> extraArguments = {})
+        : _key(std::move(requestKey)), _extraArguments(std::move(extraArguments)) {
         std::random_device seed;
         _folder = std::filesystem::temp_directory_path() / ("cogwrights-server-" + std::to_string(seed()));
         Start(0);
@@ -52,8 +55,8 @@ public:
 
     int Port() const { return _port; }
     const std::string& Key() const { return _key; }
-    /// "http://127.0.0.1:PORT": what discovery answers as the server address.
-    std::string ServerDns() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    /// "http://127.0.0.1:PORT" (https with a certificate): what discovery answers as the server address.
+    const std::string& ServerDns() const { return _url; }
     /// The discovery script's address, as COGWRIGHTS_SERVER gives it to the game.
     std::string DiscoveryUrl() const { return ServerDns() + "/cogwrights/inventions/get_server_dns.php"; }
     /// The server's data folder (the announcement picture goes here).
@@ -91,6 +94,7 @@ private:
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "cogwrights-server").string();
         std::vector<std::string> arguments = {
             binary, "--data", DataFolder().string(), "--port", std::to_string(port), "--request-key", _key};
+        arguments.insert(arguments.end(), _extraArguments.begin(), _extraArguments.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -119,6 +123,7 @@ private:
             throw std::runtime_error("the server did not start: " + line);
         }
         _port = std::stoi(line.substr(at + 6));
+        _url = line.substr(std::string_view("listening ").size(), at - std::string_view("listening ").size());
     }
     void Stop(int signal) {
         if (_pid <= 0) return;
@@ -131,7 +136,9 @@ private:
     }
 
     std::string _key;
+    std::vector<std::string> _extraArguments;
     std::filesystem::path _folder;
+    std::string _url;
     pid_t _pid = -1;
     int _output = -1;
     int _port = 0;
