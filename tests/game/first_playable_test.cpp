@@ -143,6 +143,11 @@ TEST_F(FirstPlayableTest, FromTheLogoToAWonLevelAndBackToTheQuitQuestion) {
     InventionMenu* tray = InventionMenu::instance;
     ASSERT_NE(tray, nullptr);
     engine->RunSeconds(1);
+    // The chapter's hero is introduced first; a tap sends it away and the level's own opening begins.
+    ASSERT_TRUE(InventionController::cogwrightIntroduction);
+    Click(OnScreen({0, 6, 0}));
+    engine->RunSeconds(0.7);
+    EXPECT_FALSE(InventionController::cogwrightIntroduction);
     Click(OnScreen({0, 6, 0})); // a touch in the sky closes the opening bubbles
     Click("StartStopButton");
     ASSERT_TRUE(InventionController::isInventionRunning);

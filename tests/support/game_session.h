@@ -39,6 +39,13 @@ inline engine::SceneObject* MakeAppRoot() {
     return root;
 }
 
+/// Marks every chapter's hero as introduced, so that a chapter's first level opens without the hero's
+/// introduction: for tests of those levels that are about something else. Needs a running engine.
+inline void HeroesAlreadyIntroduced() {
+    game::ProgressManager::Init();
+    for (int chapter = 1; chapter <= 8; ++chapter) game::ProgressManager::ReportHeroIntroduced(chapter);
+}
+
 /// Forgets what the game keeps beyond its engine: the run flag, the scene flow, the progress store, the
 /// chapter catalogue, the texts' strip, the grab ids and the edition.
 inline void ForgetGame() {

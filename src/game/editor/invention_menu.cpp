@@ -911,7 +911,8 @@ void InventionMenu::OnBeganTouch(const GenericTouch& touch, int fingerId) {
         engine::Log::Warn("Function menu instance is null!");
         return;
     }
-    if (InventionFunctionMenu::IsOpen() || PopupWindow::WindowIsOpen()) return;
+    if (InventionFunctionMenu::IsOpen() || InventionController::cogwrightIntroduction || PopupWindow::WindowIsOpen())
+        return;
     DoBeganTouch(touch, fingerId);
 }
 

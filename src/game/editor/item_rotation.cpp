@@ -251,7 +251,8 @@ void ItemRotation::OnTouchEvent(const std::vector<GenericTouch>& touches) {
 }
 
 void ItemRotation::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (InventionFunctionMenu::IsOpen() || TutorialPopup::IsOpen() || MessagePopup::IsOpen()) {
+    if (InventionFunctionMenu::IsOpen() || InventionController::cogwrightIntroduction || TutorialPopup::IsOpen() ||
+        MessagePopup::IsOpen()) {
         Deactivate();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
@@ -17,6 +18,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/cogwright_introduction.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
@@ -195,6 +197,19 @@ void InventionController::Start() {
     StartInventionIntro();
 }
 
+void InventionController::Update() {
+    if (engine::Input::MouseButtonDown(0) && initialIntroSequenceIsDone && runAdditionalIntroSequence)
+        ShowAdditionalInventionIntroOnClick();
+}
+
+void InventionController::ShowAdditionalInventionIntroOnClick() {
+    if (!initialIntroSequenceIsDone || !runAdditionalIntroSequence) return;
+    if (SceneTransitionManager::Instance().GetLevelName() == FIRST_TUTORIAL_LEVEL)
+        GameEventManager::ThrowCompletedTutorialStepEvent(0);
+    if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
+    runAdditionalIntroSequence = false;
+}
+
 void InventionController::LoadItemsDependingOnScene() {
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
     const std::string slot = flow.GetCustomLevelName();
@@ -248,10 +263,14 @@ CameraController* InventionController::GetCameraController() {
 void InventionController::StartInventionIntro() {
     if (initialIntroSequenceIsDone) return;
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
-    if (flow.CurrentState() == GameState::Level && flow.GetLevelName() == FIRST_TUTORIAL_LEVEL)
-        GameEventManager::ThrowCompletedTutorialStepEvent(0);
-    // The tray is built before this runs, so the level's parts are loaded; their links come back now.
-    if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
+    if (CogwrightIntroduction::ShowIfFirstLevel()) {
+        runAdditionalIntroSequence = true;
+    } else {
+        if (flow.CurrentState() == GameState::Level && flow.GetLevelName() == FIRST_TUTORIAL_LEVEL)
+            GameEventManager::ThrowCompletedTutorialStepEvent(0);
+        // The tray is built before this runs, so the level's parts are loaded; their links come back now.
+        if (InventionMenu* tray = InventionMenu::instance) tray->StartPossibleConsequenceBubbleIntro(&InventionParts());
+    }
     // The two story levels that first ask for a belt and a rope say how to fasten one.
     if (flow.CurrentState() == GameState::Level) {
         if (flow.GetLevelName() == ProgressManager::levelWithBeltHInt && ProgressManager::ShowBeltHintLevel())

@@ -108,6 +108,8 @@ public:
     static inline bool initialIntroSequenceIsDone = false;
     /// The introduction waits for the first press after the hero introduction.
     static inline bool runAdditionalIntroSequence = false;
+    /// The hero introduction while it is open; the tray and the rotation ring ignore touches meanwhile.
+    static inline engine::Ref<engine::SceneObject> cogwrightIntroduction;
 
     /// Loads the scene's parts as the game state says: a story level's text as fixed level objects, an
     /// invention's slot as movable parts to edit or as fixed ones to play. The tray calls it once it starts.
@@ -118,12 +120,16 @@ public:
     /// The level camera's controller, looked up again in each scene.
     static CameraController* GetCameraController();
 
-    /// The introduction of a scene: it runs once per scene load.
+    /// The introduction of a scene: it runs once per scene load. When the chapter's hero is introduced
+    /// first, the rest of it waits for the player's first press.
     static void StartInventionIntro();
+    /// The rest of the introduction, on the first press after the hero introduction opened.
+    static void ShowAdditionalInventionIntroOnClick();
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     /// Step 0 starts the first-chapter-level tutorial when none runs.

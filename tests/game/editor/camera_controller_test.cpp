@@ -22,6 +22,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ protected:
     }
     /// Opens a level of a chapter as the map does, in the "Level" scene.
     void OpenLevel(int chapter, int level, engine::Rect viewport = {0, 0, 1, 1}) {
+        testing_support::HeroesAlreadyIntroduced();
         Arrive([&] { SceneTransitionManager::Instance().GoToLevel(chapter, level); }, viewport);
     }
     /// Opens a player's invention, written as `text` in slot 1, in the workshop scene.

@@ -38,6 +38,7 @@ protected:
         engine = testing_support::GameEngine(temp, pointer);
         ASSERT_NE(testing_support::MakeAppRoot(), nullptr);
         engine->RunFrames(2);
+        testing_support::HeroesAlreadyIntroduced();
     }
     void TearDown() override {
         engine.reset();

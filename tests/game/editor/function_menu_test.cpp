@@ -94,6 +94,7 @@ protected:
         _engine = std::make_unique<engine::Engine>(std::move(options));
         ASSERT_NE(testing_support::MakeAppRoot(), nullptr);
         SceneTransitionManager::ComeAlive();
+        testing_support::HeroesAlreadyIntroduced();
     }
     /// Goes to `scene` in `state` the way the game does and waits until everything in it has started.
     void Go(const std::string& scene, GameState state, const std::string& slot = SLOT) {

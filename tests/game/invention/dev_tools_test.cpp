@@ -51,6 +51,7 @@ protected:
         options.environment = engine::Environment::Fixed(settings);
         engine = std::make_unique<engine::Engine>(std::move(options));
         SceneTransitionManager::Instance().SetCustomLevelName("3");
+        testing_support::HeroesAlreadyIntroduced();
         SceneTransitionManager::Instance().GoToLevel(1, 1);
         engine->RunSeconds(1.5);
         ASSERT_EQ(engine::Scenes::ActiveName(), "Level");

@@ -21,6 +21,7 @@
 #include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
 #include "menu_scene_fixture.h"
+#include "support/game_session.h"
 
 namespace game::testing {
 namespace {
@@ -41,6 +42,7 @@ protected:
         ASSERT_FALSE(Flow().IsTransitioning());
     }
     void PlayLevel(int chapter, int level) {
+        testing_support::HeroesAlreadyIntroduced();
         Flow().GoToLevel(chapter, level);
         Arrive();
         ASSERT_EQ(Flow().GetLoadedLevelName(), MapDatabase::LevelName(chapter, level));

@@ -43,6 +43,7 @@ protected:
         engine = testing_support::GameEngine(temp, pointer);
         ASSERT_NE(testing_support::MakeAppRoot(), nullptr);
         engine->RunFrames(2);
+        testing_support::HeroesAlreadyIntroduced();
     }
     void Shutdown() {
         engine.reset();
