@@ -557,6 +557,7 @@ void InventionPart::ResetRigidBodiesToOriginalTransforms() {
 }
 
 void InventionPart::ResetTeleportation() {
+    lastUsedTeleportationPortal = nullptr;
     if (!_isTeleporting) return;
     _isTeleporting = false;
     SetCollidersEnabled(true);

@@ -41,6 +41,7 @@ class InventionPartCapabilities;
 class ItemFlipper;
 class ItemRotation;
 class ObjectToSameKindOfObjectSnap;
+class Portal;
 struct GenericTouch;
 
 class InventionPart : public engine::Component {
@@ -94,6 +95,8 @@ public:
     engine::Vec3 lastSnappedPosition{-3.4028235e38};
     /// Grabbing hid the bubble of this part's fixed consequence, so its release does not reopen it.
     bool interiorHideConsequenceBubble = false;
+    /// The portal this part last went into, while it is on its way through; none otherwise.
+    engine::Ref<Portal> lastUsedTeleportationPortal;
 
     /// Runs once, when first enabled; the loader also calls it before it applies saved values.
     void Initialize();

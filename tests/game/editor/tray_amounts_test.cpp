@@ -79,6 +79,7 @@ TEST_F(Workshop, ATabPerCategoryThenTheInventoryAndOnlyPartsWithIconsInTheRows) 
                                               "CampFire",      "Candle",
                                               "CandleLit",     "IceBlock",
                                               "CookooClock",   "Cushion",
+                                              "Rocket",        "RacingCar",
                                               "Detonator"};
     EXPECT_EQ(tray->ActiveTab()->menuIconNames, offered);
     EXPECT_EQ(tray->AmountOf(PLANK), 10);

@@ -61,6 +61,15 @@ const ShippedPart SHIPPED[] = {
     {"Candle", 0, false},
     {"CandleLit", 0, false},
     {"IceBlock", 22.5, false},
+    {"Rocket", 0, false},
+    {"ConsequenceHorseFireworks", 0, false},
+    {"Penguin", 0, false},
+    {"ConsequenceCage", 0, false},
+    {"ConsequenceTransparentBig", 0, false},
+    {"ConsequenceMonster", 0, false},
+    {"RacingCar", 0, false},
+    {"RaceGoal", 0, false},
+    {"BasketCase", 0, false},
 };
 
 /// A rope and the tray's coil it is drawn with exist only between two parts: the rope tests run them.
