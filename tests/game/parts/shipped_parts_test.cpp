@@ -56,6 +56,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroWind", 0, true},
     {"HeroSuction", 0, false},
     {"HeroMagnet", 0, true},
+    {"HeroTeleport", 0, true},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
     {"Candle", 0, false},
