@@ -110,6 +110,13 @@ inline double MoveTowards(double current, double target, double maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
+/// Moves the point `current` along the straight line toward `target` by at most `maxDistance`.
+inline Vec3 MoveTowards(const Vec3& current, const Vec3& target, double maxDistance) {
+    const Vec3 toTarget = target - current;
+    const double distance = glm::length(toTarget);
+    if (distance <= maxDistance || distance == 0) return target;
+    return current + toTarget * (maxDistance / distance);
+}
 /// Rounds half to even, in single precision, as stored values are rounded.
 float RoundHalfEven(float x);
 

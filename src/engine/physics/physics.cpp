@@ -57,6 +57,11 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, double radius, do
     return Cast(ray, radius, maxDistance, layerMask, includeTriggers, false);
 }
 
+bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) {
+    auto* system = PhysicsSystem::Current();
+    return system && system->IsIgnoringCollision(a, b);
+}
+
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (auto* system = PhysicsSystem::Current()) system->IgnoreCollision(a, b, ignore);
 }

@@ -43,6 +43,8 @@ public:
 
     /// Switches contacts between two colliders off or on, at once; it lasts while both exist, across runs.
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    /// Whether contacts between the two are switched off.
+    static bool IsIgnoringCollision(const Collider& a, const Collider& b);
     /// Whether two layers meet, as the layer table says.
     static bool LayersCollide(int a, int b);
 };

@@ -11,6 +11,8 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -153,6 +155,14 @@ void PhysicsSystem::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore) _ignored.emplace_back(&a, &b);
     Sync();
     _world->IgnoreCollision(a._id, b._id, ignore);
+}
+
+bool PhysicsSystem::IsIgnoringCollision(const Collider& a, const Collider& b) const {
+    return std::any_of(_ignored.begin(), _ignored.end(), [&](const auto& pair) {
+        const Collider* x = pair.first.Get();
+        const Collider* y = pair.second.Get();
+        return (x == &a && y == &b) || (x == &b && y == &a);
+    });
 }
 
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const { return Unpack<Collider>(_world->UserData(id)); }

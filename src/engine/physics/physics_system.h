@@ -54,6 +54,7 @@ public:
     void Forget(Joint& joint);
     /// Contacts between two colliders off or on; kept while both live, across rebuilds.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+    bool IsIgnoringCollision(const Collider& a, const Collider& b) const;
     Collider* ColliderOf(ColliderId id) const;
     Rigidbody* BodyOf(BodyId id) const;
 

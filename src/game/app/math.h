@@ -1,5 +1,5 @@
 #pragma once
-/// Rounding as the game shows and stores numbers.
+/// Rounding and comparing numbers as the game shows, stores and tests them.
 
 #include "engine/core/math.h"
 
@@ -12,6 +12,9 @@ public:
     static float RoundToDecimals(float value, int decimals);
     /// Each component rounded the same way.
     static engine::Vec3 RoundToDecimals(const engine::Vec3& value, int decimals);
+    /// The two are the same as far as a float can tell: they differ by less than a millionth of the larger,
+    /// or by less than 8 of the smallest float above 0 (so only 0 itself is approximately 0).
+    static bool Approximately(float a, float b);
 };
 
 } // namespace game

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <random>
 
 namespace game {
 
@@ -122,11 +121,6 @@ float SoundManager::VelocityPitch(float factor) {
     return factor > 0 && Settings::USE_VELOCITY_BASED_AUDIO ? 0.9f + 0.1f * factor : 1.0f;
 }
 
-float SoundManager::RandomPitch(float low, float high) {
-    static std::minstd_rand random(5);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
-
 float SoundManager::PlayVelocityBasedSound(std::string_view clipName, const engine::Collider& thisCollider,
                                            const engine::Collider& otherCollider) {
     const float factor = VelocityVolume(thisCollider, otherCollider);
@@ -203,11 +197,17 @@ bool SoundManager::IsPlayingOn(const engine::AudioSource* source, std::string_vi
 }
 
 engine::Routine SoundManager::FadeOutRoutine(engine::Ref<engine::AudioSource> source, float time) {
-    while (source && source->Volume() > 0) {
+    // A source stopped meanwhile goes back to the pool and may already play another effect: leave it be.
+    const auto listed = [this, &source] {
+        return std::any_of(dictionaryAudios.begin(), dictionaryAudios.end(),
+                           [&](const engine::Ref<engine::AudioSource>& s) { return s.Get() == source.Get(); });
+    };
+    while (source && listed() && source->Volume() > 0) {
         source->SetVolume(std::max(0.0f, source->Volume() - time * float(engine::Time::Delta())));
         co_await engine::NextFrame();
     }
-    if (source && source->IsPlaying()) source->Stop();
+    if (!source || !listed()) co_return;
+    if (source->IsPlaying()) source->Stop();
     Unlist(source.Get());
     co_await engine::NextFrame();
 }

@@ -65,9 +65,6 @@ public:
     static float VelocityVolume(const engine::Collider& a, const engine::Collider& b);
     /// The pitch for a volume factor: 0.9 up to 1.
     static float VelocityPitch(float factor);
-    /// A pitch drawn evenly from `low` to `high`, so that a repeated effect sounds a little different each
-    /// time. Its numbers are the sounds' own: nothing that moves a body may draw from them.
-    static float RandomPitch(float low, float high);
 
     /// Plays the sound once at the world origin, outside the pool and the master volume.
     void PlaySoundAtPoint(std::string_view clipName, float volume = 1);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/invention_controller.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr const char* DELAYED_HAPPY = "DelayedHappy";
 constexpr const char* HORSE_LOOP = "PlayHorseHappyLoop";
-
-float RandomPitch(float low, float high) {
-    // Its own generator: a voice never changes the numbers that anything else draws.
-    static std::minstd_rand random(13);
-    return low == high ? low : std::uniform_real_distribution<float>(low, high)(random);
-}
 
 } // namespace
 
@@ -50,7 +45,7 @@ bool GeneralCharacter::CanSpeak() const {
 void GeneralCharacter::Play(std::string_view key, float lowPitch, float highPitch, float volume, float factor,
                             bool loop) const {
     if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySound(key, loop, RandomPitch(lowPitch, highPitch), volume, factor);
+        sound->PlaySound(key, loop, EffectRandom::Range(lowPitch, highPitch), volume, factor);
 }
 
 void GeneralCharacter::PlayOwn(std::string_view suffix, float lowPitch, float highPitch) const {

@@ -37,6 +37,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
+#include "game/parts/drives/belt.h"
 #include "game/parts/ropes/rope_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
@@ -1068,6 +1069,15 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
         if (CanAddFingerToInventionPartMapping(fingerId)) {
             SceneObject::Destroy(&part->object());
             if (InventionPart* piece = CreateInventionPartOnTouch(ROPE_ITEM, touch, fingerId, true))
+                piece->OnMoveOverInventionArea(*this, touch, fingerId);
+        }
+        return;
+    } else if (part->type == InventionPartType::placeable && part->logicType == InventionPartLogicType::belt) {
+        // A laid belt is taken off its wheels and carried on as the tray's belt piece.
+        if (CanAddFingerToInventionPartMapping(fingerId)) {
+            if (Belt* belt = part->object().GetComponent<Belt>()) belt->RemoveConnections(false);
+            SceneObject::Destroy(&part->object());
+            if (InventionPart* piece = CreateInventionPartOnTouch(BELT_ITEM, touch, fingerId, true))
                 piece->OnMoveOverInventionArea(*this, touch, fingerId);
         }
         return;

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 
@@ -108,7 +109,7 @@ engine::Routine AirHero::TriggeredRoutine() {
     co_await WaitForTheShot(animDuration);
     co_await engine::NextStep();
 
-    PlaySound(_settings.powerKey, RandomPitch(0.9f, 1.1f));
+    PlaySound(_settings.powerKey, EffectRandom::Range(0.9f, 1.1f));
     SetEffectAreaEnabled(true);
     if (engine::Rigidbody* body = _rigidbody.Get()) {
         const engine::SceneObject* mouth = _blowPointTransform.Get();

@@ -246,11 +246,6 @@ void Hero::FaceForward(engine::Transform& particles) const {
     }
 }
 
-float Hero::RandomPitch(float low, float high) {
-    static std::minstd_rand random(29);
-    return low == high ? low : std::uniform_real_distribution<float>(low, high)(random);
-}
-
 void Hero::PlaySound(std::string_view key, float pitch) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(key, false, pitch, 1);
 }

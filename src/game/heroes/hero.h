@@ -22,6 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "game/app/effect_random.h"
 
 #include <string_view>
 #include <vector>
@@ -92,8 +93,6 @@ protected:
     /// Gives `particles` the x-scale sign that points them the way the hero's part faces: heroes face
     /// by a mirrored root, which the particles already follow.
     void FaceForward(engine::Transform& particles) const;
-    /// A pitch between the two for a hero's voice or power; from the sounds' own numbers, never the physics'.
-    static float RandomPitch(float low, float high);
     /// Plays and stops an effect while the sound manager exists.
     static void PlaySound(std::string_view key, float pitch = 1);
     static void StopSound(std::string_view key);

@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/heroes/hero_fire_blow_area.h"
 #include "game/invention/game_event_manager.h"
@@ -123,7 +124,7 @@ engine::Routine HeroFire::TriggeredRoutine() {
     else
         co_await engine::Seconds(timeBeforeTriggering);
 
-    PlaySound(SFX::fireHero_voice, RandomPitch(1.5f, 1.6f));
+    PlaySound(SFX::fireHero_voice, EffectRandom::Range(1.5f, 1.6f));
     SetTrigger("FireShoot");
     float animDuration = SHOT_LENGTH;
     if (useAnimatorYielding) {
@@ -132,7 +133,7 @@ engine::Routine HeroFire::TriggeredRoutine() {
     }
     co_await engine::NextStep();
 
-    PlaySound(SFX::fireHero_power, RandomPitch(0.9f, 1.1f));
+    PlaySound(SFX::fireHero_power, EffectRandom::Range(0.9f, 1.1f));
     ActivateOtherHeroesPowersInBlast();
     SetBlowAreaEnabled(true);
     if (engine::ParticleSystem* flame = pSystem.Get()) {

@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/heroes/hero_magnet_effect_area.h"
 #include "game/invention/game_event_manager.h"
@@ -154,12 +155,12 @@ engine::Routine HeroMagnet::TriggeredRoutine() {
         co_await AwaitAnimationState("Hit");
     else
         co_await engine::Seconds(timeBeforeTriggering);
-    PlaySound(SFX::magnetHero_voice, RandomPitch(1.5f, 1.6f));
+    PlaySound(SFX::magnetHero_voice, EffectRandom::Range(1.5f, 1.6f));
     SetBool("Magnet", true);
     if (useAnimatorYielding) co_await AwaitAnimationState("Magnet");
     co_await engine::NextStep();
 
-    PlaySound(SFX::magnetHero_power, RandomPitch(0.95f, 1.05f));
+    PlaySound(SFX::magnetHero_power, EffectRandom::Range(0.95f, 1.05f));
     TheSleeperHasAwakened();
     SetPowerEnabled(true);
     if (engine::ParticleSystem* sparks = pSystem.Get()) {

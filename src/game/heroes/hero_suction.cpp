@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/heroes/air_hero_blow_area.h"
 #include "game/invention/invention_controller.h"
@@ -48,7 +49,7 @@ void HeroSuction::Reset() { ResetAir(); }
 
 engine::Routine HeroSuction::WaitForTheShot(float& animDuration) {
     co_await AwaitAnimationState("Hit");
-    PlaySound(SFX::suctionHero_voice, RandomPitch(0.9f, 1.1f));
+    PlaySound(SFX::suctionHero_voice, EffectRandom::Range(0.9f, 1.1f));
     SetTrigger("SuctionSuck");
     co_await AwaitAnimationState("SuctionSuck");
     if (engine::Animator* a = _animator.Get()) animDuration = float(a->GetCurrentState(0).length);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/heroes/air_hero_blow_area.h"
 #include "game/invention/game_event_manager.h"
@@ -59,7 +60,7 @@ engine::Routine HeroWind::WaitForTheShot(float& animDuration) {
         co_await AwaitAnimationState("Hit");
     else
         co_await engine::Seconds(timeBeforeTriggering);
-    PlaySound(SFX::windHero_voice, RandomPitch(0.9f, 1.1f));
+    PlaySound(SFX::windHero_voice, EffectRandom::Range(0.9f, 1.1f));
     SetTrigger("WindShoot");
     animDuration = SHOT_LENGTH;
     if (useAnimatorYielding) {

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/generic_touch.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
@@ -28,6 +29,11 @@
 #include "game/invention/object_to_same_kind_of_object_snap.h"
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/devices/cookoo_clock.h"
+#include "game/parts/devices/timer_clock.h"
+#include "game/parts/drives/belt_connector.h"
+#include "game/parts/drives/belt_part.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -52,12 +58,6 @@ using engine::Vec3;
 namespace {
 
 constexpr const char* CONSEQUENCE_BUBBLE_TEMPLATE = "GUI/ConsequenceBubble";
-
-// Sounds only: nothing that moves a body may draw from it.
-float RandomPitch(float low, float high) {
-    static std::minstd_rand random(7);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
 
 void PlayEffect(const char* key, float pitch, float volume) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(key, false, pitch, volume);
@@ -179,11 +179,19 @@ void InventionPart::Initialize() {
         if (!objectSnapping) objectSnapping = &object().AddComponent<ObjectToSameKindOfObjectSnap>();
         objectSnapping->inventionPart = this;
     }
+    DetermineIfBeltConnectorType();
     if (capabilities->isFlippable) {
         _itemFlipper = GetComponentInChildren<ItemFlipper>(true);
         if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->Init(*this);
     }
     initialized = true;
+}
+
+void InventionPart::DetermineIfBeltConnectorType() {
+    if (BeltConnector* wheel = GetComponentInChildren<BeltConnector>(true)) {
+        beltConnetor = wheel;
+        logicType = InventionPartLogicType::beltConnection;
+    }
 }
 
 void InventionPart::SetupItemRotator() {
@@ -215,6 +223,21 @@ void InventionPart::BalloonInflatorLogic() {
 void InventionPart::BagInflatorLogic() {
     if (logicType != InventionPartLogicType::bag) return;
     if (Bag* bag = GetComponent<Bag>()) bag->SetShowInflatorGUI(true);
+}
+
+void InventionPart::CookooClockInflatorLogic() {
+    if (logicType != InventionPartLogicType::cookooClock) return;
+    if (CookooClock* clock = GetComponent<CookooClock>()) clock->SetShowInflatorGUI(true);
+}
+
+void InventionPart::TimerClockInflatorLogic() {
+    if (logicType != InventionPartLogicType::timerClock) return;
+    if (TimerClock* clock = GetComponent<TimerClock>()) clock->SetShowInflatorGUI(true);
+}
+
+void InventionPart::DynamiteTimerInflatorLogic() {
+    if (logicType != InventionPartLogicType::dynamiteTimer) return;
+    if (DynamiteTimer* dynamite = GetComponent<DynamiteTimer>()) dynamite->SetShowInflatorGUI(true);
 }
 
 void InventionPart::FlipGraphicsLogic() {
@@ -567,7 +590,7 @@ void InventionPart::ResetTeleportation() {
 
 void InventionPart::Freeze() {
     if (!capabilities || !capabilities->isFreezable || isFrozen) return;
-    PlayEffect(SFX::freeze, RandomPitch(1, 1.3f), 1);
+    PlayEffect(SFX::freeze, EffectRandom::Range(1, 1.3f), 1);
     isFrozen = true;
     DeactivateRigidbody();
     _remainingFrozenTime = FROZEN_TIME;
@@ -590,7 +613,7 @@ void InventionPart::ThawIfFrozen() {
         return;
     }
     if (_remainingFrozenTime < THAW_TIME && !_hasPlayedThawSound) {
-        PlayEffect(SFX::unfreeze, RandomPitch(1, 1.3f), 0.6f);
+        PlayEffect(SFX::unfreeze, EffectRandom::Range(1, 1.3f), 0.6f);
         _hasPlayedThawSound = true;
     }
     _remainingFrozenTime -= float(engine::Time::FRAME);
@@ -892,6 +915,11 @@ void InventionPart::OnMoveOverInventionArea(InventionMenu& iMenu, const GenericT
             ropes->OnMovedTouchOverInventionArea(*this, iMenu, touch, fingerId, DragPlaneDepth());
         return;
     }
+    if (logicType == InventionPartLogicType::belt) {
+        if (BeltPart* belt = GetComponent<BeltPart>())
+            belt->OnMovedTouchOverInventionArea(touch, fingerId, DragPlaneDepth());
+        return;
+    }
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         indicator->Pickup();
         indicator->SetMovingObject(true);
@@ -905,6 +933,11 @@ void InventionPart::OnStationaryOverInventionArea(InventionMenu& iMenu, const Ge
     if (logicType == InventionPartLogicType::rope) {
         if (RopeManager* ropes = InventionController::ropeManager.Get())
             ropes->OnStationaryTouchOverInventionArea(*this, touch, fingerId, DragPlaneDepth());
+        return;
+    }
+    if (logicType == InventionPartLogicType::belt) {
+        if (BeltPart* belt = GetComponent<BeltPart>())
+            belt->OnMovedTouchOverInventionArea(touch, fingerId, DragPlaneDepth());
         return;
     }
     if (iMenu.IsCameraScrollingWithObject()) PlaceWhileMoving(touch);
@@ -979,6 +1012,16 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
             ReturnToMenu(iMenu);
         return;
     }
+    if (logicType == InventionPartLogicType::belt) {
+        // A belt piece that no wheel took goes back to the tray.
+        _state = InventionPartState::placed;
+        if (BeltPart* belt = GetComponent<BeltPart>()) {
+            belt->OnEndedTouch();
+            iMenu.ValidateAndUpdateItemAmount(object().Name(), 1, false);
+        }
+        SetCollidersEnabled(true);
+        return;
+    }
     bool returned = false;
     if (CollisionIndicator* indicator = collisionIndicator.Get()) {
         // A snap was already checked for a free pose: the part takes it.
@@ -1004,6 +1047,9 @@ void InventionPart::Release(InventionMenu& iMenu, int fingerId) {
     BalloonInflatorLogic();
     FlipGraphicsLogic();
     BagInflatorLogic();
+    CookooClockInflatorLogic();
+    TimerClockInflatorLogic();
+    DynamiteTimerInflatorLogic();
     ConsequenceLogic(iMenu, returned);
     GameEventManager::ThrowStopLookingAtEvent(this);
     RevertRenderQueues();

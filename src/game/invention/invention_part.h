@@ -34,6 +34,7 @@ class Transform;
 
 namespace game {
 
+class BeltConnector;
 class CollisionIndicator;
 class ConsequenceBubble;
 class InventionMenu;
@@ -54,6 +55,8 @@ public:
     float maxVelocity = 23.5f;
     InventionPartType type = InventionPartType::undefined;
     InventionPartLogicType logicType = InventionPartLogicType::general;
+    /// The first belt wheel in the tree; a part with one is a `beltConnection`.
+    engine::Ref<BeltConnector> beltConnetor;
     InventionGoalType goalType = InventionGoalType::none;
     SnappingType snappingType = SnappingType::none;
     bool isTriggerable = false;
@@ -125,9 +128,12 @@ public:
     ItemFlipper* GetItemFlipper() const;
     /// After a drop: the flip buttons show.
     void FlipGraphicsLogic();
-    /// After a drop: a balloon's or a bag's plus/minus setter shows.
+    /// After a drop: a balloon's, a bag's, a clock's or a dynamite's plus/minus setter shows.
     void BalloonInflatorLogic();
     void BagInflatorLogic();
+    void CookooClockInflatorLogic();
+    void TimerClockInflatorLogic();
+    void DynamiteTimerInflatorLogic();
 
     // ---- the rotation ring
     /// The ring found in the part's tree, or none.
@@ -377,6 +383,7 @@ private:
     bool IsFlippableWithBothVariants() const;
     /// Finds the rotation ring; a level object, which never turns, loses it.
     void SetupItemRotator();
+    void DetermineIfBeltConnectorType();
     /// After a drop: the ring shows around the part.
     void ItemRotationLogic();
     static void CollectTree(engine::SceneObject& object, std::vector<engine::SceneObject*>& into);

@@ -66,9 +66,17 @@ public:
     static constexpr std::string_view ATTACHPOINT_START = "[AP]:", ATTACHPOINT_END = ":[AP]";
     /// A rope's two ends: item index and attach point number of each, "a,ia,b,ib".
     static constexpr std::string_view ROPE_START = "[RO]:", ROPE_END = ":[RO]";
+    /// One wheel of a belt: "belt item, wheel's item, wheel's interiorId"; a belt has two.
+    static constexpr std::string_view BELT_START = "[ABC]:", BELT_END = ":[ABC]";
     /// A cuckoo clock's speed setting.
     static constexpr std::string_view ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START = "[CC]:",
                                       ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END = ":[CC]";
+    /// A timer clock's alarm setting, degrees (-1: not set).
+    static constexpr std::string_view ADDITIONAL_INFO_TIMERCLOCK_START = "[TC]:",
+                                      ADDITIONAL_INFO_TIMERCLOCK_END = ":[TC]";
+    /// Timed dynamite's countdown setting, whole seconds; -1 while the player never set it.
+    static constexpr std::string_view ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START = "[DTT]:",
+                                      ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END = ":[DTT]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.
@@ -119,6 +127,8 @@ public:
     static std::string GetStringInsideTagsFromString(std::string_view item, std::string_view start,
                                                      std::string_view end);
     static std::string GetStarterItemsStringFromString(std::string_view str);
+    /// "1,2,3" as integers; none when a piece is no integer.
+    static std::optional<std::vector<int>> ParseIntList(std::string_view text);
     /// The number of items of a text.
     static int GetItemCount(std::string_view preferencesString);
     /// "(x,y,z)" as a vector; a piece that is no number reads as 0, with a warning.
@@ -172,8 +182,10 @@ public:
 private:
     static engine::SceneObject* ParseStringToInstantiatedItem(std::string_view item);
     static void SetUpLoadedItem(engine::SceneObject& made, const std::string& name, const engine::Vec3& position,
-                                const engine::Vec3& euler, const engine::Vec3& scale, int id,
+                                const engine::Vec3& euler, const engine::Vec3& scale, int id, int index,
                                 const std::string& extras);
+    /// The item index of an item whose "[D]" is no number: no belt names it.
+    static constexpr int NO_ITEM_INDEX = -1;
     /// The parts root's children that a save writes, in order: parts, and ropes with both ends.
     static std::vector<engine::Transform*> SavedChildren();
     /// The saved item that is `t` or holds it; -1 for none.

@@ -14,6 +14,10 @@
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
 #include "game/parts/devices/cookoo_clock.h"
+#include "game/parts/devices/timer_clock.h"
+#include "game/parts/drives/belt.h"
+#include "game/parts/drives/belt_connector.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/invention_star.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -169,6 +173,8 @@ std::vector<Transform*> StorageControl::SavedChildren() {
         }
         // A rope still being drawn, or one that lost an end, ties nothing: it is not saved.
         if (const Rope* rope = child.object().GetComponent<Rope>(); rope && !rope->HasBothEnds()) continue;
+        // Nor is a belt that lost a wheel: it would name some other part's wheel when read again.
+        if (const Belt* belt = child.object().GetComponent<Belt>(); belt && !belt->HasBothConnections()) continue;
         saved.push_back(&child);
     }
     return saved;
@@ -200,6 +206,15 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
         if (InventionPart* consequence = InventionController::GetInventionPart(*own->pickedConsequence))
             extras += std::string(ADDITIONAL_INFO_CONSEQUENCE_START) + std::to_string(consequence->GetId()) +
                       std::string(ADDITIONAL_INFO_CONSEQUENCE_END);
+    if (const Belt* belt = t.object().GetComponent<Belt>(); belt && belt->HasBothConnections()) {
+        const std::vector<Transform*> saved = SavedChildren();
+        const std::array<SceneObject*, 2> wheels = belt->GetConnections();
+        const std::array<BeltConnector*, 2> connectors = belt->GetBeltConnections();
+        for (size_t k = 0; k < 2; ++k)
+            extras +=
+                fmt::format("{}{},{},{}{}", BELT_START, i, std::max(0, SavedIndexOf(saved, wheels[k]->transform())),
+                            connectors[k] ? connectors[k]->interiorId : 0, BELT_END);
+    }
     if (own) {
         const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
         if (caps && caps->isFlippable) extras += FLIPPABLE;
@@ -223,6 +238,12 @@ std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
     if (const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true))
         extras += std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START) + Single(clock->meterVolumes) +
                   std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
+    if (const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true))
+        extras += std::string(ADDITIONAL_INFO_TIMERCLOCK_START) + Single(clock->clockSpeedManualset) +
+                  std::string(ADDITIONAL_INFO_TIMERCLOCK_END);
+    if (const DynamiteTimer* dynamite = t.object().GetComponentInChildren<DynamiteTimer>(true))
+        extras += std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START) + std::to_string(dynamite->timerManualSet) +
+                  std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
     if (star && !star->IsStar())
         if (const std::string& content = star->GetGiftContent(); !content.empty())
             extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
@@ -269,6 +290,16 @@ std::string StorageControl::GetStarterItemsStringFromString(std::string_view str
     try {
         return GetStringInsideTagsFromString(str, STARTER_ITEMS_START, STARTER_ITEMS_END);
     } catch (const ItemError&) { return {}; }
+}
+
+std::optional<std::vector<int>> StorageControl::ParseIntList(std::string_view text) {
+    std::vector<int> values;
+    for (std::string_view piece : Split(text, ',')) {
+        const std::optional<int> value = ParseInt(piece);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
 }
 
 int StorageControl::GetItemCount(std::string_view preferencesString) {
@@ -320,7 +351,9 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
     SceneObject* object = engine::Templates::Instantiate(resource);
     if (!object) throw ItemError(fmt::format("the part \"{}\" could not be made", name));
     try {
-        SetUpLoadedItem(*object, name, position, euler, scale, *id, extras);
+        const int index = ParseInt(GetStringInsideTagsFromString(item, ITTERATION_ID_START, ITTERATION_ID_END))
+                              .value_or(NO_ITEM_INDEX);
+        SetUpLoadedItem(*object, name, position, euler, scale, *id, index, extras);
     } catch (...) {
         // A part that failed half made is already registered: it goes at once, not into the level.
         SceneObject::DestroyImmediate(object);
@@ -330,7 +363,8 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
 }
 
 void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name, const Vec3& position,
-                                     const Vec3& euler, const Vec3& scale, int id, const std::string& extras) {
+                                     const Vec3& euler, const Vec3& scale, int id, int index,
+                                     const std::string& extras) {
     SceneObject* object = &made;
     object->SetName(name);
     object->transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
@@ -363,6 +397,9 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
         if (!n) throw ItemError(fmt::format("\"{}\" is no attach point index", index));
         for (AttachPoint* ap : object->GetComponentsInChildren<AttachPoint>(true)) ap->identifierSceneObject = *n;
     }
+    // A belt finds its wheels by the item index of each wheel's part, which is where that part was written.
+    for (BeltConnector* wheel : object->GetComponentsInChildren<BeltConnector>(true)) wheel->storageId = index;
+    if (Belt* belt = object->GetComponentInChildren<Belt>(true)) belt->info = extras;
     if (Rope* rope = object->GetComponentInChildren<Rope>(true)) {
         const std::string connection = GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END);
         const std::vector<std::string_view> ends = Split(connection, ',');
@@ -385,6 +422,24 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
             if (!value || !std::isfinite(*value))
                 throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, name));
             clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
+        }
+    if (const std::string angle =
+            GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_START, ADDITIONAL_INFO_TIMERCLOCK_END);
+        !angle.empty())
+        if (TimerClock* clock = object->GetComponent<TimerClock>()) {
+            // The alarm hand is turned to this angle: a value that is no finite number would turn it nowhere.
+            const std::optional<float> value = ParseFloat(angle);
+            if (!value || !std::isfinite(*value))
+                throw ItemError(fmt::format("\"{}\" is no alarm setting for \"{}\"", angle, name));
+            clock->SetLongHandVectorZ(*value);
+        }
+    if (const std::string countdown = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START,
+                                                                    ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
+        !countdown.empty())
+        if (DynamiteTimer* dynamite = object->GetComponent<DynamiteTimer>()) {
+            const std::optional<int> value = ParseInt(countdown);
+            if (!value) throw ItemError(fmt::format("\"{}\" is no countdown for \"{}\"", countdown, name));
+            dynamite->SetTimer(*value);
         }
     if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
         // The gift's part names an icon template: a name that is none leaves the gift empty.

@@ -46,3 +46,12 @@ TEST(Rounding, HalfToEven) {
     EXPECT_EQ(math::RoundHalfEven(2.5f), 2.0f);
     EXPECT_EQ(math::RoundHalfEven(-2.5f), -2.0f);
 }
+
+TEST(MoveTowards, APointStepsAlongTheLineAndStopsOnTheTarget) {
+    const Vec3 from{1, 2, 0}, to{4, 6, 0}; // 5 apart
+    const Vec3 stepped = math::MoveTowards(from, to, 2);
+    EXPECT_NEAR(glm::distance(stepped, from), 2, 1e-12);
+    EXPECT_NEAR(glm::distance(stepped, to), 3, 1e-12);
+    EXPECT_EQ(math::MoveTowards(from, to, 5.5), to);
+    EXPECT_EQ(math::MoveTowards(to, to, 1), to);
+}

@@ -233,11 +233,15 @@ TEST_F(PhysicsComponents, AnIgnoredPairStaysIgnoredWhenARunRebuildsTheWorld) {
     SceneObject& ground = Ground();
     SceneObject& ball = Ball("Ball", {0, 1, 0});
     Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>());
+    EXPECT_TRUE(
+        Physics::IsIgnoringCollision(*ground.GetComponent<BoxCollider>(), *ball.GetComponent<SphereCollider>()));
     engine.ResetStepClock();
     engine.RunSeconds(1);
     EXPECT_LT(ball.transform().Position().y, -1);
 
     Physics::IgnoreCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>(), false);
+    EXPECT_FALSE(
+        Physics::IsIgnoringCollision(*ball.GetComponent<SphereCollider>(), *ground.GetComponent<BoxCollider>()));
     ball.transform().SetPosition({0, 1, 0});
     ball.GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
     engine.RunSeconds(1);

@@ -1,11 +1,16 @@
 // Ropes and sizes as a child makes them in the workshop, through the real mouse: a rope drawn from the
 // tray between two attach points, a rope that finds no end going back, a rope coming back to the tray
-// with its part, and a balloon blown up with the setter's plus and kept by a save and a reopening.
+// with its part, a balloon blown up with the setter's plus and kept by a save and a reopening, and a
+// cuckoo clock sped up and slowed down a step per press, a timer clock's alarm and a dynamite's countdown
+// set by taps on plus and minus.
 #include "engine/physics/sphere_collider.h"
 #include "game/editor/balloon_inflator.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/invention_tab.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/devices/cookoo_clock.h"
+#include "game/parts/devices/timer_clock.h"
+#include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
@@ -268,6 +273,90 @@ TEST_F(RopeAndSetterEditing, HoldingPlusBlowsABalloonUpTo1point6AndItStaysSoAfte
     EXPECT_FLOAT_EQ(balloon->Size(), slid);
     mouse->PointerUp(minus.x + 150, minus.y);
     engine->RunFrames(2);
+}
+
+TEST_F(RopeAndSetterEditing, EachPressOnTheClocksSetterIsOneStepAndItsGaugeFollows) {
+    Open(Item(0, "CookooClock", "(0,0.5,0)", "[ID]:1:[ID](Flippable)[CC]:0.6:[CC]") + "[Q]::[Q][BG]::[BG]");
+    CookooClock* clock = Parts("CookooClock").front()->GetComponent<CookooClock>();
+    engine::SceneObject& setter = clock->transform().Find("BalloonInflator")->object();
+    EXPECT_FALSE(setter.IsActiveSelf());
+    Click(OnScreen(clock->transform().Position()));
+    ASSERT_TRUE(setter.IsActiveSelf()) << "a tap puts it down and shows its setter";
+    const auto press = [&](const char* button, double seconds) {
+        const Vec2 at = OnScreen(setter.transform().Find(button)->Position());
+        mouse->PointerDown(at.x, at.y);
+        engine->RunSeconds(seconds);
+        mouse->PointerUp(at.x, at.y);
+        engine->RunFrames(2);
+    };
+    press("InflatePlus", 1.5);
+    EXPECT_NEAR(clock->meterVolumes, 0.8f, 1e-5) << "held, it still takes one step";
+    press("InflatePlus", 0.1);
+    press("InflatePlus", 0.1);
+    EXPECT_NEAR(clock->meterVolumes, 1.0f, 1e-5) << "and no further than its top";
+    press("DeflateMinus", 0.1);
+    EXPECT_NEAR(clock->meterVolumes, 0.8f, 1e-5);
+    engine->RunSeconds(0.5);
+    EXPECT_NEAR(setter.transform().Find("Meter")->LocalScale().x, 0.8, 1e-6) << "the gauge has caught up";
+
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setter.IsActiveSelf());
+    Click(OnScreen(clock->transform().Position()));
+    ASSERT_TRUE(setter.IsActiveSelf());
+    InventionController::StartInvention();
+    EXPECT_FALSE(setter.IsActiveSelf()) << "a run puts it away";
+    InventionController::StopInvention();
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[CC]:0.8:[CC]"), std::string::npos) << saved;
+}
+
+TEST_F(RopeAndSetterEditing, EachTapOnATimerClocksPlusGivesItMoreTimeAndTheSettingIsKept) {
+    Open(Item(0, "TimerClock", "(0,-2.84,0)", "[ID]:1:[ID][TC]:-1:[TC]") + "[Q]::[Q][BG]::[BG]");
+    TimerClock* clock = Parts("TimerClock").front()->GetComponent<TimerClock>();
+    engine::Transform* setter = clock->transform().Find("BalloonInflator");
+    EXPECT_FALSE(setter->object().IsActiveSelf()) << "hidden until the clock is put down";
+    Click(OnScreen(clock->transform().Position()));
+    ASSERT_TRUE(setter->object().IsActiveSelf());
+    const Vec2 plus = OnScreen(setter->Find("InflatePlus")->Position());
+    Click(plus);
+    Click(plus);
+    EXPECT_FLOAT_EQ(clock->GetLongHandVectorZ(), 225) << "two plus steps of 45 degrees";
+    Click(OnScreen(setter->Find("DeflateMinus")->Position()));
+    EXPECT_FLOAT_EQ(clock->GetLongHandVectorZ(), 270);
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setter->object().IsActiveSelf()) << "a tap elsewhere puts the setter away";
+
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[TC]:270:[TC]"), std::string::npos) << saved;
+    Open(saved);
+    EXPECT_FLOAT_EQ(Parts("TimerClock").front()->GetComponent<TimerClock>()->GetLongHandVectorZ(), 270);
+}
+
+TEST_F(RopeAndSetterEditing, EachPressOnTheDynamitesPlusOrMinusIsOneSecondAndTheSettingIsSaved) {
+    Open(Item(0, "DynamiteTimer", "(0,0,0)", "[ID]:1:[ID][AP]:0:[AP][DTT]:-1:[DTT]") + "[Q]::[Q][BG]::[BG]");
+    DynamiteTimer* dynamite = Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>();
+    const auto setterShown = [&] { return dynamite->transform().Find("BalloonInflator")->object().IsActiveSelf(); };
+    EXPECT_FALSE(setterShown());
+    Click(OnScreen(dynamite->transform().Position()));
+    ASSERT_TRUE(setterShown());
+    const Vec2 plus = OnScreen(dynamite->transform().Find("BalloonInflator/InflatePlus")->Position());
+    const Vec2 minus = OnScreen(dynamite->transform().Find("BalloonInflator/DeflateMinus")->Position());
+    mouse->PointerDown(plus.x, plus.y);
+    engine->RunSeconds(1);
+    mouse->PointerUp(plus.x, plus.y);
+    engine->RunFrames(2);
+    EXPECT_EQ(dynamite->timer, 4) << "holding the button does not repeat the step";
+    Click(plus);
+    Click(plus);
+    Click(minus);
+    EXPECT_EQ(dynamite->timer, 5);
+    Click(OnScreen(5, 4));
+    EXPECT_FALSE(setterShown());
+
+    const std::string saved = StorageControl::GetItemsSaveStringWithoutSaving(tray->StarterPartsRuntimeAmounts());
+    EXPECT_NE(saved.find("[DTT]:5:[DTT]"), std::string::npos) << saved;
+    Open(saved);
+    EXPECT_EQ(Parts("DynamiteTimer").front()->GetComponent<DynamiteTimer>()->timer, 5);
 }
 
 } // namespace

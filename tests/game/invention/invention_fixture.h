@@ -8,9 +8,13 @@
 #include "engine/scene/templates.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/invention/storage_control.h"
 #include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace game {
 
@@ -44,6 +48,19 @@ protected:
         object->transform().SetPosition(position);
         object->transform().SetEuler({0, 0, degrees});
         return *object->GetComponent<InventionPart>();
+    }
+
+    /// Opens the invention `name` from tests/game/parts/inventions as the player's own; its parts in order.
+    std::vector<InventionPart*> Open(const std::string& name) {
+        std::ifstream file(std::string(COGWRIGHTS_SOURCE_DIR "/tests/game/parts/inventions/") + name);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_FALSE(text.str().empty()) << name;
+        std::vector<InventionPart*> parts;
+        for (engine::SceneObject* object : StorageControl::LoadItemsFromString(text.str(), false))
+            parts.push_back(object->GetComponent<InventionPart>());
+        engine.RunFrame();
+        return parts;
     }
 
     testing_support::TempAssets temp;

@@ -80,6 +80,25 @@ TEST_F(AreaGoalTest, AGoalObjectThatStaysTwoAndAHalfSecondsReachesTheGoalOnce) {
     EXPECT_TRUE(area.InteriorGoalLogicLock());
 }
 
+TEST_F(AreaGoalTest, AnEggCountsOnlyWhileItIsWhole) {
+    const struct {
+        double dropped; // height of the egg's bottom above the ground
+        bool wins;
+    } CASES[] = {{0.3, true}, {5, false}};
+    for (const auto& c : CASES) {
+        for (engine::Transform* t : partsRoot->transform().Children()) SceneObject::Destroy(&t->object());
+        engine.RunFrame();
+        goals.clear();
+        AreaGoal& area = Area();
+        InventionPart& egg = Place("Parts/Egg", {0, -3.5 + 0.43 + c.dropped, 0});
+        area.SetGoalObjectItem(&egg.object());
+        Start();
+        engine.RunSeconds(5);
+        EXPECT_EQ(goals.size(), c.wins ? 1u : 0u) << "dropped from " << c.dropped;
+        InventionController::StopInvention();
+    }
+}
+
 TEST_F(AreaGoalTest, LeavingStartsTheCountAgain) {
     AreaGoal& area = Area();
     InventionPart& ball = Ball(0);

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -32,12 +33,6 @@ namespace {
 
 constexpr const char* ADD_FORCE_HERE = "Fix/BalloonPivot/AddForceHere";
 constexpr const char* EXPLOSION = "Effects/BalloonExplosionEmitter";
-
-// Sounds only: nothing that moves a body may draw from it.
-float RandomPitch(float low, float high) {
-    static std::minstd_rand random(5);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
 
 } // namespace
 
@@ -157,7 +152,7 @@ void Balloon::DoExplotion() {
         });
     }
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::balloon_explosion, false, RandomPitch(POP_PITCH_LOW, POP_PITCH_HIGH), 1);
+        sounds->PlaySound(SFX::balloon_explosion, false, EffectRandom::Range(POP_PITCH_LOW, POP_PITCH_HIGH), 1);
 }
 
 void Balloon::ResetBalloon() {

@@ -228,6 +228,7 @@ void CookooClock::RestHands() {
 }
 
 void CookooClock::OnStartInventionEvent() {
+    SetShowInflatorGUI(false);
     waitForFirstTwelveCount = true;
     RestHands();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::clock_tick, true, 1, mySoundPitch);

@@ -7,12 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/app/object_animator.h"
-#include "game/app/sfx.h"
-#include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-#include "game/parts/fire/fire_sound_routine.h"
 
 namespace game {
 
@@ -61,10 +58,7 @@ void CampFire::OnDestroy() {
     GameEventManager::hitByLazerEvent.Unsubscribe(this, &CampFire::OnHitByLazer);
     GameEventManager::hitByFreezeBeamEvent.Unsubscribe(this, &CampFire::OnHitByFreezeBeam);
     GameEventManager::activeStatusEvent.Unsubscribe(this, &CampFire::OnActiveStatus);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopSound(SFX::candle_light);
-        sounds->StopSound(SFX::candle_burning);
-    }
+    _sounds.Stop();
 }
 
 bool CampFire::Removed() const {
@@ -79,7 +73,7 @@ void CampFire::SetLight(bool on) {
 void CampFire::TryEnableLit(bool isToLight) {
     if (isToLight) {
         if (_isLit || Removed()) return;
-        StartRoutine("SoundRoutine", FireSoundRoutine());
+        StartRoutine("SoundRoutine", _sounds.Play());
         if (engine::Animator* animator = _animator.Get()) animator->SetBool(ACTIVATE, true);
         if (engine::Collider* flame = fire.Get()) flame->SetEnabled(true);
         SetLight(true);
@@ -88,10 +82,7 @@ void CampFire::TryEnableLit(bool isToLight) {
     }
     StopRoutine("SoundRoutine");
     if (engine::Animator* animator = _animator.Get()) animator->SetBool(ACTIVATE, false);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopSound(SFX::candle_light);
-        sounds->StopSound(SFX::candle_burning);
-    }
+    _sounds.Stop();
     if (engine::Collider* flame = fire.Get()) flame->SetEnabled(false);
     SetLight(false);
     _isLit = false;
@@ -101,10 +92,7 @@ void CampFire::OnStartInventionEvent() { TryEnableLit(isLitInitially); }
 
 void CampFire::OnStopInventionEvent() {
     TryEnableLit(false);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopSound(SFX::candle_light);
-        sounds->StopSound(SFX::candle_burning);
-    }
+    _sounds.Stop();
     if (isLitInitially) {
         if (ObjectAnimator* flame = _fireAnimator.Get()) flame->PlayAnimation(FROZEN_FLAME);
         SetLight(true);

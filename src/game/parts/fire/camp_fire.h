@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "game/invention/ignition_type.h"
+#include "game/parts/fire/fire_sounds.h"
 
 namespace engine {
 class Animator;
@@ -55,6 +56,7 @@ private:
     engine::Ref<InventionPart> _myInventionPart;
     engine::Ref<engine::Light> _light;
     engine::Ref<engine::SceneObject> fireTran;
+    FireSounds _sounds;
     bool _subscribed = false;
 };
 

@@ -5,13 +5,10 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "game/app/sfx.h"
-#include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
-#include "game/parts/fire/fire_sound_routine.h"
 
 namespace game {
 
@@ -60,10 +57,7 @@ void Candle::OnDestroy() {
     GameEventManager::hitByLazerEvent.Unsubscribe(this, &Candle::OnHitByLazer);
     GameEventManager::hitByFreezeBeamEvent.Unsubscribe(this, &Candle::OnHitByFreezeBeam);
     GameEventManager::activeStatusEvent.Unsubscribe(this, &Candle::OnActiveStatus);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopSound(SFX::candle_light);
-        sounds->StopSound(SFX::candle_burning);
-    }
+    _sounds.Stop();
 }
 
 bool Candle::Removed() const {
@@ -91,7 +85,7 @@ void Candle::TryEnableLit(bool isToLight) {
     if (isToLight == lit) return;
     if (isToLight && !Removed()) {
         lit = true;
-        StartRoutine("SoundRoutine", FireSoundRoutine());
+        StartRoutine("SoundRoutine", _sounds.Play());
         ShowFlameGraphics(true);
         SetParticleSystemsEnabled(true);
         return;
@@ -100,10 +94,7 @@ void Candle::TryEnableLit(bool isToLight) {
     StopRoutine("SoundRoutine");
     ShowFlameGraphics(false);
     SetParticleSystemsEnabled(false);
-    if (SoundManager* sounds = SoundManager::Instance()) {
-        sounds->StopSound(SFX::candle_light);
-        sounds->StopSound(SFX::candle_burning);
-    }
+    _sounds.Stop();
 }
 
 void Candle::OnIgniteFire(engine::Transform* t, IgnitionType) {

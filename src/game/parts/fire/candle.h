@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "game/invention/ignition_type.h"
+#include "game/parts/fire/fire_sounds.h"
 
 namespace engine {
 class Collider;
@@ -52,6 +53,7 @@ private:
     engine::SceneObject* _sceneObject = nullptr;
     engine::Ref<engine::SceneObject> flame, flippedFlame;
     engine::Ref<InventionPart> _myInventionPart;
+    FireSounds _sounds;
     bool _subscribed = false;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
-#include "game/app/random_pitch.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -105,7 +105,7 @@ engine::Routine DynamiteDetonator::WaitForItThenExplode(float it) {
 
 void DynamiteDetonator::Explode() {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::dynamiteDetonator_plunger, false, RandomPitch(0.95f, 1.05f), 1, 1);
+        sounds->PlaySound(SFX::dynamiteDetonator_plunger, false, EffectRandom::Range(0.95f, 1.05f), 1, 1);
     StartRoutine("ExplodeIn", ExplodeIn(EXPLODE_DELAY));
 }
 
@@ -117,7 +117,7 @@ engine::Routine DynamiteDetonator::ExplodeIn(float time) {
     _sceneObject->SetActive(false);
     GrabSurroundingObjectsAndExplodeForceThem();
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::bomb_explosion, false, RandomPitch(0.95f, 1.05f), 1, 1);
+        sounds->PlaySound(SFX::bomb_explosion, false, EffectRandom::Range(0.95f, 1.05f), 1, 1);
 }
 
 void DynamiteDetonator::GrabSurroundingObjectsAndExplodeForceThem() {

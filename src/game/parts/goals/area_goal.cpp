@@ -7,6 +7,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/parts/props/egg.h"
 
 namespace game {
 
@@ -58,6 +59,13 @@ void AreaGoal::OnDestroy() {
     GameEventManager::stopInventionEvent.Unsubscribe(this, &AreaGoal::OnStopInvention);
 }
 
+bool AreaGoal::IsBrokenEgg(SceneObject& goal) {
+    const InventionPart* part = InventionController::GetInventionPart(goal.GetHandle());
+    if (!part || part->logicType != InventionPartLogicType::egg) return false;
+    const Egg* egg = goal.GetComponentInChildren<Egg>(true);
+    return egg && egg->HasCrashed();
+}
+
 void AreaGoal::OnIgniteFire(Transform* t, IgnitionType) {
     if (goalObjectNeedsToBeBurning && t && IsAtOrBelow(*t, transform())) isIgnited = true;
 }
@@ -68,6 +76,7 @@ void AreaGoal::OnTriggerStayed(engine::Collider& other) {
         SceneObject* goal = entry.Get();
         if (!goal) continue;
         if (IsAtOrBelow(other.transform(), goal->transform())) {
+            if (IsBrokenEgg(*goal)) continue; // a broken egg is no goal object any more
             if (goalTimer < 0) {
                 interiorGoalLogicLock = true;
                 sentEvent = true;

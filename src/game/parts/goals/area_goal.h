@@ -79,6 +79,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The goal object is an egg that broke in this run.
+    static bool IsBrokenEgg(engine::SceneObject& goal);
     void OnIgniteFire(engine::Transform* t, IgnitionType type);
     void OnStartInvention() {}
     void OnStopInvention();

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/collision_indicator.h"
@@ -30,12 +31,6 @@ constexpr const char* TRIGGER_CHILD = "_Collider";
 constexpr const char* LIGHT_CHILD = "__Light";
 constexpr const char* BURST_TEMPLATE = "Effects/StarBurst";
 constexpr const char* SWING_ROUTINE = "RotateHappily";
-
-float RandomPitch(float low, float high) {
-    // Its own generator: a chime must never change the numbers that anything else draws.
-    static std::minstd_rand random(3);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
 
 /// Whether `t` is `ancestor` or lies below it.
 bool IsAtOrBelow(const engine::Transform& t, const engine::Transform& ancestor) {
@@ -113,7 +108,7 @@ void InventionStar::OnHitByBeam(InventionPart* iPart, engine::Collider*) {
 
 void InventionStar::Collect() {
     if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySound(SFX::star_Reward1, false, RandomPitch(MIN_PITCH, MAX_PITCH), 1);
+        sound->PlaySound(SFX::star_Reward1, false, EffectRandom::Range(MIN_PITCH, MAX_PITCH), 1);
     StarControll::AddStar(*this);
     SetShown(false);
     if (engine::SceneObject* burst =

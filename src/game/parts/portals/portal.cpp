@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -14,7 +15,6 @@
 #include "game/invention/invention_part_capabilities.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -32,10 +32,8 @@ constexpr const char* TELEPORT_ROUTINE = "TeleportRoutine";
 constexpr float LOW_PITCH = 0.95f, HIGH_PITCH = 1.05f;
 
 void PlayOnce(const char* key) {
-    // Its own generator: a sound never changes the numbers that anything else draws.
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(key, false, std::uniform_real_distribution<float>(LOW_PITCH, HIGH_PITCH)(pitches), 1);
+        sounds->PlaySound(key, false, EffectRandom::Range(LOW_PITCH, HIGH_PITCH), 1);
 }
 
 void StopSounds() {

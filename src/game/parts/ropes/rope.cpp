@@ -220,7 +220,12 @@ void Rope::CreateSpring() {
 }
 
 void Rope::DestroySpring() {
-    if (engine::SpringJoint* spring = ropeSpring.Get()) SceneObject::Destroy(spring);
+    // Off at once: the component goes only at the end of the frame, and a part that leaves play in a
+    // step before then would drag the rope's other end after it.
+    if (engine::SpringJoint* spring = ropeSpring.Get()) {
+        spring->SetEnabled(false);
+        SceneObject::Destroy(spring);
+    }
     ropeSpring = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
+#include "game/app/effect_random.h"
 #include "game/app/generic_touch.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -18,8 +19,6 @@
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 
-#include <random>
-
 namespace game {
 
 REGISTER_COMPONENT(RopeManager);
@@ -30,12 +29,6 @@ using engine::Vec3;
 namespace {
 
 constexpr const char* ROPE_TEMPLATE = "Parts/Rope";
-
-// Sounds only: nothing that moves a body may draw from it.
-float RandomPitch(float low, float high) {
-    static std::minstd_rand random(11);
-    return std::uniform_real_distribution<float>(low, high)(random);
-}
 
 } // namespace
 
@@ -114,7 +107,7 @@ Vec3 RopeManager::TargetOf(const InventionPart& item, const GenericTouch& touch,
 
 void RopeManager::PlayTieSound() {
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::rope_completed, false, RandomPitch(TIE_PITCH_LOW, TIE_PITCH_HIGH), TIE_VOLUME);
+        sounds->PlaySound(SFX::rope_completed, false, EffectRandom::Range(TIE_PITCH_LOW, TIE_PITCH_HIGH), TIE_VOLUME);
 }
 
 void RopeManager::OnMovedTouchOverInventionArea(InventionPart& iPartRope, InventionMenu&, const GenericTouch& touch,

@@ -1,7 +1,6 @@
 // Balloons and sand bags on the real solver: the lift of a tied balloon by its size, popping and coming
 // back, and sizing with the setter's buttons against the overlap indicator.
 #include "../ropes/rope_fixture.h"
-#include "engine/physics/box_collider.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/balloons/bag.h"
@@ -75,10 +74,8 @@ TEST_F(BalloonRun, AFreeBalloonFloatsUpGently) {
 
 TEST_F(BalloonRun, ASharpThingPopsItAndTheStopBringsItBackWithItsRope) {
     TiedToABag(1.6f);
-    engine::SceneObject& spike = engine::SceneObject::Create("Spike", &partsRoot->transform());
-    spike.SetTag(InventionController::sharpTag);
-    spike.transform().SetPosition({0, 2.5, 0});
-    spike.AddComponent<engine::BoxCollider>().size = {2, 0.2, 2};
+    Place("Parts/Spikes", {0, 2.9, 0}, 180); // hung upside down: the points at 2.47
+    engine.RunFrame();
     const Vec3 placed = balloonPart->transform().Position();
     InventionController::StartInvention();
     engine.RunSeconds(2);

@@ -137,5 +137,29 @@ TEST_F(LaunchDevices, AHorseFireworkStillLowAfterThreeSecondsBurstsBigFarBehindA
     EXPECT_EQ(firework.Position(), onBack);
 }
 
+TEST_F(LaunchDevices, ABurningCandleBesideTheirFusesLaunchesTheRocketAndTheHorsesFirework) {
+    struct Case {
+        const char* device;
+        double x;
+        const char* body;
+        double wonBy;
+    };
+    for (const Case& c : {Case{"Parts/Rocket", 0.95, "Rocket", 9},
+                          Case{"Parts/ConsequenceHorseFireworks", -1.15, "FireWorkHorse", 6.5}}) {
+        for (engine::Transform* child : InventionController::inventionPartsParent()->Children())
+            SceneObject::Destroy(&child->object());
+        engine.RunFrame();
+        InventionPart& part = Place(c.device, {0, -2.6, 0});
+        Place("Parts/CandleLit", {c.x, -3.13, 0});
+        engine.RunFrame();
+        GoalWatch goals;
+        InventionController::StartInvention();
+        engine.RunSeconds(c.wonBy);
+        EXPECT_GT(goals.count, 0) << c.device;
+        EXPECT_GT(Child(part, c.body).Position().y, 9) << c.device;
+        InventionController::StopInvention();
+    }
+}
+
 } // namespace
 } // namespace game

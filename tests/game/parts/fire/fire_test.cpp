@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "game/app/sfx.h"
+#include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/fire/camp_fire.h"
 #include "game/parts/fire/candle.h"
@@ -139,6 +141,24 @@ TEST_F(FireRun, ACampFireLaidBurningShowsAStillFlameWhileEditingAndBurnsFromTheS
     EXPECT_FALSE(fire.IsLit());
     EXPECT_TRUE(stillFlameShown());
     EXPECT_FALSE(flame.object().GetComponent<engine::Collider>()->IsEnabled()) << "off until the next run";
+}
+
+TEST_F(FireRun, ACandleThatCatchesCracklesAndPuttingOneOutLeavesTheOthersSound) {
+    SoundManager& sounds = engine::SceneObject::Create("Sounds").AddComponent<SoundManager>();
+    PlaceCandle("Parts/CandleLit", 0);
+    Candle& left = PlaceCandle("Parts/Candle", -0.5);
+    Candle& right = PlaceCandle("Parts/Candle", 0.5);
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(1);
+    ASSERT_TRUE(left.lit && right.lit);
+    EXPECT_TRUE(sounds.IsPlayingThisSound(SFX::candle_burning)) << "a candle that catches crackles";
+    GameEventManager::ThrowHitByFreezeBeamEvent(right.GetComponent<InventionPart>(), nullptr);
+    EXPECT_FALSE(right.lit);
+    EXPECT_TRUE(sounds.IsPlayingThisSound(SFX::candle_burning)) << "the other candle burns on, and is heard";
+    InventionController::StopInvention();
+    EXPECT_FALSE(sounds.IsPlayingThisSound(SFX::candle_burning));
+    EXPECT_FALSE(sounds.IsPlayingThisSound(SFX::candle_light));
 }
 
 } // namespace

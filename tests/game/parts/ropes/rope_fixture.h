@@ -10,8 +10,6 @@
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
-#include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -36,19 +34,6 @@ protected:
         EXPECT_TRUE(rope.AddAttachPoint(&PointOf(b), false));
         InventionController::ropeManager->AddRope(rope);
         return rope;
-    }
-
-    /// Opens the invention `name` from tests/game/parts/inventions as the player's own; its parts in order.
-    std::vector<InventionPart*> Open(const std::string& name) {
-        std::ifstream file(std::string(COGWRIGHTS_SOURCE_DIR "/tests/game/parts/inventions/") + name);
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_FALSE(text.str().empty()) << name;
-        std::vector<InventionPart*> parts;
-        for (engine::SceneObject* object : StorageControl::LoadItemsFromString(text.str(), false))
-            parts.push_back(object->GetComponent<InventionPart>());
-        engine.RunFrame();
-        return parts;
     }
 
     static engine::Rigidbody& Body(InventionPart& part) { return *part.GetComponent<engine::Rigidbody>(); }

@@ -1,0 +1,20 @@
+#pragma once
+/// The loose head of a snowman, a part of its own: rolled or dropped onto a snowman's shoulders it hides
+/// (the snowman shows its own head instead), and shows itself again at the stop.
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class SnowmanHead : public engine::Component {
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartInventionEvent() {}
+    void OnStopInventionEvent();
+    bool _subscribed = false;
+};
+
+} // namespace game
