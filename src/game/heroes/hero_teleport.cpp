@@ -49,21 +49,11 @@ void HeroTeleport::Start() {
             portal->UpdatePosition();
         }
     }
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroTeleport::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroTeleport::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroTeleport::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroTeleport::OnDestroy() {
     StopSound(SFX::teleportHero_PortalBlocked);
     StopSound(SFX::teleportHero_PortalStart);
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroTeleport::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroTeleport::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroTeleport::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     // The portal is not below the hero, so it goes with it by hand: a deleted hero leaves no gate behind.
     if (Portal* portal = _portal.Get()) engine::SceneObject::Destroy(&portal->object());
     _portal = nullptr;
@@ -178,12 +168,12 @@ engine::Routine HeroTeleport::TriggeredRoutine() {
                 if (Portal* p = _portal.Get()) p->ShowPortalBlockedEffect();
                 SetRodEmission(false);
                 SetBool("TeleportPortal", false);
-                PlaySound(SFX::teleportHero_PortalBlocked, RandomPitch(LOW_PITCH, HIGH_PITCH));
+                PlaySound(SFX::teleportHero_PortalBlocked, EffectRandom::Range(LOW_PITCH, HIGH_PITCH));
                 co_await engine::Seconds(PAUSE);
                 continue;
             }
             portal->SetEnabled(true);
-            PlaySound(SFX::teleportHero_PortalStart, RandomPitch(LOW_PITCH, HIGH_PITCH));
+            PlaySound(SFX::teleportHero_PortalStart, EffectRandom::Range(LOW_PITCH, HIGH_PITCH));
         }
 
         // Open: the portal stays where it opened until the hero loses its feet or wanders off.

@@ -57,9 +57,9 @@ protected:
     void DeactivatePower() override;
 
 private:
-    void OnStartInventionEvent();
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*);
+    void OnStartInventionEvent() override;
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override;
     void SetRodEmission(bool isOn);
     engine::Routine TriggeredRoutine();
 
@@ -68,7 +68,6 @@ private:
     bool _isTriggering = false;
     engine::Ref<engine::SceneObject> _effectTransform;
     engine::Ref<Portal> _portal;
-    bool _subscribed = false;
 };
 
 } // namespace game
