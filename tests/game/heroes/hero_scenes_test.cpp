@@ -1,13 +1,16 @@
 // Small inventions that need a hero, opened from their texts and run in real physics: a ball dropped into
 // one teleport hero's portal shrinks away in 0.2 s and falls out of the other's as fast as it went in, and
 // with one hero it is gone until the stop; a horn blows a light ball away and sets off the hero in front of
-// it; the man in a box that the ball bumps sets off the hero beside him.
+// it; the man in a box that the ball bumps sets off the hero beside him; a horn wakes a fire hero whose
+// flame, 0.45 s later, lights a bomb's fuse while its blast sets off the hero ahead.
 #include "engine/physics/rigidbody.h"
 #include "game/heroes/hero_fire.h"
 #include "game/heroes/hero_magnet.h"
 #include "game/heroes/hero_teleport.h"
 #include "game/heroes/hero_wind.h"
+#include "game/parts/devices/horn.h"
 #include "game/parts/devices/man_in_a_box.h"
+#include "game/parts/fire/bomb.h"
 #include "game/parts/portals/portal.h"
 #include "hero_fixture.h"
 
@@ -117,6 +120,33 @@ TEST_F(HeroScenes, TheManInABoxThatTheBallBumpsSetsOffTheHeroBesideHim) {
     }
     EXPECT_FALSE(firedBeforeTheBox) << "7.3 from the horn, the honk does not reach it";
     EXPECT_TRUE(fired) << "2.3 from the man in a box, his pop sets it off";
+}
+
+TEST_F(HeroScenes, AHornWakesAFireHeroWhoseFlameLightsAFuseAndSetsOffTheHeroAhead) {
+    const std::vector<InventionPart*> parts = Open("horn_fire_hero_fuse.txt");
+    ASSERT_EQ(parts.size(), 5u);
+    const Horn& horn = *parts[0]->object().GetComponentInChildren<Horn>();
+    const HeroFire& fire = *parts[2]->GetComponent<HeroFire>();
+    const Bomb& bomb = *parts[3]->object().GetComponentInChildren<Bomb>();
+    const HeroWind& ahead = *parts[4]->GetComponent<HeroWind>();
+    engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+
+    InventionController::StartInvention();
+    double honkedAt = -1, firedAt = -1, burntAt = -1, aheadAt = -1, litAt = -1;
+    for (int frame = 1; frame <= 240; ++frame) {
+        engine.RunFrame();
+        const double t = frame / 60.0;
+        if (honkedAt < 0 && horn.IsTriggering()) honkedAt = t;
+        if (firedAt < 0 && fire.IsTriggering()) firedAt = t;
+        if (burntAt < 0 && fire.IsBurning()) burntAt = t;
+        if (aheadAt < 0 && ahead.IsTriggering()) aheadAt = t;
+        if (litAt < 0 && bomb.IsLit()) litAt = t;
+    }
+    ASSERT_GE(honkedAt, 0) << "the ball honks the horn";
+    EXPECT_NEAR(firedAt, honkedAt, 2 / 60.0) << "4.5 in front, the fire hero hears it";
+    EXPECT_NEAR(burntAt - firedAt, fire.timeBeforeTriggering, 2 / 60.0) << "and shoots 0.45 s later";
+    EXPECT_NEAR(aheadAt, burntAt, 2 / 60.0) << "its blast sets off the hero ahead, out of the horn's reach";
+    EXPECT_GE(litAt, burntAt) << "the flame lights the bomb's fuse";
 }
 
 } // namespace
