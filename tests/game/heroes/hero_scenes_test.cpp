@@ -2,10 +2,13 @@
 // one teleport hero's portal shrinks away in 0.2 s and falls out of the other's as fast as it went in, and
 // with one hero it is gone until the stop; a horn blows a light ball away and sets off the hero in front of
 // it; the man in a box that the ball bumps sets off the hero beside him; a horn wakes a fire hero whose
-// flame, 0.45 s later, lights a bomb's fuse while its blast sets off the hero ahead.
+// flame, 0.45 s later, lights a bomb's fuse while its blast sets off the hero ahead; a ball on a magnet
+// hero's head makes it gather the iron box and not the cardboard one; balls on a wind and a suction hero's
+// heads set both off in every run, and the wind blows a ball away.
 #include "engine/physics/rigidbody.h"
 #include "game/heroes/hero_fire.h"
 #include "game/heroes/hero_magnet.h"
+#include "game/heroes/hero_suction.h"
 #include "game/heroes/hero_teleport.h"
 #include "game/heroes/hero_wind.h"
 #include "game/parts/devices/horn.h"
@@ -147,6 +150,53 @@ TEST_F(HeroScenes, AHornWakesAFireHeroWhoseFlameLightsAFuseAndSetsOffTheHeroAhea
     EXPECT_NEAR(burntAt - firedAt, fire.timeBeforeTriggering, 2 / 60.0) << "and shoots 0.45 s later";
     EXPECT_NEAR(aheadAt, burntAt, 2 / 60.0) << "its blast sets off the hero ahead, out of the horn's reach";
     EXPECT_GE(litAt, burntAt) << "the flame lights the bomb's fuse";
+}
+
+TEST_F(HeroScenes, ABallOnTheMagnetHerosHeadMakesItGatherIronAndLeaveCardboard) {
+    const std::vector<InventionPart*> parts = Open("magnet_hero.txt");
+    ASSERT_EQ(parts.size(), 4u);
+    const HeroMagnet& magnet = *parts[0]->GetComponent<HeroMagnet>();
+    InventionPart& iron = *parts[1];
+    InventionPart& cardboard = *parts[2];
+    const double ironGap = std::abs(iron.transform().Position().x - magnet.transform().Position().x);
+    const double cardboardAt = cardboard.transform().Position().x;
+    engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+
+    InventionController::StartInvention();
+    bool pulled = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        engine.RunFrame();
+        pulled = pulled || magnet.IsPulling();
+    }
+    EXPECT_TRUE(pulled) << "the ball landing on its head sets it off";
+    EXPECT_LT(std::abs(iron.transform().Position().x - magnet.transform().Position().x), ironGap - 0.5)
+        << "the iron box is drawn in";
+    EXPECT_NEAR(cardboard.transform().Position().x, cardboardAt, 0.05) << "the cardboard box stays";
+}
+
+TEST_F(HeroScenes, BallsOnTheirHeadsSetOffTheWindHeroWhoBlowsABallAwayAndTheSuctionHeroInEveryRun) {
+    const std::vector<InventionPart*> parts = Open("wind_and_suction.txt");
+    ASSERT_EQ(parts.size(), 5u);
+    const HeroWind& wind = *parts[0]->GetComponent<HeroWind>();
+    InventionPart& blown = *parts[2];
+    const HeroSuction& suction = *parts[3]->GetComponent<HeroSuction>();
+    const double blownAt = blown.transform().Position().x;
+    engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+
+    for (int run = 0; run < 2; ++run) {
+        InventionController::StartInvention();
+        bool blew = false, sucked = false;
+        for (int frame = 0; frame < 150; ++frame) {
+            engine.RunFrame();
+            blew = blew || wind.IsBlowing();
+            sucked = sucked || suction.IsBlowing();
+        }
+        EXPECT_TRUE(blew) << "run " << run;
+        EXPECT_TRUE(sucked) << "run " << run;
+        EXPECT_GT(blown.transform().Position().x, blownAt + 1) << "the ball in front is blown away, run " << run;
+        InventionController::StopInvention();
+        engine.RunFrame();
+    }
 }
 
 } // namespace
