@@ -4,7 +4,7 @@
 // it; the man in a box that the ball bumps sets off the hero beside him; a horn wakes a fire hero whose
 // flame, 0.45 s later, lights a bomb's fuse while its blast sets off the hero ahead; a ball on a magnet
 // hero's head makes it gather the iron box and not the cardboard one; balls on a wind and a suction hero's
-// heads set both off in every run, and the wind blows a ball away.
+// heads set both off in every run, and the wind blows a ball away; an alarm clock wakes the hero beside it.
 #include "engine/physics/rigidbody.h"
 #include "game/heroes/hero_fire.h"
 #include "game/heroes/hero_magnet.h"
@@ -13,6 +13,7 @@
 #include "game/heroes/hero_wind.h"
 #include "game/parts/devices/horn.h"
 #include "game/parts/devices/man_in_a_box.h"
+#include "game/parts/devices/timer_clock.h"
 #include "game/parts/fire/bomb.h"
 #include "game/parts/portals/portal.h"
 #include "hero_fixture.h"
@@ -197,6 +198,27 @@ TEST_F(HeroScenes, BallsOnTheirHeadsSetOffTheWindHeroWhoBlowsABallAwayAndTheSuct
         InventionController::StopInvention();
         engine.RunFrame();
     }
+}
+
+TEST_F(HeroScenes, AnAlarmClockWakesTheHeroBesideItButNotOneFarAway) {
+    const std::vector<InventionPart*> parts = Open("timer_clock_wakes_a_hero.txt");
+    ASSERT_EQ(parts.size(), 3u);
+    const HeroFire& beside = *parts[1]->GetComponent<HeroFire>();
+    const HeroFire& far = *parts[2]->GetComponent<HeroFire>();
+    engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+
+    InventionController::StartInvention();
+    double burntAt = -1;
+    bool farFired = false;
+    for (int frame = 1; frame <= 60 * 5 && burntAt < 0; ++frame) {
+        engine.RunFrame();
+        if (beside.IsBurning()) burntAt = frame / 60.0;
+        farFired = farFired || far.IsTriggering();
+    }
+    // A clock as it comes from the tray strikes 1.43 s into the run; its ringing wakes the heroes 1.5 s later.
+    const double struck = 43.0 / 30, wokenAt = struck + TimerClock::FIRST_WAKE;
+    EXPECT_NEAR(burntAt, wokenAt + beside.timeBeforeTriggering, 3 / 60.0) << "woken by the alarm, it fires";
+    EXPECT_FALSE(farFired) << "5 away, the other hero does not hear it";
 }
 
 } // namespace
