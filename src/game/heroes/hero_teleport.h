@@ -7,6 +7,7 @@
 /// off its feet, it lets the portal close, and opens a new one once it stands again.
 
 #include "game/heroes/hero.h"
+#include "game/parts/portals/portal_owner.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,12 +18,12 @@ namespace game {
 
 class Portal;
 
-class HeroTeleport : public Hero {
+class HeroTeleport : public Hero, public PortalOwner {
 public:
     void Describe(engine::Fields& fields) override;
 
     /// Where the portal opens: the world position of "Normal/PortalEffectPoint", now.
-    engine::Vec3 GetPortalEffectPosition() const;
+    engine::Vec3 GetPortalEffectPosition() const override;
     /// The hero stands on something and is near its open portal (or has none open).
     bool IsAllowPortal();
     /// The portal is open and the hero is more than `MAX_PORTAL_DISTANCE` from it in the picture's plane.
