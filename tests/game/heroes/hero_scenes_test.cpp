@@ -4,13 +4,15 @@
 // it; the man in a box that the ball bumps sets off the hero beside him; a horn wakes a fire hero whose
 // flame, 0.45 s later, lights a bomb's fuse while its blast sets off the hero ahead; a ball on a magnet
 // hero's head makes it gather the iron box and not the cardboard one; balls on a wind and a suction hero's
-// heads set both off in every run, and the wind blows a ball away; an alarm clock wakes the hero beside it.
+// heads set both off in every run, and the wind blows a ball away; an alarm clock wakes the hero beside it;
+// a fire hero turned left, frozen in one run, saved and opened again, fires left.
 #include "engine/physics/rigidbody.h"
 #include "game/heroes/hero_fire.h"
 #include "game/heroes/hero_magnet.h"
 #include "game/heroes/hero_suction.h"
 #include "game/heroes/hero_teleport.h"
 #include "game/heroes/hero_wind.h"
+#include "game/invention/storage_control.h"
 #include "game/parts/devices/horn.h"
 #include "game/parts/devices/man_in_a_box.h"
 #include "game/parts/devices/timer_clock.h"
@@ -219,6 +221,41 @@ TEST_F(HeroScenes, AnAlarmClockWakesTheHeroBesideItButNotOneFarAway) {
     const double struck = 43.0 / 30, wokenAt = struck + TimerClock::FIRST_WAKE;
     EXPECT_NEAR(burntAt, wokenAt + beside.timeBeforeTriggering, 3 / 60.0) << "woken by the alarm, it fires";
     EXPECT_FALSE(farFired) << "5 away, the other hero does not hear it";
+}
+
+TEST_F(HeroScenes, AFireHeroTurnedLeftFiresLeftAfterARunInWhichItWasFrozenAndAfterASaveAndReload) {
+    std::vector<InventionPart*> parts = Open("fire_hero_turned_left.txt");
+    ASSERT_EQ(parts.size(), 3u);
+    engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+    for (int run = 0; run < 2; ++run) {
+        const HeroFire& fire = *parts[0]->GetComponent<HeroFire>();
+        const HeroWind& behind = *parts[1]->GetComponent<HeroWind>();
+        InventionController::StartInvention();
+        // The ball lands on its head; 0.45 s later its blast goes left and sets off the hero there.
+        int burntAt = -1, behindAt = -1;
+        for (int frame = 0; frame < 72; ++frame) {
+            engine.RunFrame();
+            if (burntAt < 0 && fire.IsBurning()) burntAt = frame;
+            if (behindAt < 0 && behind.IsTriggering()) behindAt = frame;
+        }
+        ASSERT_GE(burntAt, 0) << "run " << run;
+        EXPECT_EQ(behindAt, burntAt) << "the blast goes left, run " << run;
+        if (run == 0) parts[0]->Freeze();
+        InventionController::StopInvention();
+        engine.RunFrame();
+
+        // What the player saves is what comes back.
+        const std::string text = StorageControl::GetItemsSaveStringWithoutSaving({});
+        for (engine::Transform* child : InventionController::inventionPartsParent()->Children())
+            engine::SceneObject::Destroy(&child->object());
+        engine.RunFrame();
+        parts.clear();
+        for (engine::SceneObject* object : StorageControl::LoadItemsFromString(text, false))
+            parts.push_back(object->GetComponent<InventionPart>());
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_TRUE(parts[0]->isFlipped);
+        engine.RunSeconds(Hero::EYE_SETUP_DELAY + 0.05);
+    }
 }
 
 } // namespace
