@@ -103,7 +103,8 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btEmptyShape> empty;
         btTransform principal = btTransform::getIdentity(); // centre of mass frame relative to the origin
         std::optional<Vec3> manualCenter;
-        bool dirty = true; // shape or mass properties must be rebuilt
+        bool dirty = true;          // shape or mass properties must be rebuilt
+        bool triggersDirty = false; // only its trigger colliders must be rebuilt
         Vec3 force{0}, torque{0}, impulse{0}, angularImpulse{0}, angularAcceleration{0}, angularVelocityChange{0};
         bool pending = false;
         Vec3 velocityBefore{0};
@@ -402,25 +403,45 @@ struct PhysicsWorld::Impl {
         world->addRigidBody(&rb, 1, -1);
         if (wasSleeping && dynamic) rb.setActivationState(ISLAND_SLEEPING);
 
-        for (ColliderId cid : b.colliders) {
-            Collider* c = Get(cid);
-            if (!c || !c->s.enabled || !c->s.isTrigger) continue;
-            c->triggerObject = std::make_unique<btCollisionObject>();
-            btCollisionObject& t = *c->triggerObject;
-            t.setCollisionShape(c->shape.get());
-            t.setWorldTransform(OriginTransform(b) * c->frame);
-            t.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                (b.s.type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                                              : btCollisionObject::CF_KINEMATIC_OBJECT));
-            t.setUserIndex(int(cid.index));
-            t.setUserIndex2(KIND_TRIGGER);
-            // Awake for good, so that a sleeping body inside still counts as inside.
-            t.setActivationState(DISABLE_DEACTIVATION);
-            world->addCollisionObject(&t, 2, -1);
-        }
+        for (ColliderId cid : b.colliders) AddTriggerToLibrary(b, cid);
         b.dirty = false;
+        b.triggersDirty = false;
         for (JointId jid : b.joints)
             if (Joint* j = Get(jid)) AddJointToLibrary(*j);
+    }
+
+    /// The library's object of an enabled trigger collider, placed on its body; others are skipped.
+    void AddTriggerToLibrary(Body& b, ColliderId cid) {
+        Collider* c = Get(cid);
+        if (!c || !c->s.enabled || !c->s.isTrigger) return;
+        c->triggerObject = std::make_unique<btCollisionObject>();
+        btCollisionObject& t = *c->triggerObject;
+        t.setCollisionShape(c->shape.get());
+        t.setWorldTransform(OriginTransform(b) * c->frame);
+        t.setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                            (b.s.type == BodyType::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                          : btCollisionObject::CF_KINEMATIC_OBJECT));
+        t.setUserIndex(int(cid.index));
+        t.setUserIndex2(KIND_TRIGGER);
+        // Awake for good, so that a sleeping body inside still counts as inside.
+        t.setActivationState(DISABLE_DEACTIVATION);
+        world->addCollisionObject(&t, 2, -1);
+    }
+
+    /// Remakes only the trigger colliders of a body whose solids are unchanged. Its rigid body stays in the
+    /// library as it is, with its place in the solver's order and its contacts, so that a sensor added in
+    /// the middle of a run does not change how the run goes on.
+    void BuildTriggers(Body& b) {
+        for (ColliderId cid : b.colliders) {
+            Collider* c = Get(cid);
+            if (!c || !c->triggerObject) continue;
+            world->removeCollisionObject(c->triggerObject.get());
+            c->triggerObject.reset();
+        }
+        for (ColliderId cid : b.colliders)
+            if (Collider* c = Get(cid); c && c->s.isTrigger) BuildShape(*c);
+        for (ColliderId cid : b.colliders) AddTriggerToLibrary(b, cid);
+        b.triggersDirty = false;
     }
 
     void ComputeMassProperties(Body& b, btVector3& principalInertia) {
@@ -527,11 +548,23 @@ struct PhysicsWorld::Impl {
         anyDirty = true;
     }
 
+    /// Only a trigger collider of `b` changed: a body already in the library rebuilds only its triggers.
+    void MarkTriggersDirty(Body& b) {
+        if (!b.rigid) return MarkDirty(b);
+        b.triggersDirty = true;
+        anyDirty = true;
+    }
+
     void Flush() {
         if (!anyDirty) return;
         anyDirty = false;
-        for (Body& b : bodies)
-            if (b.alive && b.dirty) BuildBody(b);
+        for (Body& b : bodies) {
+            if (!b.alive) continue;
+            if (b.dirty)
+                BuildBody(b);
+            else if (b.triggersDirty)
+                BuildTriggers(b);
+        }
     }
 
     void WriteLibraryPose(Body& b) {
@@ -1550,7 +1583,10 @@ ColliderId PhysicsWorld::CreateCollider(BodyId body, const ColliderSettings& set
     c.s.layer &= 31;
     const ColliderId id{slot + 1, generation};
     b->colliders.push_back(id);
-    m.MarkDirty(*b);
+    if (c.s.isTrigger)
+        m.MarkTriggersDirty(*b);
+    else
+        m.MarkDirty(*b);
     return id;
 }
 
@@ -1559,10 +1595,15 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     auto* c = m.Get(id);
     if (!c) return;
     if (auto* b = m.Get(c->body)) {
-        // Take the library's objects down before the shape they point at.
-        m.RemoveBodyFromLibrary(*b);
+        // Take the library's objects down before the shape they point at. A trigger is an object of its
+        // own: its body's rigid body stays as it is.
+        if (c->s.isTrigger && b->rigid && !b->dirty) {
+            if (c->triggerObject) m.world->removeCollisionObject(c->triggerObject.get());
+        } else {
+            m.RemoveBodyFromLibrary(*b);
+            m.MarkDirty(*b);
+        }
         std::erase(b->colliders, id);
-        m.MarkDirty(*b);
     }
     std::erase_if(m.ignored, [k = Key(id)](const auto& p) { return p.first == k || p.second == k; });
     c->alive = false;
@@ -1599,12 +1640,20 @@ void PhysicsWorld::MoveCollider(ColliderId id, BodyId body, const Vec3& position
 }
 
 namespace {
-/// Changes a collider's settings and rebuilds its body before the next step, if anything changed.
+/// Changes a collider's settings and rebuilds its body (for a trigger, only the body's triggers) before
+/// the next step, if anything changed.
 template <typename Edit>
 void EditCollider(auto& impl, ColliderId id, Edit&& edit) {
     auto* c = impl.Get(id);
-    if (!c || !edit(c->s)) return;
-    if (auto* b = impl.Get(c->body)) impl.MarkDirty(*b);
+    if (!c) return;
+    const bool wasTrigger = c->s.isTrigger;
+    if (!edit(c->s)) return;
+    if (auto* b = impl.Get(c->body)) {
+        if (wasTrigger && c->s.isTrigger)
+            impl.MarkTriggersDirty(*b);
+        else
+            impl.MarkDirty(*b);
+    }
 }
 } // namespace
 

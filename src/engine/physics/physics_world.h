@@ -16,6 +16,8 @@
 ///
 /// A run is repeatable: `Reset()` rebuilds the library's state from the bodies in the order they were made,
 /// so the same bodies made in the same order and stepped the same way end bit for bit in the same place.
+/// Adding, removing or changing a trigger collider on a body leaves the body itself as it is (its contacts
+/// and its place in the solver's order), so a sensor that appears in the middle of a run changes nothing.
 
 #include "engine/physics/physics_types.h"
 

@@ -326,3 +326,21 @@ TEST(PhysicsJoints, AHingeBetweenTwoBodiesReadsTheTurnOfOneAgainstTheOther) {
     Simulate(world, 0.5);
     EXPECT_NEAR(world.HingeAngle(hinge), 0, 2) << "locked";
 }
+
+TEST(PhysicsTriggers, ASensorAddedToABodyMidRunLeavesItsMotionAsItWas) {
+    // A box tipping over on the ground beside another: contacts on several bodies carry over from step
+    // to step. The same run with a sensor added to the box halfway must go exactly the same way.
+    const auto run = [](bool addSensor) {
+        PhysicsWorld world;
+        AddGround(world);
+        const BodyId box = AddBox(world, {0, 0.6, 0}, {1, 1.2, 1});
+        const BodyId other = AddBox(world, {0.9, 0.5, 0}, {0.6, 1, 1});
+        world.SetAngularVelocity(box, {0, 0, -2});
+        for (int step = 0; step < 250; ++step) {
+            if (addSensor && step == 60) world.CreateCollider(box, {.shape = Shape::Sphere(5), .isTrigger = true});
+            world.Step();
+        }
+        return std::pair{world.Position(box), world.Position(other)};
+    };
+    EXPECT_EQ(run(true), run(false));
+}

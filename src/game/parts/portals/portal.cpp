@@ -87,9 +87,7 @@ void Portal::SetEnabled(bool isEnable) {
 }
 
 void Portal::UpdatePosition() {
-    if (!_owner) return;
-    if (engine::Transform* point = _owner->transform().Find("Normal/PortalEffectPoint"))
-        transform().SetPosition(point->Position());
+    if (_owner && _ownerPoint) transform().SetPosition(_ownerPoint->GetPortalEffectPosition());
 }
 
 std::vector<RaycastHit> Portal::Sweep(const Vec3& centre, double radius) {

@@ -7,15 +7,17 @@
 /// (the gate, shown while the portal is open) and a child "PortalBlockedEffect" (puffs that tell the
 /// player there is no room for a portal here). Its hero makes it, owns it and opens and closes it:
 ///
-///     portal->SetOwner(hero);     // the portal is placed at the hero's "Normal/PortalEffectPoint"
+///     portal->SetOwner(hero);     // the portal stands where the hero says (`GetPortalEffectPosition`)
 ///     portal->SetEnabled(true);   // moves there and opens
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "game/parts/portals/portal_owner.h"
 
 #include <array>
+#include <concepts>
 #include <vector>
 
 namespace engine {
@@ -37,11 +39,15 @@ public:
     bool IsEnabled() const { return isEnabled; }
     /// Opens or closes the portal; an opening portal moves to its hero first.
     void SetEnabled(bool isEnable);
-    /// Moves the portal to its hero's portal point, when it has a hero.
+    /// Moves the portal to where its hero says, when it has a hero.
     void UpdatePosition();
-    /// The hero that owns the portal: a component on the hero's part, whose child
-    /// "Normal/PortalEffectPoint" is where the portal opens.
-    void SetOwner(engine::Component* hero) { _owner = hero; }
+    /// The hero that owns the portal: a component on the hero's part that says where the portal opens.
+    template <typename Owner>
+    requires std::derived_from<Owner, engine::Component> && std::derived_from<Owner, PortalOwner>
+    void SetOwner(Owner* hero) {
+        _owner = hero;
+        _ownerPoint = hero;
+    }
     engine::Component* Owner() const { return _owner.Get(); }
 
     /// Something solid that no portal can move is in the way.
@@ -98,6 +104,7 @@ private:
     bool isEnabled = true;
     engine::Ref<engine::SceneObject> _graphics;
     engine::Ref<engine::Component> _owner;
+    const PortalOwner* _ownerPoint = nullptr; // the same object as `_owner`, read only while it lives
     engine::Ref<engine::ParticleSystem> _portalBlockedEffect;
     bool isUsedAsExit = false;
     engine::Ref<InventionPart> _myInventionPart;

@@ -18,7 +18,10 @@ using engine::SceneObject;
 using engine::Vec3;
 
 /// What a teleport hero offers its portal: a point where the portal opens.
-class PortalHolder : public engine::Component {};
+class PortalHolder : public engine::Component, public PortalOwner {
+public:
+    Vec3 GetPortalEffectPosition() const override { return transform().Find("Normal/PortalEffectPoint")->Position(); }
+};
 
 class Portals : public InventionFixture {
 protected:
