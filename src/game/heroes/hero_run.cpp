@@ -226,6 +226,7 @@ bool HeroRun::HasBeenAtSamePlaceAllThroughHistory() const {
 }
 
 bool HeroRun::IsOriginalScaleOrMirroredOriginalScale() const {
+    if (!ip) ip = GetComponent<InventionPart>();
     const InventionPart* part = ip.Get();
     if (!part) return true;
     const Vec3 scale = transform().LocalScale();

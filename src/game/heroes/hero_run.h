@@ -82,7 +82,8 @@ private:
     void PlayRunSound();
     void StopRunSound();
 
-    engine::Ref<InventionPart> ip;
+    /// The part on the hero's object; looked up again while missing.
+    mutable engine::Ref<InventionPart> ip;
     engine::Ref<HeroRunFoot> heroRunFoot;
     engine::Ref<HeroRunDirection> heroRunDirection;
     engine::Ref<HeroRunAttention> heroRunAttentnion;
