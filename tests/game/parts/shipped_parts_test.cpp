@@ -64,6 +64,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroSuction", 0, false},
     {"HeroMagnet", 0, true},
     {"HeroRun", 0, true},
+    {"HeroTeleport", 0, true},
     {"Scissors", 0, true},
     {"Spikes", 22.5, false},
     {"Catapult", 0, true},
