@@ -17,7 +17,6 @@
 #include "game/heroes/hero_run_direction.h"
 #include "game/heroes/hero_run_foot.h"
 #include "game/invention/collision_indicator.h"
-#include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/drives/conveyor_band.h"
@@ -61,12 +60,8 @@ void HeroRun::Start() {
     positionHistory.clear();
     ip = GetComponent<InventionPart>();
     if (InventionPart* part = ip.Get()) part->heroRun = this;
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroRun::BeComeHappyCauseLevelIsFinished);
     _rigidBody = GetComponentInChildren<engine::Rigidbody>(true);
     if (engine::Rigidbody* body = _rigidBody.Get()) body->constraints |= engine::FREEZE_ROTATION;
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroRun::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroRun::OnStopInventionEvent);
-    _subscribed = true;
     _noCollisionToSelfLayer = engine::Layers::NameToLayer("NoCollisionToSelf");
 
     if (engine::Transform* feet = transform().Find(FEET)) {
@@ -97,12 +92,6 @@ void HeroRun::Start() {
 void HeroRun::OnDestroy() {
     StopRunSound();
     StopSound(SFX::runHero_voice);
-    if (_subscribed) {
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroRun::BeComeHappyCauseLevelIsFinished);
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroRun::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroRun::OnStopInventionEvent);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 
@@ -178,7 +167,7 @@ void HeroRun::OnStopInventionEvent() {
     StopSound(SFX::runHero_voice);
 }
 
-void HeroRun::BeComeHappyCauseLevelIsFinished(InventionPart*) {
+void HeroRun::BeComeHappyCauseLevelIsFinished() {
     goalHasBeenAchived = true;
     SetBool("Hit", false);
     SetBool("RunnerRun", false);
@@ -226,6 +215,7 @@ bool HeroRun::HasBeenAtSamePlaceAllThroughHistory() const {
 }
 
 bool HeroRun::IsOriginalScaleOrMirroredOriginalScale() const {
+    if (!ip) ip = GetComponent<InventionPart>();
     const InventionPart* part = ip.Get();
     if (!part) return true;
     const Vec3 scale = transform().LocalScale();

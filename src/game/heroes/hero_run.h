@@ -70,11 +70,13 @@ protected:
     void OnContactBegan(const engine::Contact& contact) override;
     void ActivatePower() override;
     void DeactivatePower() override;
+    void OnStartInventionEvent() override;
+    /// The run's stop, and the full reset of `DeactivatePower`.
+    void OnStopInventionEvent() override;
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { BeComeHappyCauseLevelIsFinished(); }
 
 private:
-    void OnStartInventionEvent();
-    void OnStopInventionEvent();
-    void BeComeHappyCauseLevelIsFinished(InventionPart*);
+    void BeComeHappyCauseLevelIsFinished();
     /// +1 while the hero faces right (x scale zero or more), -1 while it faces left.
     int Facing() const;
     /// `c` belongs to the hero itself.
@@ -82,7 +84,8 @@ private:
     void PlayRunSound();
     void StopRunSound();
 
-    engine::Ref<InventionPart> ip;
+    /// The part on the hero's object; looked up again while missing.
+    mutable engine::Ref<InventionPart> ip;
     engine::Ref<HeroRunFoot> heroRunFoot;
     engine::Ref<HeroRunDirection> heroRunDirection;
     engine::Ref<HeroRunAttention> heroRunAttentnion;
@@ -105,7 +108,6 @@ private:
     /// Where the hero is held while it drives a band.
     engine::Vec3 attentionPosition{0};
     int _noCollisionToSelfLayer = -1;
-    bool _subscribed = false;
 };
 
 } // namespace game
