@@ -27,6 +27,8 @@ public:
     bool IsTriggering() const { return _isTriggering; }
     /// The beam shows (the drawer is on).
     bool IsBeaming() const;
+    /// This hero's own beam sound plays.
+    bool IsHumming() const { return _power.IsPlaying(); }
     BeamRenderer* Beam() const { return _beamRenderer.Get(); }
     const std::vector<engine::Vec3>& LazerPath() const { return _lazerPath; }
     const BeamParticlePool& Sparkles() const { return _lazerParticlesPool; }

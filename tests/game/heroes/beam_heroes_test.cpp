@@ -73,21 +73,28 @@ void PrintTo(const Aim& a, std::ostream* out) { *out << a.hero << (a.flipped ? "
 
 class BeamAim : public BeamHeroes, public ::testing::WithParamInterface<Aim> {
 protected:
-    /// The beam's path and lit sparkles in the middle of its shot, with nothing in front of the hero.
+    /// The beam's path and lit sparkles in the middle of its shot, with nothing in front of the hero: in
+    /// two runs, the first of which ends with the hero frozen.
     template <typename T>
     void Shoot(const std::vector<Vec3>& (T::*path)() const) {
         T& hero = PlaceHero<T>(std::string("Parts/") + GetParam().hero, {0, GROUND_Y, 0}, GetParam().flipped);
-        InventionController::StartInvention();
-        GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
-        engine.RunSeconds(2);
-        ASSERT_TRUE(hero.IsBeaming());
-        const std::vector<Vec3>& p = (hero.*path)();
-        ASSERT_EQ(p.size(), 4u) << "start and free end, each twice";
-        EXPECT_NEAR(p[3].x - p[0].x, GetParam().flipped ? -35 : 35, 1e-9) << "35 units the way it faces";
-        EXPECT_EQ(p[3].y, p[0].y);
-        EXPECT_EQ(SparklesOn(hero.Sparkles()), 0u) << "no sparkle at a free end";
-        EXPECT_EQ(hero.Beam()->Path().size(), 2u);
-        EXPECT_FALSE(hero.Beam()->Mesh()->mesh->vertices.empty()) << "and it is drawn";
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            InventionController::StartInvention();
+            GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
+            engine.RunSeconds(2);
+            ASSERT_TRUE(hero.IsBeaming());
+            const std::vector<Vec3>& p = (hero.*path)();
+            ASSERT_EQ(p.size(), 4u) << "start and free end, each twice";
+            EXPECT_NEAR(p[3].x - p[0].x, GetParam().flipped ? -35 : 35, 1e-9) << "35 units the way it faces";
+            EXPECT_EQ(p[3].y, p[0].y);
+            EXPECT_EQ(SparklesOn(hero.Sparkles()), 0u) << "no sparkle at a free end";
+            EXPECT_EQ(hero.Beam()->Path().size(), 2u);
+            EXPECT_FALSE(hero.Beam()->Mesh()->mesh->vertices.empty()) << "and it is drawn";
+            PartOf(hero).Freeze();
+            InventionController::StopInvention();
+            engine.RunFrame();
+        }
     }
 };
 
@@ -273,6 +280,23 @@ TEST_F(BeamHeroes, TwoLaserHeroesFacingEachOtherSetEachOtherOffWithoutCuttingThe
     }
     ASSERT_GT(rightOn, leftOn) << "the laser on its head set the other one off";
     EXPECT_NEAR(leftOff - leftOn, 3.5, FRAME + 1e-9) << "the beam coming back, while it still shone, changed nothing";
+}
+
+TEST_F(BeamHeroes, AHeroThatStopsShiningSilencesOnlyItsOwnHum) {
+    HeroLazer& first = PlaceHero<HeroLazer>("Parts/HeroLazer", {-3, GROUND_Y, 0}, true);
+    HeroLazer& second = PlaceHero<HeroLazer>("Parts/HeroLazer", {3, GROUND_Y, 0});
+    InventionController::StartInvention();
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(first));
+    engine.RunSeconds(0.3);
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(second));
+    engine.RunSeconds(1);
+    ASSERT_TRUE(first.IsBeaming());
+    ASSERT_TRUE(second.IsBeaming());
+    ASSERT_TRUE(first.IsHumming());
+    PartOf(second).Freeze();
+    EXPECT_FALSE(second.IsBeaming());
+    EXPECT_FALSE(second.IsHumming());
+    EXPECT_TRUE(first.IsHumming()) << "the other one still shines, and hums";
 }
 
 TEST_F(BeamHeroes, TheLaserLightsACandleAndTheIcyBeamPutsOneOut) {
