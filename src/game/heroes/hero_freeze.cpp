@@ -7,6 +7,7 @@
 #include "game/app/sfx.h"
 #include "game/heroes/beam_renderer.h"
 #include "game/heroes/beam_tracer.h"
+#include "game/heroes/frost_look.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -89,6 +90,7 @@ void HeroFreeze::DrawFreezeBeamPath() {
         InventionPart* part = InventionController::GetInventionPart(hit->object().GetHandle());
         if (part && part != own) {
             part->Freeze();
+            if (part->IsFrozen()) FrostLook::Cover(*part);
             GameEventManager::ThrowHitByFreezeBeamEvent(part, hit);
         } else if (part && !_isInDelayedFreeze) {
             _isInDelayedFreeze = true;
@@ -103,6 +105,7 @@ engine::Routine HeroFreeze::DelayedFreezeSelfSoThatBeamShows() {
     if (!InventionController::isInventionRunning) co_return;
     if (InventionPart* own = OwnPart()) {
         own->Freeze();
+        if (own->IsFrozen()) FrostLook::Cover(*own);
         GameEventManager::ThrowHitByFreezeBeamEvent(own, nullptr);
     }
 }

@@ -5,8 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/app/sfx.h"
 #include "game/heroes/beam_renderer.h"
+#include "game/heroes/frost_look.h"
 #include "game/heroes/hero_freeze.h"
 #include "game/heroes/hero_lazer.h"
 #include "game/invention/game_event_manager.h"
@@ -24,12 +26,18 @@ using engine::Vec3;
 
 constexpr double GROUND_Y = -2.9; // a hero standing on the fixture's ground
 constexpr double FRAME = 1 / 60.0;
+constexpr const char* BARREL = "Normal/Body/BodyArt/Barrel"; // a hero's tin body
 
 class BeamHeroes : public HeroFixture {
 protected:
     template <typename T>
     static T& HeroIn(const std::vector<InventionPart*>& parts, size_t index) {
         return *parts.at(index)->GetComponent<T>();
+    }
+    /// The tint of the part's first sprite (white as drawn): frost blue while the freeze beam holds it.
+    static engine::Color Paint(const InventionPart& part, const char* drawing = nullptr) {
+        const engine::SceneObject& art = drawing ? part.transform().Find(drawing)->object() : part.object();
+        return art.GetComponentsInChildren<engine::SpriteRenderer>(true).front()->color;
     }
     static size_t SparklesOn(const BeamParticlePool& pool) {
         size_t on = 0;
@@ -184,6 +192,7 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
         if (frozenAt < 0 && box.IsFrozen()) {
             frozenAt = t;
             heldAt = box.transform().Position();
+            EXPECT_EQ(Paint(box), FrostLook::FROST) << "it looks frozen";
         }
         if (frozenAt > 0 && thawedAt < 0) {
             if (!box.IsFrozen())
@@ -198,6 +207,7 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
     EXPECT_LT(frozenAt, 2);
     EXPECT_GT(heldAt.y, 0) << "high in the air";
     EXPECT_NEAR(thawedAt - frozenAt, 8, 2 * FRAME);
+    EXPECT_EQ(Paint(box), engine::Color::White()) << "and thawed, it does no more";
     EXPECT_LT(box.transform().Position().y, -2) << "then it falls to the ground";
     InventionController::StopInvention();
     engine.RunFrame();
@@ -230,9 +240,11 @@ TEST_F(BeamHeroes, SentBackByAMirrorTheIcyBeamFreezesItsOwnHeroTwoFramesLaterAnd
     EXPECT_FALSE(Playing(SFX::freezeHero_power));
     engine.RunSeconds(1);
     EXPECT_TRUE(own.IsFrozen()) << "it keeps still";
+    EXPECT_EQ(Paint(own, BARREL), FrostLook::FROST) << "and looks frozen";
     InventionController::StopInvention();
     engine.RunFrame();
     EXPECT_FALSE(own.IsFrozen());
+    EXPECT_EQ(Paint(own, BARREL), engine::Color::White()) << "the stop thaws its look too";
 }
 
 TEST_F(BeamHeroes, AFreezeHeroFrozenByAnotherLosesItsShotAndAStopEndsEveryBeamAndSound) {
