@@ -173,6 +173,7 @@ const std::pair<const char*, const char*> SFX::ALL[COUNT] = {
 };
 
 std::shared_ptr<const engine::AudioClip> SFX::Load(std::string_view key) {
+    if (key == SILENT) return nullptr;
     return engine::Engine::Current().audio().Clip(std::string(PATH) + std::string(key));
 }
 

@@ -17,6 +17,9 @@ namespace game {
 class SFX {
 public:
     static constexpr std::string_view PATH = "Sound/SFX/";
+    /// The sound of what makes none (the wind hero's voice, a turning belt wheel): it is silence by
+    /// design, so it names no file and is not looked for.
+    static constexpr std::string_view SILENT = "silent_dummy";
 
     static constexpr const char* Dummy = "Dummy";
     static constexpr const char* balloon_collision = "balloon_collision";

@@ -36,18 +36,6 @@ void AirHero::StartAir() {
             _blowAreaTriggers.emplace_back(c);
     }
     SetEffectAreaEnabled(false);
-    GameEventManager::startInventionEvent.Subscribe(this, &AirHero::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &AirHero::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &AirHero::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
-}
-
-void AirHero::StopAirSubscriptions() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &AirHero::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &AirHero::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &AirHero::BecomeHappyCauseLevelIsFinished);
-    _subscribed = false;
 }
 
 void AirHero::SetEffectAreaEnabled(bool isEnabled) {

@@ -46,9 +46,8 @@ protected:
     };
     explicit AirHero(Settings settings) : _settings(settings) {}
 
-    /// Takes the body, the particles and the area, and subscribes the run events.
+    /// Takes the body, the particles and the area.
     void StartAir();
-    void StopAirSubscriptions();
     void ActivatePower() override;
     /// Routine: waits for the flinch and the shot, then blows or sucks and comes back to rest.
     engine::Routine TriggeredRoutine();
@@ -67,9 +66,8 @@ protected:
     /// +1 when the mouth of the air lies below the body, -1 at or above it.
     double MouthBelow(const engine::Rigidbody& body) const;
 
-    virtual void OnStartInventionEvent();
-    virtual void OnStopInventionEvent() = 0;
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
+    void OnStartInventionEvent() override;
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
 
     Settings _settings;
     engine::Ref<engine::Rigidbody> _rigidbody;
@@ -79,9 +77,6 @@ protected:
     engine::Ref<engine::SceneObject> _blowWindArea;
     std::vector<engine::Ref<engine::Collider>> _blowAreaTriggers;
     bool _blowing = false;
-
-private:
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -9,11 +9,15 @@ REGISTER_COMPONENT(HeroWindBlowArea);
 REGISTER_COMPONENT(HeroSuctionBlowArea);
 
 void AirHeroBlowArea::OnTriggerStayed(engine::Collider& other) {
-    if (AirHero* hero = _hero.Get()) hero->EnteredBlowAreaTrigger(other);
+    if (AirHero* hero = Owner()) hero->EnteredBlowAreaTrigger(other);
 }
 
-void HeroWindBlowArea::Init(HeroWind& windHero) { _hero = &windHero; }
+void HeroWindBlowArea::Init(HeroWind& windHero) { _windHero = &windHero; }
 
-void HeroSuctionBlowArea::Init(HeroSuction& sucHero) { _hero = &sucHero; }
+AirHero* HeroWindBlowArea::Owner() const { return _windHero.Get(); }
+
+void HeroSuctionBlowArea::Init(HeroSuction& sucHero) { _sucHero = &sucHero; }
+
+AirHero* HeroSuctionBlowArea::Owner() const { return _sucHero.Get(); }
 
 } // namespace game

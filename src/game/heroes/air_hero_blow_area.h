@@ -17,17 +17,26 @@ public:
     void OnTriggerStayed(engine::Collider& other) override;
 
 protected:
-    engine::Ref<AirHero> _hero;
+    /// The hero the area belongs to, once it has been handed over.
+    virtual AirHero* Owner() const = 0;
 };
 
 class HeroWindBlowArea : public AirHeroBlowArea {
 public:
     void Init(HeroWind& windHero);
+
+private:
+    AirHero* Owner() const override;
+    engine::Ref<HeroWind> _windHero;
 };
 
 class HeroSuctionBlowArea : public AirHeroBlowArea {
 public:
     void Init(HeroSuction& sucHero);
+
+private:
+    AirHero* Owner() const override;
+    engine::Ref<HeroSuction> _sucHero;
 };
 
 } // namespace game

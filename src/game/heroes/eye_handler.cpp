@@ -1,11 +1,13 @@
 #include "game/heroes/eye_handler.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/object_animator.h"
 #include "game/invention/freeze_state.h"
 #include "game/invention/game_event_manager.h"
@@ -25,14 +27,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-// The states of the owner's state machine in which the face plays its own frames.
-constexpr std::string_view IDLE_LOOP = "Base Layer.IdleLoop";
-constexpr std::string_view RESET = "Base Layer.Reset";
-constexpr std::string_view JUMP_UP = "Base Layer.JumpUp";
-constexpr std::string_view JUMP_FALL = "Base Layer.JumpFall";
-constexpr std::string_view FROZEN = "Base Layer.Frozen";
-constexpr std::string_view AWAITING_INSTRUCTION = "Base Layer.AwaitingIntruction";
-
 // Below this distance the direction to a point counts as none, units.
 constexpr double SAME_POINT = 0.00001;
 // How long a moving part that came near is watched, s.
@@ -61,6 +55,13 @@ void EyeHandler::Init(engine::Transform* eye1, engine::Transform* eye2, engine::
                       InventionPart* inventionPart, engine::Animator* animator, ObjectAnimator* eyesObjectAnimator,
                       ObjectAnimator* mouthObjectAnimator) {
     if (_initialized) return;
+    using engine::AnimatorController;
+    idleLoopStateHash = AnimatorController::Hash("Base Layer.IdleLoop");
+    resetStateHash = AnimatorController::Hash("Base Layer.Reset");
+    jumpUpStateHash = AnimatorController::Hash("Base Layer.JumpUp");
+    jumpFallStateHash = AnimatorController::Hash("Base Layer.JumpFall");
+    frozenStateHash = AnimatorController::Hash("Base Layer.Frozen");
+    awaitingIntructionStateHash = AnimatorController::Hash("Base Layer.AwaitingIntruction");
     _eye1 = eye1 ? &eye1->object() : nullptr;
     _eye2 = eye2 ? &eye2->object() : nullptr;
     _eyeCenterish = eyeCenterish ? &eyeCenterish->object() : nullptr;
@@ -110,15 +111,6 @@ void EyeHandler::OnDestroy() {
     GameEventManager::freezeEvent.Unsubscribe(this, &EyeHandler::OnFreeze);
 }
 
-float EyeHandler::Uniform(float low, float high) {
-    // A face's own small generator (xorshift): looks and blinks never touch the numbers of the physics.
-    _randomState ^= _randomState << 13;
-    _randomState ^= _randomState >> 17;
-    _randomState ^= _randomState << 5;
-    const double unit = double(_randomState) / double(std::numeric_limits<uint32_t>::max());
-    return low + float(unit) * (high - low);
-}
-
 // ---- where the eyes look
 
 bool EyeHandler::OwnerFlipped() const {
@@ -143,8 +135,8 @@ void EyeHandler::PickRandomLookPoint() {
     const engine::SceneObject* center = _eyeCenterish.Get();
     if (!center) return;
     const Vec3 c = center->transform().Position();
-    const double u = Uniform(0.1f * eyeRadius, eyeRadius);
-    const double v = Uniform(-0.5f * eyeRadius, 0.5f * eyeRadius);
+    const double u = EffectRandom::Range(0.1f * eyeRadius, eyeRadius);
+    const double v = EffectRandom::Range(-0.5f * eyeRadius, 0.5f * eyeRadius);
     _eyeTargetPos = SightVector({c.x + u, c.y + v, c.z});
 }
 
@@ -251,7 +243,7 @@ void EyeHandler::EvaluateProximity() {
                 nearestDistance = d;
             }
         }
-        if (nearest) OnLookAt(nearest, Uniform(WATCH_MIN, WATCH_MAX));
+        if (nearest) OnLookAt(nearest, EffectRandom::Range(WATCH_MIN, WATCH_MAX));
     }
     _collidersInProximity.clear();
 }
@@ -282,11 +274,12 @@ bool EyeHandler::IsAllowAnimation() const {
     const engine::Animator* animator = _animator.Get();
     if (!animator) return true;
     const engine::AnimatorStateInfo state = animator->GetCurrentState(0);
-    const std::string_view path = state.fullPath;
-    if (path == AWAITING_INSTRUCTION || path == IDLE_LOOP || path == JUMP_UP || path == JUMP_FALL || path == FROZEN)
+    const uint32_t path = state.fullPathHash;
+    if (path == awaitingIntructionStateHash || path == idleLoopStateHash || path == jumpUpStateHash ||
+        path == jumpFallStateHash || path == frozenStateHash)
         return true;
     const InventionPart* part = _inventionPart.Get();
-    return path == RESET && !(part && part->IsFrozen());
+    return path == resetStateHash && !(part && part->IsFrozen());
 }
 
 // ---- frozen
@@ -316,7 +309,7 @@ void EyeHandler::OnFreeze(FreezeState state, InventionPart* part) {
 
 engine::Routine EyeHandler::BlinkRoutine() {
     while (_allowBlink) {
-        co_await engine::Seconds(Uniform(BLINK_MIN, BLINK_MAX));
+        co_await engine::Seconds(EffectRandom::Range(BLINK_MIN, BLINK_MAX));
         ObjectAnimator* eyes = _eyesObjectAnimator.Get();
         if (!eyes || !IsAllowAnimation()) continue;
         const float duration = eyes->PlayAnimation("Blink");
@@ -329,7 +322,7 @@ engine::Routine EyeHandler::BlinkRoutine() {
 engine::Routine EyeHandler::LookAboutRoutine() {
     while (_allowLookAbout) {
         if (!_targetIPart && IsAllowAnimation()) PickRandomLookPoint();
-        co_await engine::Seconds(Uniform(LOOK_ABOUT_MIN, LOOK_ABOUT_MAX));
+        co_await engine::Seconds(EffectRandom::Range(LOOK_ABOUT_MIN, LOOK_ABOUT_MAX));
     }
 }
 

@@ -89,7 +89,6 @@ private:
     void DriftEye(engine::Transform* eye, const engine::Vec2& toward) const;
     engine::Routine BlinkRoutine();
     engine::Routine LookAboutRoutine();
-    float Uniform(float low, float high);
 
     bool _initialized = false;
     engine::Ref<engine::SceneObject> _eye1, _eye2, _eyeCenterish;
@@ -104,11 +103,13 @@ private:
     engine::Vec2 _eyeTargetPos{0};
     engine::Ref<engine::SphereCollider> _senseArea;
     bool _collidedThisFrame = false;
+    /// The states of the owner's state machine in which the face plays its own frames.
+    uint32_t idleLoopStateHash = 0, resetStateHash = 0, jumpUpStateHash = 0, jumpFallStateHash = 0, frozenStateHash = 0,
+             awaitingIntructionStateHash = 0;
     std::vector<engine::Ref<engine::Collider>> _collidersInProximity;
     bool _isFrozen = false;
     MouthState _mouthState = MouthState::Neutral;
     bool _subscribed = false;
-    uint32_t _randomState = 0x2545f491u;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/heroes/hero.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -13,6 +14,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/parts/devices/horn.h"
 
 #include <cmath>
 #include <random>
@@ -23,9 +25,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-// How far a horn reaches, units: the horn's own reach, which it announces with its position.
-constexpr double HORN_EFFECT_DISTANCE = 7;
-
 constexpr const char* POINT_OF_GRAVITY = "Normal/__PointOfGravity";
 constexpr const char* HEAD_COLLIDER = "Normal/Body/HeadPivot/Head/__HeadCollider";
 constexpr const char* BODY_COLLIDER_1 = "Normal/Body/__BodyCollider1";
@@ -66,6 +65,9 @@ void Hero::Start() {
     GameEventManager::activeStatusEvent.Subscribe(this, &Hero::OnActiveStatusEvent);
     GameEventManager::goalAchivedEvent.Subscribe(this, &Hero::OnGoalAchievedEvent);
     GameEventManager::startInventionEvent.Subscribe(this, &Hero::OnInventionStart);
+    GameEventManager::startInventionEvent.Subscribe(this, &Hero::OnStartInventionEvent);
+    GameEventManager::stopInventionEvent.Subscribe(this, &Hero::OnStopInventionEvent);
+    GameEventManager::goalAchivedEvent.Subscribe(this, &Hero::BecomeHappyCauseLevelIsFinished);
     _subscribed = true;
     InitializeHeroPowerColliders();
     Invoke(
@@ -81,6 +83,9 @@ void Hero::OnDestroy() {
     GameEventManager::activeStatusEvent.Unsubscribe(this, &Hero::OnActiveStatusEvent);
     GameEventManager::goalAchivedEvent.Unsubscribe(this, &Hero::OnGoalAchievedEvent);
     GameEventManager::startInventionEvent.Unsubscribe(this, &Hero::OnInventionStart);
+    GameEventManager::startInventionEvent.Unsubscribe(this, &Hero::OnStartInventionEvent);
+    GameEventManager::stopInventionEvent.Unsubscribe(this, &Hero::OnStopInventionEvent);
+    GameEventManager::goalAchivedEvent.Unsubscribe(this, &Hero::BecomeHappyCauseLevelIsFinished);
     _subscribed = false;
 }
 
@@ -170,7 +175,7 @@ void Hero::OnContactBegan(const engine::Contact& contact) {
 }
 
 bool Hero::HornReaches(const Vec2& horn, bool hornFlipped, const Vec2& hero) {
-    if (glm::length(hero - horn) >= HORN_EFFECT_DISTANCE) return false;
+    if (glm::length(hero - horn) >= Horn::HORN_EFFECT_DISTANCE) return false;
     return hornFlipped ? hero.x < horn.x : hero.x > horn.x;
 }
 
@@ -212,10 +217,10 @@ void Hero::OnActiveStatusEvent(bool isActivate, InventionPart* iPart) {
 // ---- helpers of the power heroes
 
 engine::Routine Hero::AwaitAnimationState(std::string_view stateName) {
-    const std::string path = "Base Layer." + std::string(stateName);
+    const uint32_t path = engine::AnimatorController::Hash("Base Layer." + std::string(stateName));
     while (true) {
         const engine::Animator* a = animator.Get();
-        const bool matched = a && a->GetCurrentState(0).fullPath == path;
+        const bool matched = a && a->GetCurrentState(0).fullPathHash == path;
         co_await engine::NextFrame();
         if (matched) co_return;
     }

@@ -78,6 +78,11 @@ protected:
     virtual void Thawed();
     virtual void ActivatePower() {}
     virtual void DeactivatePower() {}
+    /// The run's start and stop and a reached goal, as each hero gives them a meaning; the base
+    /// subscribes them for every hero, after its own handlers, and ends them when the hero goes.
+    virtual void OnStartInventionEvent() {}
+    virtual void OnStopInventionEvent() {}
+    virtual void BecomeHappyCauseLevelIsFinished(InventionPart* part) { (void)part; }
 
     /// The hero's own part, from its first frame on (`_myInventionPart` comes only 0.1 s later). Run
     /// handlers read flags through this, so that an early stop or start finds the part.

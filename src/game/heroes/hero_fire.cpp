@@ -54,21 +54,11 @@ void HeroFire::Start() {
             _blowAreaTriggers.emplace_back(c);
     }
     SetBlowAreaEnabled(false);
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroFire::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroFire::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroFire::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroFire::OnDestroy() {
     StopSound(SFX::fireHero_power);
     StopSound(SFX::fireHero_voice);
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroFire::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroFire::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroFire::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 

@@ -50,9 +50,9 @@ protected:
     void DeactivatePower() override;
 
 private:
-    void OnStartInventionEvent();
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
+    void OnStartInventionEvent() override;
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
 
     engine::Ref<engine::Rigidbody> _rigidbody;
@@ -62,7 +62,6 @@ private:
     engine::Ref<engine::SceneObject> _blowWindArea;
     std::vector<engine::Ref<engine::Collider>> _blowAreaTriggers;
     uint32_t _guiAndTouchMask = 0;
-    bool _subscribed = false;
 };
 
 } // namespace game

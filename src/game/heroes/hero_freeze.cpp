@@ -41,22 +41,12 @@ void HeroFreeze::Start() {
                        InventionController::ropeMask;
     SetTrigger("Reset");
     _beamParticlesPool.SetDepth(beamZ - SPARKLE_LEAD);
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroFreeze::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroFreeze::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroFreeze::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroFreeze::OnDestroy() {
     _power.Stop();
     _voice.Stop();
     _beamParticlesPool.DestroyLaserParticleSystems();
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroFreeze::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroFreeze::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroFreeze::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 

@@ -64,11 +64,11 @@ protected:
     void Update() override;
     void ActivatePower() override;
     void DeactivatePower() override { Reset(); }
+    void OnStartInventionEvent() override { SetTrigger("Idle"); }
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
 
 private:
-    void OnStartInventionEvent() { SetTrigger("Idle"); }
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
     engine::Routine DelayedFreezeSelfSoThatBeamShows();
     void EndBeam();
@@ -80,7 +80,6 @@ private:
     BeamParticlePool _beamParticlesPool{SPARKLES, 0};
     bool _isInDelayedFreeze = false;
     HeroSound _voice, _power;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
+#include "game/parts/drives/belt_connector.h"
 
 #include <algorithm>
 
@@ -44,21 +45,9 @@ void HeroJump::Start() {
     SetTrigger("Reset");
     OnStartInventionEvent();
     OnStopInventionEvent();
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroJump::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroJump::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroJump::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
-void HeroJump::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroJump::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroJump::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroJump::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
-    Hero::OnDestroy();
-}
+void HeroJump::OnDestroy() { Hero::OnDestroy(); }
 
 void HeroJump::OnStartInventionEvent() {
     goalHasBeenAchived = false;
@@ -144,9 +133,9 @@ void HeroJump::JumpOff(engine::Collider& touched, const engine::ContactPoint& po
     if (body && !body->isKinematic) {
         if (!HeldInPlace(*body)) {
             body->AddForceAtPosition({0, PUSH_PER_SPEED * v.y, 0}, point.point);
-        } else {
-            // A part held in place is spun, the way the hero's push would turn it. (A part with a belt
-            // wheel in it is driven by its belt instead; the belts leave such parts out themselves.)
+        } else if (!part->GetComponentInChildren<BeltConnector>()) {
+            // A part held in place is spun, the way the hero's push would turn it; one with a belt wheel
+            // anywhere in it is left to its belt.
             const InventionPart* self = OwnPart();
             const double selfX = self ? self->transform().Position().x : transform().Position().x;
             const Vec3 spin{0, 0, selfX > part->transform().Position().x ? -HELD_SPIN : HELD_SPIN};

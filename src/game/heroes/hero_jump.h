@@ -54,9 +54,9 @@ protected:
     void DeactivatePower() override;
 
 private:
-    void OnStartInventionEvent();
-    void OnStopInventionEvent();
-    void BecomeHappyCauseLevelIsFinished(InventionPart*);
+    void OnStartInventionEvent() override;
+    void OnStopInventionEvent() override;
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override;
     void JumpOff(engine::Collider& touched, const engine::ContactPoint& point);
     engine::Routine ConfibrulatedJump(engine::Ref<engine::Rigidbody> body, engine::Vec3 spin);
 
@@ -67,7 +67,6 @@ private:
     bool jumpDir = false;
     bool lastDir = false;
     double heroDirection = -7;
-    bool _subscribed = false;
 };
 
 } // namespace game

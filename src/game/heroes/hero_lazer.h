@@ -60,11 +60,11 @@ protected:
     void Update() override;
     void ActivatePower() override;
     void DeactivatePower() override { Reset(); }
+    void OnStartInventionEvent() override { SetTrigger("Idle"); }
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
 
 private:
-    void OnStartInventionEvent() { SetTrigger("Idle"); }
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
     void EndBeam();
 
@@ -75,7 +75,6 @@ private:
     engine::Ref<BeamRenderer> _beamRenderer;
     BeamParticlePool _lazerParticlesPool{SPARKLES, 0};
     HeroSound _voice, _power;
-    bool _subscribed = false;
 };
 
 } // namespace game

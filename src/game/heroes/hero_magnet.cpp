@@ -79,21 +79,11 @@ void HeroMagnet::Start() {
     }
     SetPowerEnabled(false);
     affectedInventionParts.clear();
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroMagnet::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroMagnet::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroMagnet::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroMagnet::OnDestroy() {
     StopSound(SFX::magnetHero_power);
     StopSound(SFX::magnetHero_voice);
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroMagnet::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroMagnet::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroMagnet::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 

@@ -62,9 +62,9 @@ protected:
     void DeactivatePower() override;
 
 private:
-    void OnStartInventionEvent();
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
+    void OnStartInventionEvent() override;
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
     /// The collider is one the circle acts on: the hero's own and touch areas are not.
     bool Reachable(const engine::Collider& other) const;
@@ -79,7 +79,6 @@ private:
     double _effectAreaRadius = 0;
     std::map<engine::Handle, engine::Ref<InventionPart>> affectedInventionParts;
     std::vector<engine::Ref<engine::Collider>> _additionalPowerColliders;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -29,10 +29,7 @@ void HeroSuction::Start() {
     Hero::Start();
 }
 
-void HeroSuction::OnDestroy() {
-    StopAirSubscriptions();
-    Hero::OnDestroy();
-}
+void HeroSuction::OnDestroy() { Hero::OnDestroy(); }
 
 void HeroSuction::OnStopInventionEvent() {
     SetBool("Happy", false);

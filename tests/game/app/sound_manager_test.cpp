@@ -2,6 +2,7 @@
 #include "../../engine/audio/audio_test_files.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -99,6 +100,17 @@ TEST_F(SoundManagerTest, KeysThatShareASoundFindEachOtherAndLoopsHoldTheirSource
     EXPECT_EQ(sounds->PlayingCount(), 0u);
     sounds->StopSound(SFX::cat_hit);
     sounds->FadeOutSound(SFX::cat_hit);
+
+    // Silence by design is not a missing sound: nothing plays and nothing is reported.
+    std::vector<std::string> warnings;
+    const engine::Log::Sink previous = engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    EXPECT_EQ(sounds->PlaySound(SFX::windHero_voice), SoundManager::PLAYED);
+    engine->RunFrame();
+    EXPECT_FALSE(sounds->IsPlayingThisSound(SFX::windHero_voice));
+    engine::Log::SetSink(previous);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(SoundManagerTest, MusicEasesDownPlaysOnceAndRemembersItsNameWhileOff) {

@@ -2,6 +2,7 @@
 // the way it moves, spins a part held in place that it jumps off, and comes back as it was at the stop.
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
 #include "game/heroes/hero_jump.h"
 #include "game/invention/game_event_manager.h"
 #include "hero_fixture.h"
@@ -64,20 +65,36 @@ TEST_F(JumpHero, SlowSidewaysSpeedIsDroppedAtTheJump) {
     EXPECT_NEAR(Body(hero).Velocity().x, 0, 1e-9);
 }
 
-TEST_F(JumpHero, JumpingOffAPartHeldInPlaceSpinsItAwayFromTheHero) {
-    InventionPart& block = Place("Parts/BuildingBlock", {-0.4, -3.0, 0});
-    engine::Rigidbody& wheel = *block.GetComponent<engine::Rigidbody>();
-    HeroJump& hero = PlaceHero<HeroJump>("Parts/HeroJump", {0.1, -1.6, 0});
-    InventionController::StartInvention();
-    wheel.isKinematic = false;
-    wheel.constraints = engine::FREEZE_POSITION | engine::FREEZE_ROTATION_X | engine::FREEZE_ROTATION_Y;
-    double spin = 0;
-    for (int frame = 0; frame < 60 && spin == 0; ++frame) {
+TEST_F(JumpHero, JumpingOffAPartHeldInPlaceSpinsItAwayFromTheHeroUnlessABeltDrivesIt) {
+    struct Case {
+        const char* part;
+        bool spun;
+    };
+    for (const Case c : {Case{"Parts/BuildingBlock", true}, Case{"Parts/BeltWheel", false}}) {
+        InventionPart& held = Place(c.part, {-0.4, -3.0, 0});
+        engine::Rigidbody& wheel = *held.GetComponent<engine::Rigidbody>();
+        HeroJump& hero = PlaceHero<HeroJump>("Parts/HeroJump", {0.1, -1.6, 0});
+        InventionController::StartInvention();
+        wheel.isKinematic = false;
+        wheel.constraints = engine::FREEZE_POSITION | engine::FREEZE_ROTATION_X | engine::FREEZE_ROTATION_Y;
+        double spin = 0;
+        bool hopped = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.RunFrame();
+            if (std::abs(wheel.AngularVelocity().z) > std::abs(spin)) spin = wheel.AngularVelocity().z;
+            hopped = hopped || hero.transform().Position().y > -1.9;
+        }
+        EXPECT_TRUE(hopped) << c.part << ": it hopped up off it";
+        if (c.spun) {
+            EXPECT_LT(spin, -5) << c.part << ": the hero stood right of its middle: it turns clockwise";
+        } else {
+            EXPECT_GT(spin, -3) << c.part << ": only rubbed round by the feet, a belt wheel is left to its belt";
+        }
+        InventionController::StopInvention();
+        engine::SceneObject::Destroy(&held.object());
+        engine::SceneObject::Destroy(&hero.object());
         engine.RunFrame();
-        spin = wheel.AngularVelocity().z;
     }
-    EXPECT_LT(spin, 0) << "the hero stood right of its middle: it turns clockwise";
-    EXPECT_GT(hero.transform().Position().y, -1.9) << "and hopped up off it";
 }
 
 TEST_F(JumpHero, ActivationsStartNothingAndAFreezeResetsItsFacing) {

@@ -63,6 +63,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroWind", 0, true},
     {"HeroSuction", 0, false},
     {"HeroMagnet", 0, true},
+    {"HeroTeleport", 0, true},
     {"Scissors", 0, true},
     {"Spikes", 22.5, false},
     {"Catapult", 0, true},
