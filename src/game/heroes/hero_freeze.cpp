@@ -7,6 +7,7 @@
 #include "game/app/sfx.h"
 #include "game/heroes/beam_renderer.h"
 #include "game/heroes/beam_tracer.h"
+#include "game/heroes/frost_look.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -40,22 +41,12 @@ void HeroFreeze::Start() {
                        InventionController::ropeMask;
     SetTrigger("Reset");
     _beamParticlesPool.SetDepth(beamZ - SPARKLE_LEAD);
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroFreeze::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroFreeze::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroFreeze::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroFreeze::OnDestroy() {
     _power.Stop();
     _voice.Stop();
     _beamParticlesPool.DestroyLaserParticleSystems();
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroFreeze::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroFreeze::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroFreeze::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 
@@ -89,6 +80,7 @@ void HeroFreeze::DrawFreezeBeamPath() {
         InventionPart* part = InventionController::GetInventionPart(hit->object().GetHandle());
         if (part && part != own) {
             part->Freeze();
+            if (part->IsFrozen()) FrostLook::Cover(*part);
             GameEventManager::ThrowHitByFreezeBeamEvent(part, hit);
         } else if (part && !_isInDelayedFreeze) {
             _isInDelayedFreeze = true;
@@ -103,6 +95,7 @@ engine::Routine HeroFreeze::DelayedFreezeSelfSoThatBeamShows() {
     if (!InventionController::isInventionRunning) co_return;
     if (InventionPart* own = OwnPart()) {
         own->Freeze();
+        if (own->IsFrozen()) FrostLook::Cover(*own);
         GameEventManager::ThrowHitByFreezeBeamEvent(own, nullptr);
     }
 }

@@ -27,6 +27,8 @@ public:
     bool IsTriggering() const { return _isTriggering; }
     /// The beam shows (the drawer is on).
     bool IsBeaming() const;
+    /// This hero's own beam sound plays.
+    bool IsHumming() const { return _power.IsPlaying(); }
     BeamRenderer* Beam() const { return _beamRenderer.Get(); }
     const std::vector<engine::Vec3>& BeamPath() const { return _beamPath; }
     const BeamParticlePool& Sparkles() const { return _beamParticlesPool; }
@@ -62,11 +64,11 @@ protected:
     void Update() override;
     void ActivatePower() override;
     void DeactivatePower() override { Reset(); }
+    void OnStartInventionEvent() override { SetTrigger("Idle"); }
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
 
 private:
-    void OnStartInventionEvent() { SetTrigger("Idle"); }
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
     engine::Routine DelayedFreezeSelfSoThatBeamShows();
     void EndBeam();
@@ -78,7 +80,6 @@ private:
     BeamParticlePool _beamParticlesPool{SPARKLES, 0};
     bool _isInDelayedFreeze = false;
     HeroSound _voice, _power;
-    bool _subscribed = false;
 };
 
 } // namespace game

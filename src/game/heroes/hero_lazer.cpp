@@ -37,22 +37,12 @@ void HeroLazer::Start() {
     SetTrigger("Reset");
     if (engine::Transform* point = transform().Find(EFFECT_POINT)) _effectTransform = &point->object();
     _lazerParticlesPool.SetDepth(lazerZ - SPARKLE_LEAD);
-    GameEventManager::startInventionEvent.Subscribe(this, &HeroLazer::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &HeroLazer::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Subscribe(this, &HeroLazer::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
 }
 
 void HeroLazer::OnDestroy() {
     _power.Stop();
     _voice.Stop();
     _lazerParticlesPool.DestroyLaserParticleSystems();
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &HeroLazer::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &HeroLazer::OnStopInventionEvent);
-        GameEventManager::goalAchivedEvent.Unsubscribe(this, &HeroLazer::BecomeHappyCauseLevelIsFinished);
-        _subscribed = false;
-    }
     Hero::OnDestroy();
 }
 

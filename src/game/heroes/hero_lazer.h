@@ -27,6 +27,8 @@ public:
     bool IsTriggering() const { return _isTriggering; }
     /// The beam shows (the drawer is on).
     bool IsBeaming() const;
+    /// This hero's own beam sound plays.
+    bool IsHumming() const { return _power.IsPlaying(); }
     BeamRenderer* Beam() const { return _beamRenderer.Get(); }
     const std::vector<engine::Vec3>& LazerPath() const { return _lazerPath; }
     const BeamParticlePool& Sparkles() const { return _lazerParticlesPool; }
@@ -58,11 +60,11 @@ protected:
     void Update() override;
     void ActivatePower() override;
     void DeactivatePower() override { Reset(); }
+    void OnStartInventionEvent() override { SetTrigger("Idle"); }
+    void OnStopInventionEvent() override { Reset(); }
+    void BecomeHappyCauseLevelIsFinished(InventionPart*) override { SetBool("Happy", true); }
 
 private:
-    void OnStartInventionEvent() { SetTrigger("Idle"); }
-    void OnStopInventionEvent() { Reset(); }
-    void BecomeHappyCauseLevelIsFinished(InventionPart*) { SetBool("Happy", true); }
     engine::Routine TriggeredRoutine();
     void EndBeam();
 
@@ -73,7 +75,6 @@ private:
     engine::Ref<BeamRenderer> _beamRenderer;
     BeamParticlePool _lazerParticlesPool{SPARKLES, 0};
     HeroSound _voice, _power;
-    bool _subscribed = false;
 };
 
 } // namespace game

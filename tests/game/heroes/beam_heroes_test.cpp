@@ -5,8 +5,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/app/sfx.h"
 #include "game/heroes/beam_renderer.h"
+#include "game/heroes/frost_look.h"
 #include "game/heroes/hero_freeze.h"
 #include "game/heroes/hero_lazer.h"
 #include "game/invention/game_event_manager.h"
@@ -24,12 +26,18 @@ using engine::Vec3;
 
 constexpr double GROUND_Y = -2.9; // a hero standing on the fixture's ground
 constexpr double FRAME = 1 / 60.0;
+constexpr const char* BARREL = "Normal/Body/BodyArt/Barrel"; // a hero's tin body
 
 class BeamHeroes : public HeroFixture {
 protected:
     template <typename T>
     static T& HeroIn(const std::vector<InventionPart*>& parts, size_t index) {
         return *parts.at(index)->GetComponent<T>();
+    }
+    /// The tint of the part's first sprite (white as drawn): frost blue while the freeze beam holds it.
+    static engine::Color Paint(const InventionPart& part, const char* drawing = nullptr) {
+        const engine::SceneObject& art = drawing ? part.transform().Find(drawing)->object() : part.object();
+        return art.GetComponentsInChildren<engine::SpriteRenderer>(true).front()->color;
     }
     static size_t SparklesOn(const BeamParticlePool& pool) {
         size_t on = 0;
@@ -73,21 +81,28 @@ void PrintTo(const Aim& a, std::ostream* out) { *out << a.hero << (a.flipped ? "
 
 class BeamAim : public BeamHeroes, public ::testing::WithParamInterface<Aim> {
 protected:
-    /// The beam's path and lit sparkles in the middle of its shot, with nothing in front of the hero.
+    /// The beam's path and lit sparkles in the middle of its shot, with nothing in front of the hero: in
+    /// two runs, the first of which ends with the hero frozen.
     template <typename T>
     void Shoot(const std::vector<Vec3>& (T::*path)() const) {
         T& hero = PlaceHero<T>(std::string("Parts/") + GetParam().hero, {0, GROUND_Y, 0}, GetParam().flipped);
-        InventionController::StartInvention();
-        GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
-        engine.RunSeconds(2);
-        ASSERT_TRUE(hero.IsBeaming());
-        const std::vector<Vec3>& p = (hero.*path)();
-        ASSERT_EQ(p.size(), 4u) << "start and free end, each twice";
-        EXPECT_NEAR(p[3].x - p[0].x, GetParam().flipped ? -35 : 35, 1e-9) << "35 units the way it faces";
-        EXPECT_EQ(p[3].y, p[0].y);
-        EXPECT_EQ(SparklesOn(hero.Sparkles()), 0u) << "no sparkle at a free end";
-        EXPECT_EQ(hero.Beam()->Path().size(), 2u);
-        EXPECT_FALSE(hero.Beam()->Mesh()->mesh->vertices.empty()) << "and it is drawn";
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            InventionController::StartInvention();
+            GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(hero));
+            engine.RunSeconds(2);
+            ASSERT_TRUE(hero.IsBeaming());
+            const std::vector<Vec3>& p = (hero.*path)();
+            ASSERT_EQ(p.size(), 4u) << "start and free end, each twice";
+            EXPECT_NEAR(p[3].x - p[0].x, GetParam().flipped ? -35 : 35, 1e-9) << "35 units the way it faces";
+            EXPECT_EQ(p[3].y, p[0].y);
+            EXPECT_EQ(SparklesOn(hero.Sparkles()), 0u) << "no sparkle at a free end";
+            EXPECT_EQ(hero.Beam()->Path().size(), 2u);
+            EXPECT_FALSE(hero.Beam()->Mesh()->mesh->vertices.empty()) << "and it is drawn";
+            PartOf(hero).Freeze();
+            InventionController::StopInvention();
+            engine.RunFrame();
+        }
     }
 };
 
@@ -177,6 +192,7 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
         if (frozenAt < 0 && box.IsFrozen()) {
             frozenAt = t;
             heldAt = box.transform().Position();
+            EXPECT_EQ(Paint(box), FrostLook::FROST) << "it looks frozen";
         }
         if (frozenAt > 0 && thawedAt < 0) {
             if (!box.IsFrozen())
@@ -191,6 +207,7 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
     EXPECT_LT(frozenAt, 2);
     EXPECT_GT(heldAt.y, 0) << "high in the air";
     EXPECT_NEAR(thawedAt - frozenAt, 8, 2 * FRAME);
+    EXPECT_EQ(Paint(box), engine::Color::White()) << "and thawed, it does no more";
     EXPECT_LT(box.transform().Position().y, -2) << "then it falls to the ground";
     InventionController::StopInvention();
     engine.RunFrame();
@@ -223,9 +240,11 @@ TEST_F(BeamHeroes, SentBackByAMirrorTheIcyBeamFreezesItsOwnHeroTwoFramesLaterAnd
     EXPECT_FALSE(Playing(SFX::freezeHero_power));
     engine.RunSeconds(1);
     EXPECT_TRUE(own.IsFrozen()) << "it keeps still";
+    EXPECT_EQ(Paint(own, BARREL), FrostLook::FROST) << "and looks frozen";
     InventionController::StopInvention();
     engine.RunFrame();
     EXPECT_FALSE(own.IsFrozen());
+    EXPECT_EQ(Paint(own, BARREL), engine::Color::White()) << "the stop thaws its look too";
 }
 
 TEST_F(BeamHeroes, AFreezeHeroFrozenByAnotherLosesItsShotAndAStopEndsEveryBeamAndSound) {
@@ -273,6 +292,23 @@ TEST_F(BeamHeroes, TwoLaserHeroesFacingEachOtherSetEachOtherOffWithoutCuttingThe
     }
     ASSERT_GT(rightOn, leftOn) << "the laser on its head set the other one off";
     EXPECT_NEAR(leftOff - leftOn, 3.5, FRAME + 1e-9) << "the beam coming back, while it still shone, changed nothing";
+}
+
+TEST_F(BeamHeroes, AHeroThatStopsShiningSilencesOnlyItsOwnHum) {
+    HeroLazer& first = PlaceHero<HeroLazer>("Parts/HeroLazer", {-3, GROUND_Y, 0}, true);
+    HeroLazer& second = PlaceHero<HeroLazer>("Parts/HeroLazer", {3, GROUND_Y, 0});
+    InventionController::StartInvention();
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(first));
+    engine.RunSeconds(0.3);
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(second));
+    engine.RunSeconds(1);
+    ASSERT_TRUE(first.IsBeaming());
+    ASSERT_TRUE(second.IsBeaming());
+    ASSERT_TRUE(first.IsHumming());
+    PartOf(second).Freeze();
+    EXPECT_FALSE(second.IsBeaming());
+    EXPECT_FALSE(second.IsHumming());
+    EXPECT_TRUE(first.IsHumming()) << "the other one still shines, and hums";
 }
 
 TEST_F(BeamHeroes, TheLaserLightsACandleAndTheIcyBeamPutsOneOut) {
