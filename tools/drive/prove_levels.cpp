@@ -5,10 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
-#include "engine/scene/world.h"
-#include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/item_rotation.h"
@@ -22,7 +19,7 @@
 #include "game/parts/goals/star_controll.h"
 #include "game/parts/ropes/rope.h"
 #include "game/progress/map_database.h"
-#include "game/progress/progress_manager.h"
+#include "story_levels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,16 +56,6 @@ constexpr double NUDGE_YOUNG = 0.2;
 constexpr int YOUNG_CHAPTERS = 2;
 /// An angle counts as one the ring gives within this much, degrees.
 constexpr double ANGLE_TOLERANCE = 0.01;
-/// Frames to wait for a screen: the logo takes about 7 s, a scene change half a second.
-constexpr int MAX_FRAMES = 60 * 30;
-
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& arrived) {
-    for (int i = 0; i < MAX_FRAMES; ++i) {
-        if (arrived()) return true;
-        engine.RunFrame();
-    }
-    return arrived();
-}
 
 /// The items of an invention text, each "[I]...[I]", in order.
 std::vector<std::string> Items(const std::string& text) {
@@ -163,19 +150,7 @@ private:
         return line;
     }
 
-    /// Opens the level the way the map does and waits until it stands with its parts.
-    bool Open() {
-        if (InventionController::isInventionRunning) InventionController::StopInvention();
-        SceneTransitionManager& flow = SceneTransitionManager::Instance();
-        flow.GoToLevel(_chapter, _level);
-        const bool opened = RunUntil(_engine, [&] {
-            return !flow.IsTransitioning() && !_engine.world().Scenes().HasPending() &&
-                   engine::Scenes::ActiveName() == SceneTransitionManager::LEVEL_SCENE;
-        });
-        if (!opened) return false;
-        _engine.RunFrames(4); // every object has started: the tray holds the starter parts
-        return game::InventionMenu::instance && InventionController::inventionPartsParent();
-    }
+    bool Open() { return OpenStoryLevel(_engine, _chapter, _level); }
     static game::InventionMenu::Amounts Starters() {
         return game::InventionMenu::instance->StarterPartsRuntimeAmounts();
     }
@@ -316,26 +291,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 bool ProveLevels(DriveEngine& drive, const std::vector<std::string>& names,
                  const std::filesystem::path& solutionsFolder, std::ostream& out) {
     engine::Engine& engine = drive.Engine();
-    game::StartGame(engine);
-    if (!RunUntil(engine,
-                  [] { return engine::Scenes::ActiveName() == SceneTransitionManager::CHAPTER_SELECT_SCENE; })) {
-        Log::Error("drive levels: the game did not reach the chapter screen");
-        return false;
-    }
-    // The heroes have been introduced: their shows would only wait for a tap.
-    game::ProgressManager::Init();
-    const game::MapDatabase* catalogue = game::MapDatabase::Instance();
-    if (!catalogue) {
-        Log::Error("drive levels: no chapter catalogue");
-        return false;
-    }
-    for (const game::MapData& chapter : catalogue->GetAllMapData())
-        game::ProgressManager::ReportHeroIntroduced(chapter.id);
-
-    std::vector<std::string> levels = names;
-    if (levels.empty())
-        for (const game::MapData& chapter : catalogue->GetAllMapData())
-            for (const std::string& level : catalogue->GetLevelNamesForMap(chapter.id)) levels.push_back(level);
+    if (!ReachChapterScreen(engine, "levels")) return false;
+    const std::vector<std::string> levels = StoryLevels(names);
 
     bool allProved = true;
     for (const std::string& name : levels) {

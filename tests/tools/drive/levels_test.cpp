@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -20,18 +21,20 @@ struct Result {
     std::string out;
 };
 
-/// Runs `drive levels ARGUMENTS` in `folder`, whose tests/solutions/ it reads.
-Result Levels(const std::filesystem::path& folder, const std::string& arguments) {
+/// Runs `drive COMMAND` in `folder`, whose tests/solutions/ and assets/ it uses.
+Result RunIn(const std::filesystem::path& folder, const std::string& command) {
     Result result;
-    const std::string command =
-        "cd '" + folder.string() + "' && " + Drive().string() + " levels " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
+    const std::string line = "cd '" + folder.string() + "' && " + Drive().string() + " " + command + " 2>/dev/null";
+    FILE* pipe = popen(line.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> buffer;
     size_t read;
     while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), read);
     result.status = pclose(pipe);
     return result;
+}
+Result Levels(const std::filesystem::path& folder, const std::string& arguments) {
+    return RunIn(folder, "levels " + arguments);
 }
 
 class DriveLevels : public ::testing::Test {
@@ -100,6 +103,23 @@ TEST_F(DriveLevels, ALevelWithoutASolutionFails) {
     const Result run = Levels(folder, "Level01_02");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.out.find("no solution"), std::string::npos) << run.out;
+}
+
+TEST_F(DriveLevels, ThumbnailsPhotographTheLevelForItsMap) {
+    std::filesystem::create_directories(folder / "assets/Scenes");
+    const Result run = RunIn(folder, "thumbnails Level01_02");
+    ASSERT_EQ(run.status, 0);
+    std::ifstream file(folder / "assets/ChapterThumbnails/Level01_02.jpg", std::ios::binary);
+    ASSERT_TRUE(file) << "no picture written";
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u) << "a picture of a level, not an empty frame";
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8") << "a JPEG";
+    // The frame header gives the size: 320 x 240, the map's picture.
+    const size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    const auto byte = [&](size_t i) { return int(static_cast<unsigned char>(bytes[frame + i])); };
+    EXPECT_EQ(byte(5) * 256 + byte(6), 240);
+    EXPECT_EQ(byte(7) * 256 + byte(8), 320);
 }
 
 } // namespace
