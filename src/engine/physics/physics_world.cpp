@@ -2,8 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/exact_cast.h"
-#include "engine/physics/hinge_limit_constraint.h"
-#include "engine/physics/hinge_spring_constraint.h"
+#include "engine/physics/hinge_axis_constraint.h"
 #include "engine/physics/slack_spring_constraint.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -131,8 +130,7 @@ struct PhysicsWorld::Impl {
         // Spring
         double maxDistance = 0;
         std::unique_ptr<btTypedConstraint> constraint;
-        std::unique_ptr<HingeSpringConstraint> hingeSpring;
-        std::unique_ptr<HingeLimitConstraint> hingeLimit;
+        std::unique_ptr<HingeAxisConstraint> hingeAxis; // its limits and spring
     };
 
     // ----- The library's side, rebuilt by Reset.
@@ -589,13 +587,11 @@ struct PhysicsWorld::Impl {
         if (j.kind == JointKind::Hinge) {
             auto hinge = std::make_unique<btHingeConstraint>(ra, rb, fa, fb, false);
             hinge->setLimit(1, -1); // low above high: the library's own limit is off; ours is one-sided
-            j.hingeLimit = std::make_unique<HingeLimitConstraint>(*hinge, HINGE_SIGN);
+            j.hingeAxis = std::make_unique<HingeAxisConstraint>(*hinge, HINGE_SIGN);
             ApplyHingeLimits(j);
-            j.hingeSpring = std::make_unique<HingeSpringConstraint>(*hinge, HINGE_SIGN);
             ApplyHingeSpring(j);
             world->addConstraint(hinge.get(), false);
-            world->addConstraint(j.hingeLimit.get(), false);
-            world->addConstraint(j.hingeSpring.get(), false);
+            world->addConstraint(j.hingeAxis.get(), false);
             j.constraint = std::move(hinge);
         } else {
             auto spring = std::make_unique<SlackSpringConstraint>(ra, rb, fa.getOrigin(), fb.getOrigin());
@@ -607,29 +603,27 @@ struct PhysicsWorld::Impl {
     }
 
     void RemoveJointFromLibrary(Joint& j) {
-        if (j.hingeSpring) world->removeConstraint(j.hingeSpring.get());
-        if (j.hingeLimit) world->removeConstraint(j.hingeLimit.get());
+        if (j.hingeAxis) world->removeConstraint(j.hingeAxis.get());
         if (j.constraint) world->removeConstraint(j.constraint.get());
-        j.hingeSpring.reset();
-        j.hingeLimit.reset();
+        j.hingeAxis.reset();
         j.constraint.reset();
     }
 
     // The library's hinge limit holds a hinge lying on it against any push away from it (a lid shut on its
     // limit would not open when something under it pushes up), so the limit is a row of ours.
     void ApplyHingeLimits(Joint& j) {
-        if (!j.hingeLimit) return;
+        if (!j.hingeAxis) return;
         const double lo = std::min(j.minLimit, j.maxLimit) * math::DEG2RAD;
         const double hi = std::max(j.minLimit, j.maxLimit) * math::DEG2RAD;
-        j.hingeLimit->Set(j.useLimits, lo, hi);
+        j.hingeAxis->SetLimits(j.useLimits, lo, hi);
     }
 
     void ApplyHingeSpring(Joint& j) {
-        if (!j.hingeSpring) return;
+        if (!j.hingeAxis) return;
         if (j.useSpring)
-            j.hingeSpring->Set(j.spring, j.damper, j.target * math::DEG2RAD);
+            j.hingeAxis->SetSpring(j.spring, j.damper, j.target * math::DEG2RAD);
         else
-            j.hingeSpring->Set(0, 0, 0);
+            j.hingeAxis->SetSpring(0, 0, 0);
     }
 
     void WakeJoint(Joint& j) {
