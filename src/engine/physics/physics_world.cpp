@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/exact_cast.h"
-#include "engine/physics/hinge_spring_constraint.h"
+#include "engine/physics/hinge_axis_constraint.h"
 #include "engine/physics/slack_spring_constraint.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -131,7 +131,7 @@ struct PhysicsWorld::Impl {
         // Spring
         double maxDistance = 0;
         std::unique_ptr<btTypedConstraint> constraint;
-        std::unique_ptr<HingeSpringConstraint> hingeSpring;
+        std::unique_ptr<HingeAxisConstraint> hingeAxis; // its limits and spring
     };
 
     // ----- The library's side, rebuilt by Reset.
@@ -619,11 +619,12 @@ struct PhysicsWorld::Impl {
         const btTransform fb = PrincipalOf(j.connected).inverse() * j.frameB;
         if (j.kind == JointKind::Hinge) {
             auto hinge = std::make_unique<btHingeConstraint>(ra, rb, fa, fb, false);
-            ApplyHingeLimits(j, *hinge);
-            j.hingeSpring = std::make_unique<HingeSpringConstraint>(*hinge, HINGE_SIGN);
+            hinge->setLimit(1, -1); // low above high: the library's own limit is off; ours is one-sided
+            j.hingeAxis = std::make_unique<HingeAxisConstraint>(*hinge, HINGE_SIGN);
+            ApplyHingeLimits(j);
             ApplyHingeSpring(j);
             world->addConstraint(hinge.get(), false);
-            world->addConstraint(j.hingeSpring.get(), false);
+            world->addConstraint(j.hingeAxis.get(), false);
             j.constraint = std::move(hinge);
         } else {
             auto spring = std::make_unique<SlackSpringConstraint>(ra, rb, fa.getOrigin(), fb.getOrigin());
@@ -635,30 +636,27 @@ struct PhysicsWorld::Impl {
     }
 
     void RemoveJointFromLibrary(Joint& j) {
-        if (j.hingeSpring) world->removeConstraint(j.hingeSpring.get());
+        if (j.hingeAxis) world->removeConstraint(j.hingeAxis.get());
         if (j.constraint) world->removeConstraint(j.constraint.get());
-        j.hingeSpring.reset();
+        j.hingeAxis.reset();
         j.constraint.reset();
     }
 
-    void ApplyHingeLimits(Joint& j, btHingeConstraint& hinge) {
-        if (!j.useLimits) {
-            hinge.setLimit(1, -1); // low above high: free
-            return;
-        }
-        double lo = std::min(j.minLimit, j.maxLimit) * math::DEG2RAD;
-        double hi = std::max(j.minLimit, j.maxLimit) * math::DEG2RAD;
-        // Ours is the library's angle times HINGE_SIGN.
-        if (HINGE_SIGN < 0) std::tie(lo, hi) = std::make_pair(-hi, -lo);
-        hinge.setLimit(lo, hi, 0.9, 0.3, 1.0);
+    // The library's hinge limit holds a hinge lying on it against any push away from it (a lid shut on its
+    // limit would not open when something under it pushes up), so the limit is a row of ours.
+    void ApplyHingeLimits(Joint& j) {
+        if (!j.hingeAxis) return;
+        const double lo = std::min(j.minLimit, j.maxLimit) * math::DEG2RAD;
+        const double hi = std::max(j.minLimit, j.maxLimit) * math::DEG2RAD;
+        j.hingeAxis->SetLimits(j.useLimits, lo, hi);
     }
 
     void ApplyHingeSpring(Joint& j) {
-        if (!j.hingeSpring) return;
+        if (!j.hingeAxis) return;
         if (j.useSpring)
-            j.hingeSpring->Set(j.spring, j.damper, j.target * math::DEG2RAD);
+            j.hingeAxis->SetSpring(j.spring, j.damper, j.target * math::DEG2RAD);
         else
-            j.hingeSpring->Set(0, 0, 0);
+            j.hingeAxis->SetSpring(0, 0, 0);
     }
 
     void WakeJoint(Joint& j) {
@@ -1840,7 +1838,7 @@ void PhysicsWorld::SetHingeLimits(JointId id, bool use, double minDegrees, doubl
     j->useLimits = use;
     j->minLimit = minDegrees;
     j->maxLimit = maxDegrees;
-    if (j->constraint) _impl->ApplyHingeLimits(*j, *static_cast<btHingeConstraint*>(j->constraint.get()));
+    _impl->ApplyHingeLimits(*j);
     _impl->WakeJoint(*j);
 }
 void PhysicsWorld::SetHingeSpring(JointId id, bool use, double spring, double damper, double targetDegrees) {

@@ -344,3 +344,27 @@ TEST(PhysicsTriggers, ASensorAddedToABodyMidRunLeavesItsMotionAsItWas) {
     };
     EXPECT_EQ(run(true), run(false));
 }
+
+TEST(PhysicsJoints, AHingeLyingOnItsLimitOpensToAPushAwayFromIt) {
+    // A lid on a pin at its left end falls shut onto its lower limit; a ball thrown up from under it then
+    // swings it open. Its limit keeps it from falling further, never from opening.
+    const double lowerLimits[] = {0, -5};
+    for (const double lower : lowerLimits)
+        for (const double fromPin : {0.15, 0.5}) {
+            SCOPED_TRACE(::testing::Message() << "limit " << lower << ", hit " << fromPin << " from the pin");
+            PhysicsWorld world;
+            const BodyId lid = AddBox(world, {0, 1, 0}, {1.2, 0.1, 1});
+            const JointId hinge = world.CreateHinge({.body = lid, .anchor = {-0.6, 0, 0}});
+            world.SetHingeLimits(hinge, true, lower, 120);
+            Simulate(world, 3);
+            EXPECT_NEAR(world.HingeAngle(hinge), lower, 0.1) << "shut on its limit";
+            const BodyId ball = AddBall(world, {-0.6 + fromPin, 0.7, 0}, 0.2);
+            world.SetLinearVelocity(ball, {0, 6, 0});
+            double widest = -1e9;
+            for (int step = 0; step < 200; ++step) {
+                world.Step();
+                widest = std::max(widest, world.HingeAngle(hinge));
+            }
+            EXPECT_GT(widest, lower + (fromPin < 0.3 ? 4 : 25)) << "it swings open";
+        }
+}

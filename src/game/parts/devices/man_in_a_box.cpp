@@ -49,7 +49,7 @@ void ManInABox::Start() {
         lidBody = _lidTransform->object().GetComponent<engine::Rigidbody>();
     }
     if (engine::HingeJoint* hinge = _lidHinge.Get()) {
-        _lidRestLimit = _lidMinLimit = hinge->minLimit;
+        _lidMinLimit = hinge->minLimit;
         _lidMaxLimit = hinge->maxLimit;
         _lastLidLimit = float(hinge->Angle());
     }
@@ -106,12 +106,7 @@ void ManInABox::SetSpringScaleY(double y) {
 
 void ManInABox::SetLidHingeMinimalLimit(float limit) {
     _lidMinLimit = limit;
-    // The hinge holds the lid a little short of its widest opening, and not at all until the lid is open
-    // wider than that: a lid lying on its hinge's limit sticks there, so it rests on the box instead (below
-    // its template's own lower limit) and the limit only ever catches it on its way back.
-    double hingeLimit = _lidRestLimit;
-    if (std::abs(limit) > LID_SLACK) hingeLimit = limit - std::copysign(LID_SLACK, double(limit));
-    if (engine::HingeJoint* hinge = _lidHinge.Get()) hinge->SetLimits(hinge->useLimits, hingeLimit, _lidMaxLimit);
+    if (engine::HingeJoint* hinge = _lidHinge.Get()) hinge->SetLimits(hinge->useLimits, _lidMinLimit, _lidMaxLimit);
     _lastLidLimit = limit;
 }
 

@@ -37,9 +37,6 @@ public:
     static constexpr double HERO_REACH = 2.5;
     /// How long the rings of sound stay, s; the laugh comes this long after the boing, s.
     static constexpr double SOUND_RINGS_TIME = 2, LAUGH_DELAY = 0.5;
-    /// How far short of the widest opening the lid's hinge holds it, and how wide the lid must open before
-    /// it is held at all, degrees.
-    static constexpr double LID_SLACK = 4;
 
     void AddCollisionListeners();
     /// A contact from a collider outside the box releases the spring.
@@ -76,8 +73,6 @@ private:
     engine::Ref<engine::HingeJoint> _lidHinge;
     /// The lid hinge's limits as the template gives them; only the lower one moves.
     double _lidMinLimit = 0, _lidMaxLimit = 0;
-    /// The lower limit the template gives, a little past shut, where the lid rests on the box.
-    double _lidRestLimit = 0;
     std::vector<engine::Ref<InventionPart>> affectedHeroes;
     bool hasScared = false;
     float originalSpringStrenght = 0;

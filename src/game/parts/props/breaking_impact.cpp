@@ -1,8 +1,11 @@
 #include "game/parts/props/breaking_impact.h"
 
+#include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/platform_settings.h"
 #include "engine/scene/scene_object.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -31,7 +34,13 @@ bool BreakingImpact(const engine::ContactPoint& point, const engine::Vec3& avera
     engine::Rigidbody* other = point.otherCollider->AttachedRigidbody();
     if (!other || &other->transform() == &self || other->transform().IsChildOf(self)) return false;
     const InventionPart* part = InventionController::GetInventionPart(point.otherCollider->object().GetHandle());
-    if (!part) return false;
+    if (!part) {
+        // A level's author should know of a body that no part owns: it can never break anything.
+        if (engine::Engine::Current().settings().IsDevelopment())
+            engine::Log::Info("Quillomar: SnowBall collided with a collider that had no InventionPart: {}",
+                              point.otherCollider->object().Name());
+        return false;
+    }
     const engine::Vec2 u = part->AverageVelocity();
     return u.x * u.x + u.y * u.y + MASS_WEIGHT * other->mass > 0.5 * crashVelocity;
 }

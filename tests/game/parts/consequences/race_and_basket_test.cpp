@@ -129,5 +129,26 @@ TEST_F(RaceAndBasket, ABallInTheNetWinsTheBoardCountsItAndTheCrowdCheersUntilThe
     SoundManager::soundPlayed.Unsubscribe(heard);
 }
 
+// A later goal of the same run, the car's at the finish, is cheered by the finish and again by the hoop,
+// which answers every goal once its own is reached.
+TEST_F(RaceAndBasket, AfterTheBasketsGoalTheFinishAndTheHoopBothCheerTheCarsGoal) {
+    std::vector<std::pair<size_t, std::string>> heard; // goals so far, sound
+    const auto listening = SoundManager::soundPlayed.Subscribe([&](const std::string& name) {
+        if (name == SFX::crowd_cheer) heard.emplace_back(goals.size(), name);
+    });
+    const std::vector<InventionPart*> parts = Open("race_day.txt");
+    GoalAreaOf(*parts[2]).SetGoalObjectItem(&parts[1]->object());
+    GoalAreaOf(*parts[3]).SetGoalObjectItem(&parts[4]->object());
+    InventionController::StartInvention();
+    engine.RunSeconds(3);
+    SoundManager::soundPlayed.Unsubscribe(listening);
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_EQ(goals[0], parts[3]) << "the ball drops into the net first";
+    EXPECT_EQ(goals[1], parts[2]) << "then the car passes the finish";
+    const std::vector<std::pair<size_t, std::string>> expected{
+        {1, SFX::crowd_cheer}, {2, SFX::crowd_cheer}, {2, SFX::crowd_cheer}};
+    EXPECT_EQ(heard, expected);
+}
+
 } // namespace
 } // namespace game

@@ -74,7 +74,7 @@ TEST_F(ManInABoxRun, ABumpFromOutsideLetsHimSpringUpLaughAndSetOffTheHeroesNearH
     EXPECT_FALSE(box->IsReleased());
     EXPECT_FALSE(box->HasScared());
     EXPECT_EQ(box->AlarmEffect(), nullptr);
-    EXPECT_LE(lid->minLimit, 0) << "the lid may shut again";
+    EXPECT_NEAR(lid->minLimit, 0, 1e-9) << "the lid may shut again";
 
     // Stopped and started again, with nothing to bump it, he stays in.
     for (engine::Transform* t : partsRoot->transform().Children())
@@ -101,7 +101,7 @@ TEST_F(ManInABoxRun, WhereverTheLidIsBumpedItOpensOnItsOwnSideAndStaysOpen) {
             EXPECT_TRUE(box->HasScared());
             const double side = flipped ? -1 : 1;
             EXPECT_GT(side * box->LidLimit(), 30);
-            EXPECT_GE(side * lid->Angle(), side * box->LidLimit() - ManInABox::LID_SLACK - 1) << "held open";
+            EXPECT_GE(side * lid->Angle(), side * box->LidLimit() - 1) << "held open";
             InventionController::StopInvention();
         }
 }
