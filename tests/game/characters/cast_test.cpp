@@ -21,7 +21,7 @@ namespace {
 struct Member {
     const char* part;
     const char* hitSound;
-    const char* happySound;
+    const char* happySound;   // null: it cheers without a sound
     bool heldInPlace = false; // it never falls: a ball dropped on it gives the knock
 };
 
@@ -46,6 +46,8 @@ const Member CAST[] = {
     {"Parts/ObjectCharacterOldMan", SFX::oldMan_hit, SFX::oldMan_happy},
     {"Parts/Penguin", SFX::penguin_hit, SFX::penguin_happy},
     {"Parts/ConsequenceMonster", SFX::monster_hit, SFX::monster_happy, true},
+    {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},
+    {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
@@ -82,7 +84,8 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     ASSERT_NE(eyes, nullptr) << "no face";
     EXPECT_TRUE(eyes->object().GetComponent<EyeHandler>()->IsInitialized());
     EXPECT_NE(character->faceTransform->transform().Find("Eyes/F0/_Neutral/EyeNormalLeft/Center/Pupil"), nullptr);
-    // Its face is alive while it waits for the run: it blinks every 2 to 4 s.
+    // Its face is alive while it waits for the run: it blinks every 2 to 4 s (unless it is hidden, as the
+    // face of the head that a headless snowman has yet to get).
     engine::Transform* shut = character->faceTransform->transform().Find("Eyes/F1"); // the eyes' blink frame
     ASSERT_NE(shut, nullptr);
     const auto* lid = shut->object().GetComponentInChildren<engine::Renderer>(true);
@@ -92,7 +95,7 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
         engine.RunFrame();
         blinked = lid->IsEnabled();
     }
-    EXPECT_TRUE(blinked);
+    EXPECT_EQ(blinked, character->faceTransform->IsActiveInHierarchy());
 
     InventionController::StartInvention();
     bool flinched = false;
@@ -109,12 +112,16 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     GameEventManager::ThrowGoalAchivedEvent(nullptr);
     engine.RunFrames(100); // the slowest cheer comes 1.337 s late
     EXPECT_TRUE(shows("Happy"));
-    EXPECT_TRUE(Heard(member.happySound)) << member.happySound;
+    if (member.happySound) {
+        EXPECT_TRUE(Heard(member.happySound)) << member.happySound;
+    } else {
+        EXPECT_TRUE(heard.empty());
+    }
 
     InventionController::StopInvention();
     engine.RunFrames(2);
     EXPECT_TRUE(shows("Frozen"));
-    EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(member.happySound));
+    if (member.happySound) { EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(member.happySound)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, CastTest, ::testing::ValuesIn(CAST), [](const auto& info) {
