@@ -48,6 +48,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceMonster", SFX::monster_hit, SFX::monster_happy, true},
     {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},
     {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
+    {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
