@@ -6,16 +6,20 @@
 #include "engine/core/log.h"
 #include "gallery.h"
 #include "game/app/game_start.h"
+#include "level_pictures.h"
 #include "play_script.h"
+#include "prove_levels.h"
 #include "run_invention.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,13 @@ int Usage() {
                  "           goal, else by the end), sounds ([time,\n"
                  "           name]), parts (name, start, end, stopped as [x, y, angle]) and saved (the text as\n"
                  "           the game would now save it). The player's own data folder is not touched.\n"
+                 "       drive levels [NAME...]\n"
+                 "           proves each story level (all when none is named) against its solution in\n"
+                 "           tests/solutions/, one JSON line each: level, wins_untouched, placeable, wins, stars,\n"
+                 "           seconds, nudged_wins (of 20), spare_parts, and problems when it misses a bound\n"
+                 "       drive thumbnails [NAME...]\n"
+                 "           photographs each story level (all when none is named) for its chapter map into\n"
+                 "           assets/ChapterThumbnails/NAME.jpg\n"
                  "       drive bench\n"
                  "       drive gallery DIR\n";
     return 2;
@@ -93,6 +104,36 @@ int Run(const char* inventionPath, const char* secondsText) {
     return ok && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
+/// Proves levels in a data folder of their own, so that no run touches the player's progress.
+int Levels(int count, char** names) {
+    TemporaryFolder data;
+    bool proved;
+    {
+        drive::DriveEngine drive(data.Path());
+        proved =
+            drive::ProveLevels(drive, std::vector<std::string>(names, names + count), "tests/solutions", std::cout);
+    }
+    return proved ? 0 : 1;
+}
+
+/// Photographs levels into the source assets under the working folder, as the developer's save button does.
+int Thumbnails(int count, char** names) {
+    const std::filesystem::path assets = std::filesystem::absolute("assets");
+    if (!std::filesystem::is_directory(assets / "Scenes")) {
+        engine::Log::Error("drive thumbnails: run it in the project folder, beside assets/");
+        return 2;
+    }
+    setenv("COGWRIGHTS_DEV", "1", 1);
+    setenv("COGWRIGHTS_SOURCE_ASSETS", assets.c_str(), 1);
+    TemporaryFolder data;
+    bool done;
+    {
+        drive::DriveEngine drive(data.Path());
+        done = drive::PhotographLevels(drive, std::vector<std::string>(names, names + count));
+    }
+    return done && engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +142,8 @@ int main(int argc, char** argv) {
     if (command == "play" && argc == 3) return Play(argv[2]);
     if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
     if (command == "gallery" && argc == 3) return drive::RunGallery(argv[2]) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    if (command == "thumbnails") return Thumbnails(argc - 2, argv + 2);
+    if (command == "levels") return Levels(argc - 2, argv + 2);
     if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     return Usage();
 }

@@ -47,14 +47,19 @@ std::string DevSaveButton::Save() {
         engine::Log::Warn("The level text of {} could not be written", level);
         return text;
     }
-    if (engine::Camera* camera =
-            Screenshotter::TakeAndSaveScreenshotEDITOR(level + ".jpg", {MAP_PICTURE_WIDTH, MAP_PICTURE_HEIGHT})) {
-        camera->nearClip = MAP_PICTURE_NEAR_CLIP;
-        // The map shows the level, not the editor's buttons and this panel, which hang in front of the camera.
-        camera->cullingMask &= ~engine::Layers::Mask({GUI_LAYER});
-    }
+    PhotographForMap(level);
     engine::Log::Info("Save! {}", text);
     return text;
+}
+
+bool DevSaveButton::PhotographForMap(const std::string& level) {
+    engine::Camera* camera =
+        Screenshotter::TakeAndSaveScreenshotEDITOR(level + ".jpg", {MAP_PICTURE_WIDTH, MAP_PICTURE_HEIGHT});
+    if (!camera) return false;
+    camera->nearClip = MAP_PICTURE_NEAR_CLIP;
+    // The map shows the level, not the editor's buttons and panels, which hang in front of the camera.
+    camera->cullingMask &= ~engine::Layers::Mask({GUI_LAYER});
+    return true;
 }
 
 } // namespace game

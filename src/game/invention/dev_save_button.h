@@ -22,6 +22,10 @@ public:
 
     /// Stops the run and saves as described above; the text written.
     std::string Save();
+    /// Photographs the level on screen, without the editor's buttons, as its picture on the chapter map
+    /// ("ChapterThumbnails/" + `level` + ".jpg" in the source assets), written over the next two frames.
+    /// False when there is no camera to photograph with.
+    static bool PhotographForMap(const std::string& level);
 
 protected:
     void Start() override;

@@ -95,13 +95,13 @@ void ChapterProgressData::FitLists() {
 }
 
 void ChapterProgressData::BuildNameToIndexMap() {
-    _nameToIndexMap = {};
-    for (int level = 1; level <= nrofLevels; ++level) _nameToIndexMap.Add(MapDatabase::LevelName(mapId, level), level);
+    nameToIndexMap = {};
+    for (int level = 1; level <= nrofLevels; ++level) nameToIndexMap.Add(MapDatabase::LevelName(mapId, level), level);
 }
 
 int ChapterProgressData::IndexOf(std::string_view levelName) const {
     const std::string name(levelName);
-    return _nameToIndexMap.Contains(name) ? _nameToIndexMap[name] : 0;
+    return nameToIndexMap.Contains(name) ? nameToIndexMap[name] : 0;
 }
 
 bool ChapterProgressData::IsLevelCompleted(std::string_view levelName) const {

@@ -77,7 +77,7 @@ public:
 
 private:
     /// Level numbers by level name, built from `mapId` and `nrofLevels`; not stored.
-    TwoWayDictionary<std::string, int> _nameToIndexMap;
+    TwoWayDictionary<std::string, int> nameToIndexMap;
 
     void RenewLists();
     /// Makes both lists cover `nrofLevels`, keeping every entry they have.

@@ -164,6 +164,13 @@ void ChapterRewardText::FitTextOnScreen() {
 }
 
 std::string ChapterRewardText::GetTrimmedText(TextMesh& textMesh) {
+    if (MenuTextBox::IsTextWithoutSpace()) return GetTrimmedTextWithoutSpacing(textMesh);
+    return Trim(textMesh, false);
+}
+
+std::string ChapterRewardText::GetTrimmedTextWithoutSpacing(TextMesh& textMesh) { return Trim(textMesh, true); }
+
+std::string ChapterRewardText::Trim(TextMesh& textMesh, bool withoutSpaces) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return textMesh.text;
     const double limit = camera->View().Aspect() * 2 * camera->orthographicSize * MAX_VIEW_WIDTH;
@@ -172,7 +179,7 @@ std::string ChapterRewardText::GetTrimmedText(TextMesh& textMesh) {
     const std::string original = textMesh.text;
     textMesh.text = oneLine;
     const double width = textMesh.WorldBounds().Size().x;
-    textMesh.text = Wrap(original, width, limit, MenuTextBox::IsTextWithoutSpace());
+    textMesh.text = Wrap(original, width, limit, withoutSpaces);
     return textMesh.text;
 }
 

@@ -72,7 +72,10 @@ private:
     void Start() override;
     void Localize();
     void FitTextOnScreen();
+    /// One row wrapped to 80 % of the view: at words, or for a language without spaces at characters.
     std::string GetTrimmedText(engine::TextMesh& textMesh);
+    std::string GetTrimmedTextWithoutSpacing(engine::TextMesh& textMesh);
+    std::string Trim(engine::TextMesh& textMesh, bool withoutSpaces);
     engine::Routine AppearRoutine(int rows);
     engine::Routine DisappearRoutine();
 };

@@ -12,7 +12,8 @@ namespace game {
 
 class HappyHero : public engine::Component {
 public:
-    /// Removes every rigid body under `hero` and its child "_ItemFlipper".
+    /// Removes every rigid body, part, part capability and hero power under `hero`, and its child
+    /// "_ItemFlipper".
     static void Clean(engine::SceneObject& hero);
 
 private:

@@ -424,6 +424,14 @@ void LevelResultPopup::SetupGiftAndStarSlider() {
     if (openGift) openGift->SetActive(false);
 }
 
+void LevelResultPopup::SetupGift() {
+    if (!gift) return;
+    gift->SetActive(!giftObject.empty());
+    if (giftObject.empty()) return;
+    if (closedGift) closedGift->SetActive(true);
+    if (openGift) openGift->SetActive(false);
+}
+
 void LevelResultPopup::ResetAndHideGift() {
     if (!gift) return;
     engine::Tweens::Kill(*gift);
@@ -748,15 +756,21 @@ void LevelResultPopup::SetResultText(const std::string& text) {
 }
 
 void LevelResultPopup::SetLocalizedItemUnlockedText() {
+    if (IsJapanese()) return SetLocalizedItemUnlockedTextJapanese();
     const std::string message = Localizations::GetItemUnlockedMessage();
-    const size_t length = engine::utf8::Length(message);
-    std::string shown = message;
-    if (IsJapanese()) {
-        if (length > ITEM_UNLOCKED_LINE_JAPANESE) shown = WrapEvery(message, ITEM_UNLOCKED_LINE_JAPANESE);
-    } else if (length > ITEM_UNLOCKED_LINE) {
-        shown = WrapAtWords(message, ITEM_UNLOCKED_LINE);
-    }
-    SetTexts(itemUnlockedText.Get(), shown);
+    ShowItemUnlockedText(engine::utf8::Length(message) > ITEM_UNLOCKED_LINE ? WrapAtWords(message, ITEM_UNLOCKED_LINE)
+                                                                            : message);
+}
+
+void LevelResultPopup::SetLocalizedItemUnlockedTextJapanese() {
+    const std::string message = Localizations::GetItemUnlockedMessage();
+    ShowItemUnlockedText(engine::utf8::Length(message) > ITEM_UNLOCKED_LINE_JAPANESE
+                             ? WrapEvery(message, ITEM_UNLOCKED_LINE_JAPANESE)
+                             : message);
+}
+
+void LevelResultPopup::ShowItemUnlockedText(const std::string& text) {
+    SetTexts(itemUnlockedText.Get(), text);
     if (itemUnlockedText) itemUnlockedText->SetActive(false);
 }
 

@@ -128,6 +128,9 @@ private:
     // ---- the star meter and its gift
     void SetupGiftAndStarSlider();
     void ResetAndHideGift();
+    /// Shows the closed box when a gift is waiting, else hides the gift. The set-up shows the box with
+    /// the meter instead, so nothing calls this.
+    void SetupGift();
     void SetMeterLabel();
     engine::Routine IncreaseStaroMeter(float timeToFill);
     engine::Routine GiveGift();
@@ -146,6 +149,10 @@ private:
     void SetLocalizedLevelResultText();
     void SetLocalizedLevelResultTextForCustomLevel();
     void SetLocalizedItemUnlockedText();
+    /// Japanese is wrapped every few characters, having no spaces between its words.
+    void SetLocalizedItemUnlockedTextJapanese();
+    /// Puts the wrapped text on every text mesh of the item-unlocked line, which then waits hidden.
+    void ShowItemUnlockedText(const std::string& text);
     void SetResultText(const std::string& text);
 
     std::array<engine::Ref<engine::Sequence>, 3> starSequences;

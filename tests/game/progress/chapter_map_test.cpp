@@ -1,11 +1,16 @@
 // A chapter map in the real scene: its grid of level stages, their stars, flags, pulse and tutorial
 // sign, the star meter, and the celebration after the chapter's last level.
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/heroes/hero.h"
+#include "game/invention/invention_part.h"
 #include "game/progress/game_map.h"
+#include "game/progress/happy_hero.h"
 #include "game/progress/map_stage.h"
 #include "game/progress/map_staro_meter.h"
 #include "game/progress/star_meter_slider.h"
@@ -143,6 +148,15 @@ TEST_F(ChapterMapTest, TheChapterCompleteCelebrationRunsOnceAfterTheLastWin) {
         EXPECT_FALSE(Stage(level).IsPulsing()) << "a complete chapter pulses nothing";
     engine().RunFrames(2);
     EXPECT_TRUE(ProgressManager::IsChapterReportedComplete(2));
+    // The chapter's hero cheers as a plain figure: nothing of it is a part, a body or a power any more.
+    const HappyHero* cheering = nullptr;
+    for (engine::Component* component : engine().world().AllComponents())
+        if (auto* happy = dynamic_cast<HappyHero*>(component)) cheering = happy;
+    ASSERT_NE(cheering, nullptr);
+    EXPECT_EQ(engine::SceneObject::WithoutCloneSuffix(cheering->object().Name()), "HeroJump");
+    EXPECT_TRUE(cheering->GetComponentsInChildren<engine::Rigidbody>(true).empty());
+    EXPECT_TRUE(cheering->GetComponentsInChildren<InventionPart>(true).empty());
+    EXPECT_TRUE(cheering->GetComponentsInChildren<Hero>(true).empty());
     engine().RunSeconds(GameMap::CHEER_TIME + GameMap::HERO_LEAVE_TIME + 0.2);
     EXPECT_FALSE(GameMap::instance->IsRoutineRunning("ChapterCompleteRoutine"));
 
