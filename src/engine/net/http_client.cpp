@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <cctype>
+#include <cstdio>
 #include <curl/curl.h>
 #include <mutex>
 #include <vector>
@@ -37,6 +39,27 @@ void InitLibraryOnce() {
 
 long Milliseconds(double seconds) { return seconds > 0 ? long(seconds * 1000) : 0; }
 
+// Whether an address speaks plain http to a host other than this machine's own loopback: such a request
+// could be read or changed on the way, so it is refused. Letters of the scheme and host in any case.
+bool IsPlainHttpOffLoopback(std::string_view address) {
+    auto lower = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    const std::string scheme = lower(address.substr(0, 7));
+    if (scheme != "http://") return false;
+    std::string_view rest = address.substr(7);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+    std::string host;
+    if (rest.starts_with('['))
+        host = lower(rest.substr(0, rest.find(']') + 1));
+    else
+        host = lower(rest.substr(0, rest.find(':')));
+    return !(host == "localhost" || host == "[::1]" || host.starts_with("127."));
+}
+
 } // namespace
 
 HttpClient::HttpClient() {
@@ -54,6 +77,13 @@ HttpClient::~HttpClient() {
 HttpClient::RequestId HttpClient::Get(std::string_view address, const Object* owner, Callback done) {
     auto request = std::make_unique<Request>();
     request->easy = curl_easy_init();
+    return Start(std::move(request), address, owner, std::move(done));
+}
+
+HttpClient::RequestId HttpClient::Connect(std::string_view address, const Object* owner, Callback done) {
+    auto request = std::make_unique<Request>();
+    request->easy = curl_easy_init();
+    if (request->easy) curl_easy_setopt(request->easy, CURLOPT_CONNECT_ONLY, 1L);
     return Start(std::move(request), address, owner, std::move(done));
 }
 
@@ -102,9 +132,10 @@ HttpClient::RequestId HttpClient::Start(std::unique_ptr<Request> request, std::s
     CURLcode setup = request->easy ? CURLE_OK : CURLE_FAILED_INIT;
     if (CURL* easy = request->easy) {
         const std::string url(address);
-        // Only the web: no file://, no other protocol, also when a server redirects.
+        // Only the web: no file://, no other protocol. Plain http only to this machine itself (a local
+        // server); everywhere else https with a checked certificate, and a redirect only to https.
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -125,7 +156,10 @@ HttpClient::RequestId HttpClient::Start(std::unique_ptr<Request> request, std::s
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorText);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
-        setup = curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        setup =
+            IsPlainHttpOffLoopback(url) ? CURLE_UNSUPPORTED_PROTOCOL : curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        if (setup == CURLE_UNSUPPORTED_PROTOCOL && IsPlainHttpOffLoopback(url))
+            std::snprintf(request->errorText, CURL_ERROR_SIZE, "plain http is only spoken to this machine; use https");
         if (setup == CURLE_OK && (!_multi || curl_multi_add_handle(Multi(_multi), easy) != CURLM_OK))
             setup = CURLE_FAILED_INIT;
     }

@@ -8,8 +8,9 @@
 /// A request never blocks and never answers inside the call that made it, not even when its address is
 /// empty or malformed: its callback runs in a later frame, from `Poll`, which the engine calls once a
 /// frame. A callback bound to an owner is dropped, and its transfer stopped, once the owner is gone, so
-/// a reply that outlives its screen reaches nobody. Only http and https are spoken, also across
-/// redirects, and certificates are checked.
+/// a reply that outlives its screen reaches nobody. Only https is spoken, with checked certificates, and
+/// a redirect may lead only to https; plain http is refused (as a failure) except to this machine's own
+/// loopback addresses (localhost, 127.x.x.x, [::1]), where a local server and the tests live.
 
 #include "engine/core/object.h"
 #include "engine/net/http_response.h"
@@ -54,6 +55,11 @@ public:
     /// A multipart form post of `fields` and one byte field.
     RequestId PostFile(std::string_view address, const HttpForm& fields, HttpFile file, const Object* owner,
                        Callback done);
+
+    /// Opens a connection to the address's host and port (with the TLS handshake, for https) and closes
+    /// it again, sending no request: the answer is `ok` when the host could be reached. A ping for
+    /// platforms where the game may not send raw network packets.
+    RequestId Connect(std::string_view address, const Object* owner, Callback done);
 
     /// Stops a request; its callback never runs. False when it had already answered or was never made.
     bool Cancel(RequestId id);

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "game/app/settings_steam_client.h"
+#include "game/online/local_user_data.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/text_choices.h"
 
@@ -168,8 +169,11 @@ void BaseComponentsSettings::SetupSteam() {
         _steam = std::make_unique<SettingsSteamClient>(engine.settings(), engine.files());
     }
     // The identifier is the online account's password: the log says what happens, never its value.
-    if (SteamIdentifier() && !ProgressManager::LocalUserRegistered())
+    if (const std::optional<std::string> identifier = SteamIdentifier();
+        identifier && !ProgressManager::LocalUserRegistered()) {
         engine::Log::Info("Quillomar: this Steam user has no online account here yet; recovering it from the Steam id");
+        LocalUserData::SetLocalUserIdentifier(*identifier);
+    }
     SetSteamLanguage();
 }
 

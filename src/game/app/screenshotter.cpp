@@ -6,7 +6,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/scene_transition_manager.h"
 #include "game/app/texture_io.h"
+#include "game/online/local_user_data.h"
+#include "game/online/networking_phpsql.h"
+#include "game/progress/progress_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +79,13 @@ engine::Routine Screenshotter::TakeScreenShot(std::string fileName, std::string 
     co_await engine::EndOfFrame();
 
     const Image picture = Develop(screenRect, finalImageSize);
-    if (!SaveScreenShot(picture, fileName, folder)) Log::Warn("The screenshot {} was not saved", fileName);
+    std::optional<std::string> jpeg = SaveScreenShot(picture, fileName, folder);
+    if (!jpeg)
+        Log::Warn("The screenshot {} was not saved", fileName);
+    else if (saveThroughPHPService && ProgressManager::LocalUserRegistered() &&
+             SceneTransitionManager::Instance().CurrentState() != GameState::Level)
+        NetworkingPHPSQL::Instance().PostInventionThumbnail(LocalUserData::LocalUserDatabaseId(), fileName,
+                                                            std::move(*jpeg));
     Finish();
     if (onComplete) onComplete();
 }

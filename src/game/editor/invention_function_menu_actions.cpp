@@ -17,11 +17,13 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_saved_message.h"
 #include "game/invention/storage_control.h"
+#include "game/online/database_consistency_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
 
+#include <charconv>
 #include <string>
 
 namespace game {
@@ -50,6 +52,12 @@ void InventionFunctionMenu::ReportSaveFailure() {
 }
 
 bool InventionFunctionMenu::WriteSlot(const std::string& slot) {
+    // The slot's text and picture are not on the server any more, from before the file is written, so that
+    // a crash in between still leaves them to be sent.
+    int number = 0;
+    if (const auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), number);
+        error == std::errc() && end == slot.data() + slot.size())
+        DatabaseConsistencyManager::Instance().OnSavedInvention(number);
     bool written = false;
     StorageControl::SaveItems(slot, StarterParts(), &written);
     if (!written) {

@@ -38,6 +38,7 @@
 #include "game/invention/menu_icon_cache.h"
 #include "game/invention/storage_control.h"
 #include "game/parts/drives/belt.h"
+#include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
@@ -1065,11 +1066,17 @@ void InventionMenu::HitInInventionAreaWhileInventionIsStopped(const GenericTouch
         // A fixed trigger part shows what it waits for until the next touch.
         if (part->isConsequenceCharacter && !part->HasBubbleAndIsShowing()) AddOpeningConsequenceBubble(*part);
     } else if (part->type == InventionPartType::placeable && part->logicType == InventionPartLogicType::rope) {
-        // A placed rope is picked up as the tray's rope piece, to be drawn again.
+        // A placed rope is picked up as the tray's rope piece: it comes loose at the end nearer the finger
+        // and is drawn on from the other.
         if (CanAddFingerToInventionPartMapping(fingerId)) {
-            SceneObject::Destroy(&part->object());
-            if (InventionPart* piece = CreateInventionPartOnTouch(ROPE_ITEM, touch, fingerId, true))
-                piece->OnMoveOverInventionArea(*this, touch, fingerId);
+            Rope* rope = part->object().GetComponent<Rope>();
+            RopeManager* ropes = InventionController::ropeManager.Get();
+            InventionPart* piece = CreateInventionPartOnTouch(ROPE_ITEM, touch, fingerId, true);
+            if (rope && ropes && piece)
+                ropes->SetupRopeForMoving(*rope, *piece, touch, fingerId);
+            else
+                SceneObject::Destroy(&part->object());
+            if (piece) piece->OnMoveOverInventionArea(*this, touch, fingerId);
         }
         return;
     } else if (part->type == InventionPartType::placeable && part->logicType == InventionPartLogicType::belt) {

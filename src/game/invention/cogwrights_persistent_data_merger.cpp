@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/android_path_holder.h"
 #include "game/app/persistent_data_path_sanity_checker.h"
+#include "game/online/database_consistency_manager.h"
 
 #include <charconv>
 #include <filesystem>
@@ -67,6 +68,8 @@ bool CogwrightsPersistentDataMerger::MergeContentIntoPersistentDatapath() {
     RecoverInventionsSecondPass();
     if (oldInventions.empty()) {
         CleanOutLeftoverInventionData();
+        // The slots are what they are now: each recovered one is still to be sent to the server.
+        DatabaseConsistencyManager::Instance().ClearAndRebuild();
     } else {
         instance = this;
         if (!object().transform().Parent()) engine::Scenes::Keep(object());

@@ -1,10 +1,11 @@
 #include "game/invention/dev_invention_load.h"
 
+#include "game/online/ping_connection.h"
+
 #include "engine/animation/tweens.h"
 #include "engine/render/render_system.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
-#include "game/app/game_controller.h"
 #include "game/editor/invention_menu.h"
 #include "game/invention/dev_invention_title.h"
 #include "game/invention/invention_controller.h"
@@ -30,7 +31,7 @@ void DevInventionLoad::Start() {
 }
 
 void DevInventionLoad::Update() {
-    const bool shown = !InventionController::isInventionRunning && GameController::HasConnection() && devTit &&
+    const bool shown = !InventionController::isInventionRunning && PingConnection::hasConneciton && devTit &&
                        devTit->hasActivatedKeyboard && isInLevelWithLoadingCapabuilities;
     DevInventionTitle::Glide(transform(), shown ? originalLocalPosition : HiddenLocalPosition());
 }

@@ -37,6 +37,7 @@ namespace game {
 class BeltConnector;
 class CollisionIndicator;
 class ConsequenceBubble;
+class HeroRun;
 class InventionMenu;
 class InventionPartCapabilities;
 class ItemFlipper;
@@ -57,6 +58,8 @@ public:
     InventionPartLogicType logicType = InventionPartLogicType::general;
     /// The first belt wheel in the tree; a part with one is a `beltConnection`.
     engine::Ref<BeltConnector> beltConnetor;
+    /// The running hero on this part, set by the hero itself when it starts; none on every other part.
+    engine::Ref<HeroRun> heroRun;
     InventionGoalType goalType = InventionGoalType::none;
     SnappingType snappingType = SnappingType::none;
     bool isTriggerable = false;

@@ -1,5 +1,7 @@
 #include "game/progress/crowning_ceremony.h"
 
+#include "game/online/database_consistency_manager.h"
+
 #include "engine/animation/tweens.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -84,7 +86,7 @@ engine::Routine CrowningCeremony::CrowningRoutine() {
     LoadUserAvatar();
     Play(SFX::triumph_fanfare);
     ProgressManager::ReportNewCrownIndex(ProgressManager::GetCurrentCrownIndex() + 1);
-    // A registered player's server record learns of the crown once the online services are there.
+    if (ProgressManager::LocalUserRegistered()) DatabaseConsistencyManager::Instance().OnUpdatedCrownStatus();
     if (!avatar) {
         crowningInProgress = false;
         co_return;

@@ -1,5 +1,7 @@
 #include "game/screens/menu_strip.h"
 
+#include "game/online/database_consistency_manager.h"
+
 #include "engine/animation/tweens.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -63,6 +65,8 @@ void MenuStrip::Start() {
         carousel->Init();
         carousel->PresentNewChapter();
     }
+    if (DatabaseConsistencyManager::InstanceExists())
+        DatabaseConsistencyManager::Instance().RetryFailedEmailRegistrations();
     if (IsEdition(Edition::DODARERO)) {
         if (rateButton) rateButton->object().SetActive(false);
         if (quillomarButton && quillomarButton->transform().Parent()) {

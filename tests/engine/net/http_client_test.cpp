@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <httplib.h>
 
 #include <chrono>
@@ -33,6 +35,9 @@ protected:
         });
         server->Get("/to-file",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+        server->Get("/to-http", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(fmt::format("http://127.0.0.1:{}/text", port));
+        });
         server->Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
@@ -107,6 +112,40 @@ TEST_F(HttpClientTest, BadAddressesFailInALaterFrame) {
         EXPECT_FALSE(replies[0].error.empty());
         EXPECT_EQ(replies[0].body, "");
     }
+}
+
+TEST_F(HttpClientTest, PlainHttpIsSpokenOnlyToThisMachine) {
+    for (std::string_view address : {"http://example.com/x", "HTTP://10.0.0.1:80/", "http://127.0.0.1@evil.test/",
+                                     "http://localhost.evil.test/"}) {
+        SCOPED_TRACE(std::string(address));
+        replies.clear();
+        http.Get(address, nullptr, Into(replies));
+        Settle();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_FALSE(replies[0].ok);
+        EXPECT_NE(replies[0].error.find("plain http"), std::string::npos) << replies[0].error;
+    }
+    replies.clear();
+    http.Get(fmt::format("http://localhost:{}/text", port), nullptr, Into(replies));
+    http.Get(Address("/to-http"), nullptr, Into(replies)); // a redirect to plain http is not followed
+    Settle();
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].Text(), "hello");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_EQ(replies[1].Text(), "");
+}
+
+TEST_F(HttpClientTest, ConnectTellsWhetherTheHostCanBeReached) {
+    http.Connect(Address("/never-asked"), nullptr, Into(replies));
+    http.Connect("http://127.0.0.1:1/", nullptr, Into(replies));
+    Settle();
+    ASSERT_EQ(replies.size(), 2u);
+    std::sort(replies.begin(), replies.end(), [](const auto& a, const auto& b) { return a.ok > b.ok; });
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_EQ(replies[0].body, "");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_NE(replies[1].error, "");
 }
 
 TEST_F(HttpClientTest, AnErrorStatusIsAFailure) {

@@ -7,6 +7,7 @@
 #include "game/parts/drives/belt.h"
 #include "game/parts/drives/belt_connector.h"
 #include "game/screens/tutorial_popup.h"
+#include "support/invention_text.h"
 #include "tray_fixture.h"
 
 namespace game {
@@ -17,34 +18,10 @@ using engine::Vec3;
 
 constexpr const char* BELT = "BeltPart";
 
-std::string Item(int index, const std::string& name, const std::string& position, const std::string& extras) {
-    return "[I]:[D]:" + std::to_string(index) + ":[D][N]:" + name + ":[N][P]:" + position +
-           ":[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:" + extras + ":[A]:[I]";
-}
+using testing_support::Item;
 
 class BeltEditing : public TrayFixture {
 protected:
-    /// The workshop editing slot `SLOT`, which holds `invention`.
-    void Open(const std::string& invention) {
-        engine.reset();
-        SceneTransitionManager::Forget();
-        GrabManager::Reset();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        auto owned = std::make_unique<engine::ScriptedInputSource>();
-        mouse = owned.get();
-        options.input = std::move(owned);
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
-        SceneTransitionManager& flow = SceneTransitionManager::Instance();
-        flow.SetCustomLevelName(SLOT);
-        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::EditCustomLevel);
-        engine->RunSeconds(1.5);
-        tray = InventionMenu::instance;
-        ASSERT_NE(tray, nullptr);
-        camera = engine::Camera::Main();
-    }
     void ShowCogTab() {
         for (const auto& tab : tray->menuTabs())
             if (tab->objectCategory == "CogRelated") {
@@ -52,12 +29,6 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no cog tab";
-    }
-    void Click(Vec2 at) {
-        mouse->PointerDown(at.x, at.y);
-        engine->RunFrame();
-        mouse->PointerUp(at.x, at.y);
-        engine->RunFrames(2);
     }
     /// The mouse goes down at `from`, passes through every point in steps, and comes up at the last.
     void Draw(Vec2 from, const std::vector<Vec2>& through) {

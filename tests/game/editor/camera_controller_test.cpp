@@ -422,7 +422,7 @@ TEST_F(CameraControllerTest, AZoomChosenWithTwoFingersOutlastsTheRun) {
 }
 
 TEST_F(CameraControllerTest, OnANarrowScreenARunBringsPartsOffTheEdgeBackIntoTheNormalView) {
-    OpenLevel(1, 1, {0.125, 0, 0.75, 1});
+    OpenLevel(1, 1, {0.2, 0, 0.6, 1});
     engine->RunSeconds(1.5);
     Drag(200, 250, 1000, 250); // the view to its left limit: the basket on the right is out of sight
     Settle();

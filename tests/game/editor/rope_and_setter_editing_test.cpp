@@ -17,6 +17,7 @@
 #include "game/parts/ropes/rope_renderer.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/tutorial_popup.h"
+#include "support/invention_text.h"
 #include "tray_fixture.h"
 
 namespace game {
@@ -27,34 +28,10 @@ using engine::Vec3;
 
 constexpr const char* ROPE = "RopePart";
 
-std::string Item(int index, const std::string& name, const std::string& position, const std::string& extras) {
-    return "[I]:[D]:" + std::to_string(index) + ":[D][N]:" + name + ":[N][P]:" + position +
-           ":[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:" + extras + ":[A]:[I]";
-}
+using testing_support::Item;
 
 class RopeAndSetterEditing : public TrayFixture {
 protected:
-    /// The workshop editing slot `SLOT`, which holds `invention`.
-    void Open(const std::string& invention) {
-        engine.reset();
-        SceneTransitionManager::Forget();
-        GrabManager::Reset();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        auto owned = std::make_unique<engine::ScriptedInputSource>();
-        mouse = owned.get();
-        options.input = std::move(owned);
-        engine = std::make_unique<engine::Engine>(std::move(options));
-        ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
-        SceneTransitionManager& flow = SceneTransitionManager::Instance();
-        flow.SetCustomLevelName(SLOT);
-        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::EditCustomLevel);
-        engine->RunSeconds(1.5);
-        tray = InventionMenu::instance;
-        ASSERT_NE(tray, nullptr);
-        camera = engine::Camera::Main();
-    }
     /// Opens the tray's tab of `category` with a click, and closes the hint it shows the first time.
     void ShowTab(const std::string& category) {
         for (const auto& tab : tray->menuTabs())
@@ -69,23 +46,19 @@ protected:
             }
         ADD_FAILURE() << "no tab " << category;
     }
-    void Click(Vec2 at) {
-        mouse->PointerDown(at.x, at.y);
-        engine->RunFrame();
-        mouse->PointerUp(at.x, at.y);
-        engine->RunFrames(2);
-    }
     /// The mouse goes down at `from`, passes through every point in steps, and comes up at the last.
     void Draw(Vec2 from, const std::vector<Vec2>& through) {
         mouse->PointerDown(from.x, from.y);
         engine->RunFrame();
         Vec2 at = from;
-        for (const Vec2 next : through)
+        for (const Vec2 next : through) {
             for (int i = 1; i <= 10; ++i) {
                 const Vec2 p = at + (next - at) * (i / 10.0);
                 mouse->PointerMove(p.x, p.y);
                 engine->RunFrame();
             }
+            at = next;
+        }
         mouse->PointerUp(through.back().x, through.back().y);
         engine->RunFrames(2);
     }
@@ -132,8 +105,10 @@ TEST_F(RopeAndSetterEditing, TheRopeTabFirstShowsTheRopeHintWhichOnceClosedStays
 
 TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     Open(Item(0, "RopeAnchor", "(-3,3,0)", "[ID]:1:[ID][AP]:0:[AP]") +
-         Item(1, "Bag", "(2,0,0)", "[ID]:2:[ID][AP]:1:[AP]") + "[Q]::[Q][BG]::[BG]");
+         Item(1, "Bag", "(2,0,0)", "[ID]:2:[ID][AP]:1:[AP]") +
+         Item(2, "RopeAnchor", "(6,3,0)", "[ID]:3:[ID][AP]:2:[AP]") + "[Q]::[Q][BG]::[BG]");
     InventionPart* anchor = Parts("RopeAnchor").front();
+    InventionPart* hook = Parts("RopeAnchor").back();
     InventionPart* bag = Parts("Bag").front();
     ShowTab("RopeRelated");
     ASSERT_NE(Icon(ROPE), nullptr);
@@ -166,6 +141,20 @@ TEST_F(RopeAndSetterEditing, ARopeIsDrawnFromTheTrayAndGoesBackWithItsPart) {
     EXPECT_FALSE(PointOf(*bag).isUsed);
     Draw(IconOnScreen(ROPE), {OnScreen(-1, 1), PointOnScreen(*anchor), OnScreen(0, 2), PointOnScreen(*bag)});
     ASSERT_EQ(Ropes().size(), 1u);
+
+    // Taken near the bag, the rope comes loose there and follows the finger from the anchor, onto the
+    // second anchor's eye.
+    const Vec3 nearBag = PointOf(*anchor).transform().Position() * 0.2 + PointOf(*bag).transform().Position() * 0.8;
+    Draw(OnScreen(nearBag.x, nearBag.y), {OnScreen(4, 4), PointOnScreen(*hook)});
+    ASSERT_EQ(Ropes().size(), 1u);
+    EXPECT_EQ(Ropes().front()->startAttachPoint.Get(), &PointOf(*anchor));
+    EXPECT_EQ(Ropes().front()->endAttachPoint.Get(), &PointOf(*hook));
+    EXPECT_FALSE(PointOf(*bag).isUsed);
+    EXPECT_TRUE(PointOf(*bag).detachedGraphics.front()->IsActiveSelf());
+    EXPECT_EQ(tray->AmountOf(ROPE), amount - 1) << "still the one rope";
+    Draw(OnScreen(PointOf(*hook).transform().Position() + Vec3(-0.6, 0, 0)), {OnScreen(0, 2), PointOnScreen(*bag)});
+    ASSERT_EQ(Ropes().size(), 1u);
+    EXPECT_EQ(Ropes().front()->endAttachPoint.Get(), &PointOf(*bag));
 
     // The bag dragged back into the tray takes its rope with it.
     Drag(OnScreen(bag->transform().Position()), OnScreen(tray->transform().Position()));

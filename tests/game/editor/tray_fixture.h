@@ -1,7 +1,7 @@
 #pragma once
 // Boots the real game on the baked assets and opens the real level scene with an invention whose starter
-// parts fill the tray, then drives it through the real input path: the mouse (ScriptedInputSource) or,
-// for several fingers at once, device touches.
+// parts fill the tray, or the workshop editing a saved invention, then drives it through the real input
+// path: the mouse (ScriptedInputSource) or, for several fingers at once, device touches.
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_source.h"
@@ -85,6 +85,28 @@ protected:
         Boot(starters, std::move(owned));
     }
 
+    /// Opens the workshop on slot `SLOT` to edit `invention`, driven by the mouse.
+    void Open(const std::string& invention) {
+        engine.reset();
+        SceneTransitionManager::Forget();
+        GrabManager::Reset();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        mouse = owned.get();
+        engine::EngineOptions options;
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.dataFolder = temp.DataFolder();
+        options.input = std::move(owned);
+        engine = std::make_unique<engine::Engine>(std::move(options));
+        ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
+        SceneTransitionManager& flow = SceneTransitionManager::Instance();
+        flow.SetCustomLevelName(SLOT);
+        flow.GoToScene(SceneTransitionManager::CUSTOM_LEVEL_SCENE, GameState::EditCustomLevel);
+        engine->RunSeconds(1.5);
+        tray = InventionMenu::instance;
+        ASSERT_NE(tray, nullptr);
+        camera = engine::Camera::Main();
+    }
+
     /// Where an object is on the screen, in script pixels (from the top left).
     engine::Vec2 OnScreen(const engine::Vec3& world) const {
         const engine::Vec3 at = camera->WorldToScreenPoint(world);
@@ -97,6 +119,13 @@ protected:
     }
     engine::Vec2 IconOnScreen(const std::string& name) const { return OnScreen(Icon(name)->transform().Position()); }
 
+    /// A mouse press and release at `at`, and two frames for the answer.
+    void Click(engine::Vec2 at) {
+        mouse->PointerDown(at.x, at.y);
+        engine->RunFrame();
+        mouse->PointerUp(at.x, at.y);
+        engine->RunFrames(2);
+    }
     /// A mouse drag from `from` to `to` in `steps` moves, one a frame, then a release.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 12) {
         mouse->PointerDown(from.x, from.y);

@@ -274,6 +274,7 @@ TEST_F(CatalogueTest, EveryPartThatOnlyUnlockingOffersCanBeEarned) {
         earned.insert(map.giftsAtEvery10Stars.begin(), map.giftsAtEvery10Stars.end());
         earned.insert(map.unlockWithChapterReward.begin(), map.unlockWithChapterReward.end());
     }
+    EXPECT_EQ(maps->GetGiftGivenAtNrofStars(1, 10), "HeroRun") << "the first chapter's first star gift";
     EXPECT_EQ(maps->GetGiftGivenAtNrofStars(1, 20), "Fish");
     const auto& categories = InventionMenuFolderContents::Instance()->categoryDatas;
     ASSERT_FALSE(categories.empty());

@@ -1,5 +1,6 @@
 // Inventions that an older build kept in another folder come into today's slots; none is ever lost.
 #include "game/invention/cogwrights_persistent_data_merger.h"
+#include "game/online/database_consistency_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -170,6 +171,8 @@ TEST(OldSlotRecoveryAtStart, TheFirstSceneRecoversTheOldInventions) {
         EXPECT_TRUE(fs::exists(temp.DataFolder() / "3.txt"));
         EXPECT_TRUE(fs::exists(temp.DataFolder() / "Thumbnails/3.jpg"));
         EXPECT_FALSE(fs::exists(old / "3.txt"));
+        // The recovered slot is to be sent to the server like a new save.
+        EXPECT_EQ(DatabaseConsistencyManager::Instance().localUserUploadStatus.count(3), 1u);
     }
     testing_support::ForgetGame();
 }

@@ -64,6 +64,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroWind", 0, true},
     {"HeroSuction", 0, false},
     {"HeroMagnet", 0, true},
+    {"HeroRun", 0, true},
     {"Scissors", 0, true},
     {"Spikes", 22.5, false},
     {"Catapult", 0, true},
@@ -125,6 +126,12 @@ const ShippedPart SHIPPED[] = {
     {"ObjectCharacterKing", 0, false},
     {"ObjectCharacterDoor", 0, false},
     {"ObjectCharacterOldMan", 0, false},
+    {"HeroLazer", 0, true},
+    {"HeroFreeze", 0, false},
+    {"Mirror", 45, false},
+    {"HeroFireUnshaded", 0, false},
+    {"HeroLazerUnshaded", 0, false},
+    {"HeroFreezeIntroducing", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/heroes/hero_jump.h"
+#include "game/heroes/hero_run.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/balloons/balloon.h"
@@ -32,6 +33,11 @@ bool Approximately(float a, float b) {
     const float tolerance =
         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(b - a) < tolerance;
+}
+/// The running hero whose body this is, or none.
+HeroRun* RunningHeroOf(const engine::Rigidbody& rb) {
+    const InventionPart* part = InventionController::GetInventionPart(rb.object().GetHandle());
+    return part ? part->heroRun.Get() : nullptr;
 }
 /// The body belongs to a jumping hero.
 bool IsJumpingHero(const engine::Rigidbody& rb) {
@@ -92,6 +98,20 @@ void ConveyorBand::Carry(const engine::Contact& contact) {
         const bool balloon = rb->object().GetComponent<Balloon>() != nullptr;
         const bool sameSign = Sign(s) == Sign(v.z);
         const engine::Vec3 carry{s * -CARRY, 0, 0}, turn{0, 0, MIN_SPIN};
+        if (const HeroRun* runner = RunningHeroOf(*rb)) {
+            // A running hero drives the band itself. One that is not set off is carried like a crate,
+            // at every point it stands on, and without the top band's slowing.
+            if (runner->RunTimer() > 0) continue;
+            const double k = top ? -CARRY : CARRY;
+            if (sameSign) {
+                SetVelocityOnObject(v, carry, w, turn, *rb, top ? -1 : 1);
+            } else {
+                const engine::Vec3 current = rb->Velocity();
+                rb->SetVelocity({k * s, current.y, current.z});
+                rb->AddTorque({0, 0, k * s});
+            }
+            continue;
+        }
         if (top) {
             if (sameSign) {
                 SetVelocityOnObject(v, carry, w, turn, *rb, -1);

@@ -3,7 +3,9 @@
 /// of the conveyor wheel's spin. A band is the top band or the bottom band by its own angle: it is on
 /// top when it points between 269 and 91 degrees. The top band carries things the way its surface runs
 /// and then slows them a little (unless it runs fast the other way); the bottom band carries only what
-/// presses up into it, and balloons, and leaves a jumping hero to hop off it.
+/// presses up into it, and balloons, and leaves a jumping hero to hop off it. A running hero that has
+/// been set off is left alone (it drives the belt itself, through `DistributeSpeed`); one that has not
+/// is carried like a crate.
 ///
 /// It sits on a kinematic body of its own, so that it hears its contacts.
 

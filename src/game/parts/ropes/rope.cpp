@@ -258,12 +258,16 @@ bool Rope::LiesOn(const InventionPart* part) const {
     return below(start->transform()) || below(end->transform());
 }
 
-void Rope::OnPartGone(InventionPart* part) {
+void Rope::StopIfAnEndIsOn(InventionPart* part) {
     if (LiesOn(part)) SetEnabled(false);
 }
 
+void Rope::OnInventionPartBrokenEvent(InventionPart* part) { StopIfAnEndIsOn(part); }
+void Rope::OnInventionPartExplodedEvent(InventionPart* part) { StopIfAnEndIsOn(part); }
+void Rope::OnInventionPartTeleportedEvent(InventionPart* part) { StopIfAnEndIsOn(part); }
+
 void Rope::OnActiveStatusEvent(bool active, InventionPart* part) {
-    if (!active) OnPartGone(part);
+    if (!active) StopIfAnEndIsOn(part);
 }
 
 void Rope::OnHitByLazer(InventionPart* part, engine::Collider*) {
@@ -368,9 +372,9 @@ void Rope::Start() {
     _subscribed = true;
     GameEventManager::startInventionEvent.Subscribe(this, &Rope::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &Rope::OnStopInventionEvent);
-    GameEventManager::inventionPartExplodedEvent.Subscribe(this, &Rope::OnPartGone);
-    GameEventManager::inventionPartTeleportedEvent.Subscribe(this, &Rope::OnPartGone);
-    GameEventManager::inventionPartBrokenEvent.Subscribe(this, &Rope::OnPartGone);
+    GameEventManager::inventionPartExplodedEvent.Subscribe(this, &Rope::OnInventionPartExplodedEvent);
+    GameEventManager::inventionPartTeleportedEvent.Subscribe(this, &Rope::OnInventionPartTeleportedEvent);
+    GameEventManager::inventionPartBrokenEvent.Subscribe(this, &Rope::OnInventionPartBrokenEvent);
     GameEventManager::activeStatusEvent.Subscribe(this, &Rope::OnActiveStatusEvent);
     GameEventManager::hitByLazerEvent.Subscribe(this, &Rope::OnHitByLazer);
     GameEventManager::cutObjectEvent.Subscribe(this, &Rope::OnCutObject);
@@ -384,18 +388,18 @@ void Rope::OnDestroy() {
     if (_subscribed) {
         GameEventManager::startInventionEvent.Unsubscribe(this, &Rope::OnStartInventionEvent);
         GameEventManager::stopInventionEvent.Unsubscribe(this, &Rope::OnStopInventionEvent);
-        GameEventManager::inventionPartExplodedEvent.Unsubscribe(this, &Rope::OnPartGone);
-        GameEventManager::inventionPartTeleportedEvent.Unsubscribe(this, &Rope::OnPartGone);
-        GameEventManager::inventionPartBrokenEvent.Unsubscribe(this, &Rope::OnPartGone);
+        GameEventManager::inventionPartExplodedEvent.Unsubscribe(this, &Rope::OnInventionPartExplodedEvent);
+        GameEventManager::inventionPartTeleportedEvent.Unsubscribe(this, &Rope::OnInventionPartTeleportedEvent);
+        GameEventManager::inventionPartBrokenEvent.Unsubscribe(this, &Rope::OnInventionPartBrokenEvent);
         GameEventManager::activeStatusEvent.Unsubscribe(this, &Rope::OnActiveStatusEvent);
         GameEventManager::hitByLazerEvent.Unsubscribe(this, &Rope::OnHitByLazer);
         GameEventManager::cutObjectEvent.Unsubscribe(this, &Rope::OnCutObject);
     }
-    TearDown();
+    Destroy();
     GameEventManager::ThrowDetachingRopeEvent(this, startAttachPoint.Get(), endAttachPoint.Get());
 }
 
-void Rope::TearDown() {
+void Rope::Destroy() {
     if (_destroying) return;
     _destroying = true;
     RemovePotentialPoint(false);

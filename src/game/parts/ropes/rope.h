@@ -94,6 +94,10 @@ public:
     bool IsPartiallyDestroyed() const;
     /// A partially destroyed rope goes back to the tray as one rope piece and destroys itself.
     bool IsBeingDestroyed();
+    /// The tear-down, at once rather than at the frame's end: frees the ends (showing their free look
+    /// unless another listed rope holds them), leaves the manager's list and destroys the rope's object.
+    /// Runs once; destroying the rope runs it too.
+    void Destroy();
     /// Both ends are tied and still there.
     bool HasBothEnds() const;
     /// The rope's length when the run started: the spring's reach.
@@ -114,13 +118,16 @@ private:
     void PlaceCollider(engine::SceneObject& holder, engine::BoxCollider& box, double depth, double width);
     void CreateSpring();
     void DestroySpring();
-    void TearDown();
     bool LiesOn(const InventionPart* part) const;
     std::vector<engine::Vec3> SaggingPath() const;
 
     void OnStartInventionEvent();
     void OnStopInventionEvent();
-    void OnPartGone(InventionPart* part);
+    /// A rope one of whose ends goes with a part that breaks, explodes or teleports stops working.
+    void OnInventionPartBrokenEvent(InventionPart* part);
+    void OnInventionPartExplodedEvent(InventionPart* part);
+    void OnInventionPartTeleportedEvent(InventionPart* part);
+    void StopIfAnEndIsOn(InventionPart* part);
     void OnActiveStatusEvent(bool active, InventionPart* part);
     void OnHitByLazer(InventionPart* part, engine::Collider* collider);
     void OnCutObject(engine::SceneObject* cut, engine::SceneObject* cutter);

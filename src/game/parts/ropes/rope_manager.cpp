@@ -17,6 +17,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/ropes/attach_point.h"
+#include "game/parts/ropes/manual_rope.h"
 #include "game/parts/ropes/rope.h"
 
 namespace game {
@@ -62,6 +63,7 @@ Rope* RopeManager::DrawingRope(int fingerId) const {
 }
 
 void RopeManager::Start() {
+    AddManualRopes();
     GameEventManager::startInventionEvent.Subscribe(this, &RopeManager::OnStartInventionEvent);
 }
 
@@ -110,6 +112,74 @@ void RopeManager::PlayTieSound() {
         sounds->PlaySound(SFX::rope_completed, false, EffectRandom::Range(TIE_PITCH_LOW, TIE_PITCH_HIGH), TIE_VOLUME);
 }
 
+Rope& RopeManager::StartRope(AttachPoint& ap, InventionPart& iPartRope, int fingerId) {
+    // The rope's look (width, colours, material) is its template's.
+    SceneObject* ropeObject =
+        engine::Templates::Instantiate(ROPE_TEMPLATE, InventionController::inventionPartsParent());
+    if (!ropeObject) ropeObject = &SceneObject::Create("Rope", InventionController::inventionPartsParent());
+    ropeObject->SetName("Rope");
+    ropeObject->transform().SetLocalPosition(Vec3(0));
+    Rope* made = ropeObject->GetComponent<Rope>();
+    Rope& fresh = made ? *made : ropeObject->AddComponent<Rope>();
+    PlayTieSound();
+    fresh.Init();
+    fresh.AddAttachPoint(&ap, false);
+    _fingerToRopeCreationMapping[fingerId] = &fresh;
+    if (auto* picture = iPartRope.object().GetComponentInChildren<engine::SpriteRenderer>(true))
+        picture->SetEnabled(false);
+    return fresh;
+}
+
+void RopeManager::SetupRopeForMoving(Rope& rope, InventionPart& iPartRope, const GenericTouch& touch, int fingerId) {
+    AttachPoint* start = rope.startAttachPoint.Get();
+    AttachPoint* end = rope.endAttachPoint.Get();
+    const Vec3 finger = TargetOf(iPartRope, touch, InventionPart::DragPlaneDepth());
+    AttachPoint* farther = start;
+    if (start && end) {
+        auto flat = [&](const AttachPoint& ap) {
+            const Vec3 p = ap.transform().Position();
+            return glm::length(engine::Vec2(p.x - finger.x, p.y - finger.y));
+        };
+        farther = flat(*end) > flat(*start) ? end : start;
+    } else if (!start) {
+        farther = end;
+    }
+    // Torn down now, not at the frame's end, so that the farther end is free to be tied again.
+    rope.Destroy();
+    if (farther && !farther->object().IsDestroyed()) StartRope(*farther, iPartRope, fingerId);
+}
+
+bool RopeManager::AddAttachpointToManualRope(Rope& rope, SceneObject* attachPointObject) {
+    AttachPoint* ap = attachPointObject ? attachPointObject->GetComponent<AttachPoint>() : nullptr;
+    if (!ap) {
+        engine::Log::Warn("Quillomar: Editor ropes contains null connections, please corrent them to proceed.");
+        return false;
+    }
+    ap->Init();
+    if (!rope.AddAttachPoint(ap, true)) return false;
+    AddRope(rope);
+    return true;
+}
+
+void RopeManager::AddManualRopes() {
+    engine::Transform* laid = transform().Find(MANUAL_ROPES);
+    if (!laid) return;
+    for (ManualRope* manual : laid->object().GetComponentsInChildren<ManualRope>(true)) {
+        SceneObject& holder = manual->object();
+        Rope* found = holder.GetComponent<Rope>();
+        Rope& rope = found ? *found : holder.AddComponent<Rope>();
+        rope.Init();
+        // A rope of the level's own: the player cannot pick it up and draw it again.
+        if (InventionPart* part = rope.MyInventionPart()) part->type = InventionPartType::levelObject;
+        bool complete = false;
+        for (const engine::Ref<SceneObject>& end : manual->attachPoints)
+            complete = AddAttachpointToManualRope(rope, end.Get()) || complete;
+        if (complete) continue;
+        engine::Log::Error("Quillomar: Faulty rope data entered in EditorRopes.");
+        rope.Destroy();
+    }
+}
+
 void RopeManager::OnMovedTouchOverInventionArea(InventionPart& iPartRope, InventionMenu&, const GenericTouch& touch,
                                                 int fingerId, double z) {
     const Vec3 target = TargetOf(iPartRope, touch, z);
@@ -139,21 +209,7 @@ void RopeManager::OnMovedTouchOverInventionArea(InventionPart& iPartRope, Invent
                 }
             }
         } else if (!ap->isUsed) {
-            // The rope's look (width, colours, material) is its template's.
-            SceneObject* ropeObject =
-                engine::Templates::Instantiate(ROPE_TEMPLATE, InventionController::inventionPartsParent());
-            if (!ropeObject) ropeObject = &SceneObject::Create("Rope", InventionController::inventionPartsParent());
-            ropeObject->SetName("Rope");
-            ropeObject->transform().SetLocalPosition(Vec3(0));
-            Rope* made = ropeObject->GetComponent<Rope>();
-            Rope& fresh = made ? *made : ropeObject->AddComponent<Rope>();
-            PlayTieSound();
-            fresh.Init();
-            fresh.AddAttachPoint(ap, false);
-            _fingerToRopeCreationMapping[fingerId] = &fresh;
-            rope = &fresh;
-            if (auto* picture = iPartRope.object().GetComponentInChildren<engine::SpriteRenderer>(true))
-                picture->SetEnabled(false);
+            rope = &StartRope(*ap, iPartRope, fingerId);
         }
     } else if (rope) {
         rope->RemovePotentialPoint(false);

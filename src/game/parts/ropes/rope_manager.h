@@ -58,6 +58,18 @@ public:
     /// Cuts every rope that the cutting area lies across.
     void CheckForRopeCuts(engine::SceneObject& cuttingObject);
 
+    /// The name of the manager's child under which a level's author lays ropes by hand.
+    static constexpr const char* MANUAL_ROPES = "ManualRopes";
+    /// Ties the hand-laid ropes (`ManualRope`) under the child "ManualRopes"; a rope whose two ends do
+    /// not tie is destroyed. Runs when the manager starts.
+    void AddManualRopes();
+    /// Ties the attach point on `attachPointObject` to the hand-laid rope; true once the rope is complete
+    /// (it is then listed). An object without an attach point is reported.
+    bool AddAttachpointToManualRope(Rope& rope, engine::SceneObject* attachPointObject);
+    /// A laid rope picked up by a finger comes loose at the end nearer the finger: the rope goes, and a
+    /// new one, tied to the farther end, follows the finger as the piece `iPartRope` is drawn on.
+    void SetupRopeForMoving(Rope& rope, InventionPart& iPartRope, const GenericTouch& touch, int fingerId);
+
 protected:
     void Start() override;
     void Update() override;
@@ -67,6 +79,8 @@ private:
     /// The finger's point at depth `z` from the camera, plus the piece's grab offset.
     static engine::Vec3 TargetOf(const InventionPart& item, const GenericTouch& touch, double z);
     static void PlayTieSound();
+    /// A new rope tied at `ap`, drawn by the finger that carries the piece, whose picture hides.
+    Rope& StartRope(AttachPoint& ap, InventionPart& iPartRope, int fingerId);
     /// A run takes the pieces out of the fingers: ropes still being drawn go with them.
     void OnStartInventionEvent();
 

@@ -14,6 +14,7 @@
 #include "game/parts/drives/belt_connector_sound_player.h"
 #include "game/parts/drives/belt_renderer.h"
 #include "game/parts/drives/conveyor_belt_sound_player.h"
+#include "support/invention_text.h"
 
 #include <algorithm>
 #include <fstream>
@@ -292,10 +293,7 @@ TEST_F(BeltRun, AConveyorWheelRumblesWhileItTurnsAndNotAfterTheStop) {
 
 // ---- saved and read again
 
-std::string Item(int index, const std::string& name, const std::string& position, const std::string& extras) {
-    return "[I]:[D]:" + std::to_string(index) + ":[D][N]:" + name + ":[N][P]:" + position +
-           ":[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:" + extras + ":[A]:[I]";
-}
+using testing_support::Item;
 
 TEST_F(BeltRun, ASavedBeltFindsItsWheelsAgainAndStillTurnsThem) {
     BeltConnector& a = Wheel({-2, 0, 0});

@@ -1,10 +1,12 @@
 // Ropes on the real solver: tying, hanging a load, going slack, cutting, and everything whole again at
 // the stop.
+#include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/spring_joint.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/balloons/bag.h"
+#include "game/parts/ropes/manual_rope.h"
 #include "game/parts/ropes/rope_renderer.h"
 #include "rope_fixture.h"
 
@@ -233,6 +235,80 @@ TEST_F(RopeRun, ARopeWithOneEndTakesNoPartInARun) {
     engine.RunFrame();
     EXPECT_EQ(added, 0);
     EXPECT_EQ(drawn.ropeSpring.Get(), nullptr);
+}
+
+TEST_F(RopeRun, APartThatBreaksExplodesOrTeleportsTakesItsRopeOutOfTheRun) {
+    using Raise = void (*)(InventionPart*);
+    const std::pair<const char*, Raise> cases[] = {
+        {"broken", &GameEventManager::ThrowInventionPartBrokenEvent},
+        {"exploded", &GameEventManager::ThrowInventionPartExplodedEvent},
+        {"teleported", &GameEventManager::ThrowInventionPartTeleportedEvent},
+    };
+    Build();
+    InventionPart& bystander = Place("Parts/RopeAnchor", {6, 4, 0});
+    engine.RunFrame();
+    for (const auto& [what, raise] : cases) {
+        SCOPED_TRACE(what);
+        InventionController::StartInvention();
+        engine.RunFrame();
+        raise(&bystander);
+        EXPECT_TRUE(rope->isRopeEnabled) << "a part the rope does not tie changes nothing";
+        raise(bag);
+        EXPECT_FALSE(rope->isRopeEnabled);
+        EXPECT_EQ(rope->ropeSpring.Get(), nullptr);
+        engine.RunSeconds(0.5);
+        EXPECT_LT(bag->transform().Position().y, bagPlaced.y - 0.8) << "the bag falls free";
+        InventionController::StopInvention();
+        engine.RunFrame();
+        EXPECT_TRUE(rope->isRopeEnabled);
+    }
+}
+
+class HandLaidRope : public RopeFixture {
+protected:
+    /// A rope laid by hand under the manager's "ManualRopes", between the objects `ends`.
+    Rope* Lay(const std::vector<engine::SceneObject*>& ends) {
+        engine::SceneObject& manager = InventionController::ropeManager->object();
+        engine::Transform* laid = manager.transform().Find(RopeManager::MANUAL_ROPES);
+        if (!laid) laid = &engine::SceneObject::Create(RopeManager::MANUAL_ROPES, &manager.transform()).transform();
+        engine::SceneObject& holder = *engine::Templates::Instantiate("Parts/Rope", laid);
+        ManualRope& manual = holder.AddComponent<ManualRope>();
+        for (engine::SceneObject* end : ends) manual.attachPoints.emplace_back(end);
+        const auto sink =
+            engine::Log::SetSink([this](engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
+        InventionController::ropeManager->AddManualRopes();
+        engine::Log::SetSink(sink);
+        return holder.IsDestroyed() ? nullptr : holder.GetComponent<Rope>();
+    }
+    std::vector<std::string> logged;
+};
+
+TEST_F(HandLaidRope, TiesTwoPointsEvenOnOnePartAndBelongsToTheLevel) {
+    // An anchor with a second point beside its own.
+    InventionPart& anchor = Place("Parts/RopeAnchor", {0, 4, 0});
+    engine::SceneObject& second = *engine::Templates::Instantiate("Parts/_AttachPoint", &anchor.transform());
+    second.transform().SetLocalPosition({1, 0, 0});
+    second.GetComponent<AttachPoint>()->attachedRigidbody = &Body(anchor);
+    engine.RunFrame();
+    Rope* rope = Lay({&PointOf(anchor).object(), &second});
+    ASSERT_NE(rope, nullptr);
+    EXPECT_TRUE(rope->isRopeComplete) << "a hand-laid rope may tie one part to itself";
+    EXPECT_EQ(InventionController::ropeManager->Ropes().size(), 1u);
+    EXPECT_EQ(rope->MyInventionPart()->type, InventionPartType::levelObject) << "the player cannot take it";
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(HandLaidRope, AnEndWithoutAnAttachPointIsReportedAndTheRopeGoes) {
+    InventionPart& anchor = Place("Parts/RopeAnchor", {0, 4, 0});
+    engine::SceneObject& plain = engine::SceneObject::Create("NoPoint");
+    engine.RunFrame();
+    EXPECT_EQ(Lay({&PointOf(anchor).object(), &plain}), nullptr);
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          "Quillomar: Editor ropes contains null connections, please corrent them to proceed.",
+                          "Quillomar: Faulty rope data entered in EditorRopes."}));
+    EXPECT_TRUE(InventionController::ropeManager->Ropes().empty());
+    EXPECT_FALSE(PointOf(anchor).isUsed) << "the point the rope had tied is free again";
+    EXPECT_TRUE(PointOf(anchor).detachedGraphics.front()->IsActiveSelf());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/parts/balloons/bag.h"
 #include "game/parts/balloons/balloon.h"
 #include "rope_fixture.h"
+#include "support/invention_text.h"
 
 #include <gmock/gmock.h>
 
@@ -13,10 +14,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::string Item(int index, const std::string& name, const std::string& position, const std::string& extras) {
-    return "[I]:[D]:" + std::to_string(index) + ":[D][N]:" + name + ":[N][P]:" + position +
-           ":[P][R]:(0.00, 0.00, 0.00):[R][S]:(1,1,1):[S][A]:" + extras + ":[A]:[I]";
-}
+using testing_support::Item;
 
 const std::string ANCHOR = Item(0, "RopeAnchor", "(0,4,0)", "[ID]:1:[ID][AP]:0:[AP]");
 const std::string BAG = Item(1, "Bag", "(2,2,0)", "[ID]:2:[ID][BS]:1.3:[BS][AP]:1:[AP]");
