@@ -172,6 +172,12 @@ const std::pair<const char*, const char*> SFX::ALL[COUNT] = {
     {"swordInStone_happy", swordInStone_happy},
 };
 
+std::string_view SFX::Resolve(std::string_view key) {
+    for (const auto& [name, value] : ALL)
+        if (key == name) return value;
+    return key;
+}
+
 std::shared_ptr<const engine::AudioClip> SFX::Load(std::string_view key) {
     return engine::Engine::Current().audio().Clip(std::string(PATH) + std::string(key));
 }

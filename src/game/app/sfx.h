@@ -186,6 +186,10 @@ public:
     /// Every key with its value, in the order above.
     static const std::pair<const char*, const char*> ALL[COUNT];
 
+    /// The value of a key made at run time (a character's prefix + "_hit"): the sound it names, or the key
+    /// itself when no such key is listed.
+    static std::string_view Resolve(std::string_view key);
+
     /// The sound of a key's value, or none (logged once) when it does not exist.
     static std::shared_ptr<const engine::AudioClip> Load(std::string_view key);
 };

@@ -49,7 +49,7 @@ void GeneralCharacter::Play(std::string_view key, float lowPitch, float highPitc
 }
 
 void GeneralCharacter::PlayOwn(std::string_view suffix, float lowPitch, float highPitch) const {
-    Play(characterPrefix + std::string(suffix), lowPitch, highPitch, 1, volumeLegacy);
+    Play(SFX::Resolve(characterPrefix + std::string(suffix)), lowPitch, highPitch, 1, volumeLegacy);
 }
 
 void GeneralCharacter::AlternatingHit(std::string_view ownKey, float lowPitch, float highPitch, float factor) {
@@ -109,7 +109,7 @@ void GeneralCharacter::Hit() {
 }
 
 void GeneralCharacter::InAir() {
-    if (CanSpeak()) Play(characterPrefix + "_inAir", 0.9f, 1.1f, 0.7f, 1);
+    if (CanSpeak()) Play(SFX::Resolve(characterPrefix + "_inAir"), 0.9f, 1.1f, 0.7f, 1);
 }
 
 void GeneralCharacter::Idle() {
@@ -144,12 +144,12 @@ void GeneralCharacter::InheritedStopEvent() {
         return;
     }
     if (p == "swordInStone") return sound->StopSound(SFX::swordInStone_happy);
-    sound->StopSound(p + "_happy");
+    sound->StopSound(SFX::Resolve(p + "_happy"));
 }
 
 engine::Routine GeneralCharacter::DelayedHappy(double delay, float lowPitch, float highPitch, float volume) {
     co_await engine::Seconds(delay);
-    Play(characterPrefix + "_happy", lowPitch, highPitch, volume, volumeLegacy);
+    Play(SFX::Resolve(characterPrefix + "_happy"), lowPitch, highPitch, volume, volumeLegacy);
 }
 
 void GeneralCharacter::ImidiateHappyHorse() {

@@ -32,7 +32,6 @@ constexpr const char* SITTING = "Sitting";
 constexpr const char* SLEEPING = "Sleeping";
 constexpr const char* CROCODILE_BABY = "CrocodileBaby";
 constexpr const char* FREEZE = "Freeze";
-constexpr const char* LYING = "Lying";
 constexpr const char* RESET = "Reset";
 // Below this a rotation counts as none (|w| of the quaternion).
 constexpr double UPRIGHT_W = 0.999999;
@@ -271,11 +270,11 @@ void ObjectCharacter::CheckLyingDown() {
     const double angle = w > UPRIGHT_W ? 0 : glm::degrees(2 * std::acos(std::min(w, 1.0)));
     isLyingDown = angle > LYING_ANGLE;
     if (!AnimatorIsActive()) return;
-    const bool lying = animator->GetBool(LYING);
+    const bool lying = animator->GetBool(_lyingDownState);
     if (lying && !isLyingDown) {
-        animator->SetBool(LYING, false);
+        animator->SetBool(_lyingDownState, false);
     } else if (!lying && isLyingDown) {
-        animator->SetBool(LYING, true);
+        animator->SetBool(_lyingDownState, true);
         LayDown();
     }
 }

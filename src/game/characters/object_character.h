@@ -108,6 +108,8 @@ private:
     engine::Ref<engine::SceneObject> _animatorSceneObject;
     bool isStanding = false, isSitting = false, isSleeping = false, isCrocodileBabyChar = false;
     bool isLyingDown = false;
+    /// The state machine's bool for the lying pose.
+    static constexpr std::string_view _lyingDownState = "Lying";
     // Partners in contact and their remaining memory time, s, in the order they were met.
     std::vector<std::pair<engine::Ref<engine::SceneObject>, float>> colliderMem;
     std::vector<engine::Ref<engine::SceneObject>> removeColliderMem;

@@ -40,6 +40,7 @@
 #include "game/parts/drives/belt.h"
 #include "game/parts/ropes/rope.h"
 #include "game/parts/ropes/rope_manager.h"
+#include "game/progress/blue_print.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
 #include "game/screens/message_popup.h"
@@ -882,12 +883,13 @@ void InventionMenu::MenuLerpings() {
     if (!running && lastInventionRunningStatus) ShowMenu(true);
     lastInventionRunningStatus = running;
 
-    if (hideShowMenu) {
+    // A blueprint on show holds the tray where it is, sliding or gliding.
+    if (hideShowMenu && !BluePrint::showingBluePrint) {
         transform().SetLocalPosition(Smooth(transform().LocalPosition(), _menuLerpTargetPosition, _menuShowHideSmooth));
         hideShowMenu = std::abs(transform().LocalPosition().y - _menuLerpTargetPosition.y) > ARRIVED;
     }
 
-    if (lerpMenuIcons) {
+    if (lerpMenuIcons && !BluePrint::showingBluePrint) {
         lerpMenuIcons = false;
         if (InventionTab* tab = activeTab.Get())
             for (size_t i = 0; i < tab->menuIconTransforms.size(); ++i) {

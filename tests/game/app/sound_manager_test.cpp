@@ -146,6 +146,11 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
     EXPECT_EQ(values.size(), 156u);
     EXPECT_STREQ(SFX::windHero_voice, "silent_dummy");
     EXPECT_STREQ(SFX::swordInStone_happy, "magic_fanfare");
+    // A key put together at run time finds the sound its entry names; one that is not listed stays itself.
+    EXPECT_EQ(SFX::Resolve("hen_happy"), SFX::hen_happy);
+    EXPECT_EQ(SFX::Resolve("sleeper_hit"), "oldMan_hit");
+    EXPECT_EQ(SFX::Resolve("oldLady_happy"), SFX::oldLady_happy);
+    EXPECT_EQ(SFX::Resolve("knight_inAir"), "knight_inAir");
 }
 
 TEST_F(SoundManagerTest, CollisionSoundsFollowTheSpeedOfBothBodies) {

@@ -44,6 +44,7 @@ const Member CAST[] = {
     {"Parts/ObjectCharacterKing", "king_hit", SFX::king_happy},
     {"Parts/ObjectCharacterDoor", "door_hit", SFX::door_happy},
     {"Parts/ObjectCharacterOldMan", SFX::oldMan_hit, SFX::oldMan_happy},
+    {"Parts/ObjectCharacterHen", "hen_hit", SFX::hen_happy},
     {"Parts/Penguin", SFX::penguin_hit, SFX::penguin_happy},
     {"Parts/ConsequenceMonster", SFX::monster_hit, SFX::monster_happy, true},
     {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},

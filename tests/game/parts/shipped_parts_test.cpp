@@ -254,6 +254,8 @@ TEST(ShippedPartsTable, EveryPartTemplateHasItsRow) {
         if (name.find('/') != std::string::npos || name.starts_with('_')) continue; // drawings; the base
         // The create-level tutorial's marked places: only its level holds them, and they go without it.
         if (name == "BallTutorial" || name == "OldLadyTutorial") continue;
+        // A level's blueprint lays itself at the level's middle and goes once its part is given (its own test).
+        if (name.starts_with("BluePrint")) continue;
         if (std::find(std::begin(BETWEEN_PARTS), std::end(BETWEEN_PARTS), name) != std::end(BETWEEN_PARTS)) continue;
         EXPECT_TRUE(std::any_of(std::begin(SHIPPED), std::end(SHIPPED),
                                 [&](const ShippedPart& row) { return name == row.name; }))

@@ -9,18 +9,13 @@
 #include <optional>
 
 namespace game {
-namespace {
-// None until the first star is added or the list is reset: "never made" reads as 0 stars, like "empty".
-std::optional<std::vector<engine::Ref<InventionStar>>> s_inventionStars;
-} // namespace
-
 std::vector<engine::Ref<InventionStar>>& StarControll::List() {
-    if (!s_inventionStars) s_inventionStars.emplace();
-    return *s_inventionStars;
+    if (!inventionStars) inventionStars.emplace();
+    return *inventionStars;
 }
 
 const std::vector<engine::Ref<InventionStar>>* StarControll::InventionStars() {
-    return s_inventionStars ? &*s_inventionStars : nullptr;
+    return inventionStars ? &*inventionStars : nullptr;
 }
 
 void StarControll::AddStar(InventionStar& star) {
@@ -29,17 +24,17 @@ void StarControll::AddStar(InventionStar& star) {
     if (std::none_of(list.begin(), list.end(), same)) list.emplace_back(star);
 }
 
-void StarControll::ResetInventionStars() { s_inventionStars.emplace(); }
+void StarControll::ResetInventionStars() { inventionStars.emplace(); }
 
 int StarControll::GetCompletedStars() {
-    if (!s_inventionStars) return 0;
-    return int(std::count_if(s_inventionStars->begin(), s_inventionStars->end(),
+    if (!inventionStars) return 0;
+    return int(std::count_if(inventionStars->begin(), inventionStars->end(),
                              [](const engine::Ref<InventionStar>& star) { return star && star->IsStar(); }));
 }
 
 void StarControll::DeleteGift() {
-    if (!s_inventionStars) return;
-    std::vector<engine::Ref<InventionStar>>& list = *s_inventionStars;
+    if (!inventionStars) return;
+    std::vector<engine::Ref<InventionStar>>& list = *inventionStars;
     const auto last = std::find_if(list.rbegin(), list.rend(),
                                    [](const engine::Ref<InventionStar>& star) { return star && !star->IsStar(); });
     if (last == list.rend()) return;

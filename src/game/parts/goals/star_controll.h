@@ -11,6 +11,7 @@
 
 #include "engine/core/object.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,9 @@ public:
 
 private:
     static std::vector<engine::Ref<InventionStar>>& List();
+
+    // None until the first star is added or the list is reset: "never made" reads as 0 stars, like "empty".
+    static inline std::optional<std::vector<engine::Ref<InventionStar>>> inventionStars;
 };
 
 } // namespace game
