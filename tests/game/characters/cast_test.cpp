@@ -21,7 +21,8 @@ namespace {
 struct Member {
     const char* part;
     const char* hitSound;
-    const char* happySound;
+    const char* happySound;   // null: it cheers without a sound
+    bool heldInPlace = false; // it never falls: a ball dropped on it gives the knock
 };
 
 const Member CAST[] = {
@@ -43,7 +44,12 @@ const Member CAST[] = {
     {"Parts/ObjectCharacterKing", "king_hit", SFX::king_happy},
     {"Parts/ObjectCharacterDoor", "door_hit", SFX::door_happy},
     {"Parts/ObjectCharacterOldMan", SFX::oldMan_hit, SFX::oldMan_happy},
+    {"Parts/ObjectCharacterHen", "hen_hit", SFX::hen_happy},
     {"Parts/Penguin", SFX::penguin_hit, SFX::penguin_happy},
+    {"Parts/ConsequenceMonster", SFX::monster_hit, SFX::monster_happy, true},
+    {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},
+    {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
+    {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
@@ -60,12 +66,14 @@ protected:
 
 TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     const Member& member = GetParam();
-    // Dropped from a little above the ground, so that it lands hard soon after the start.
+    // Dropped from a little above the ground, so that it lands hard soon after the start (or, if it is
+    // held in place, something lands hard on it).
     InventionPart& part = Place(member.part, {0, 0, 0});
     engine::Transform& root = part.transform();
     engine::Transform* feet = root.Find("__SnapPoint");
     ASSERT_NE(feet, nullptr);
     root.SetPosition({0, -3.5 - feet->LocalPosition().y + 0.6, 0});
+    if (member.heldInPlace) Place("Parts/BathingBall", root.Position() + engine::Vec3(0, 2.5, 0));
     auto* character = part.object().GetComponentInChildren<GeneralCharacter>();
     ASSERT_NE(character, nullptr);
     engine::Animator* animator = character->animatorOfCharacter.Get();
@@ -78,15 +86,18 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     ASSERT_NE(eyes, nullptr) << "no face";
     EXPECT_TRUE(eyes->object().GetComponent<EyeHandler>()->IsInitialized());
     EXPECT_NE(character->faceTransform->transform().Find("Eyes/F0/_Neutral/EyeNormalLeft/Center/Pupil"), nullptr);
-    // Its face is alive while it waits for the run: it blinks every 2 to 4 s.
-    engine::Transform* lid = character->faceTransform->transform().Find("Eyes/F1/ClosedLeft");
+    // Its face is alive while it waits for the run: it blinks every 2 to 4 s (unless it is hidden, as the
+    // face of the head that a headless snowman has yet to get).
+    engine::Transform* shut = character->faceTransform->transform().Find("Eyes/F1"); // the eyes' blink frame
+    ASSERT_NE(shut, nullptr);
+    const auto* lid = shut->object().GetComponentInChildren<engine::Renderer>(true);
     ASSERT_NE(lid, nullptr);
     bool blinked = false;
     for (int frame = 0; frame < 300 && !blinked; ++frame) {
         engine.RunFrame();
-        blinked = lid->object().GetComponent<engine::Renderer>()->IsEnabled();
+        blinked = lid->IsEnabled();
     }
-    EXPECT_TRUE(blinked);
+    EXPECT_EQ(blinked, character->faceTransform->IsActiveInHierarchy());
 
     InventionController::StartInvention();
     bool flinched = false;
@@ -103,12 +114,16 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     GameEventManager::ThrowGoalAchivedEvent(nullptr);
     engine.RunFrames(100); // the slowest cheer comes 1.337 s late
     EXPECT_TRUE(shows("Happy"));
-    EXPECT_TRUE(Heard(member.happySound)) << member.happySound;
+    if (member.happySound) {
+        EXPECT_TRUE(Heard(member.happySound)) << member.happySound;
+    } else {
+        EXPECT_TRUE(heard.empty());
+    }
 
     InventionController::StopInvention();
     engine.RunFrames(2);
     EXPECT_TRUE(shows("Frozen"));
-    EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(member.happySound));
+    if (member.happySound) { EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(member.happySound)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCharacter, CastTest, ::testing::ValuesIn(CAST), [](const auto& info) {

@@ -33,10 +33,10 @@ protected:
 
 TEST_F(GeneralCharacterTest, SheLaughsWhenTheGoalIsReachedAndIsStillAgainAfterTheStop) {
     engine.RunFrames(2);
-    EXPECT_TRUE(Shows("Still"));
+    EXPECT_TRUE(Shows("Frozen"));
     InventionController::StartInvention();
     engine.RunFrames(2);
-    EXPECT_TRUE(Shows("Idle"));
+    EXPECT_TRUE(Shows("IdleLoop"));
 
     GameEventManager::ThrowGoalAchivedEvent(nullptr);
     engine.RunFrames(2);
@@ -48,7 +48,7 @@ TEST_F(GeneralCharacterTest, SheLaughsWhenTheGoalIsReachedAndIsStillAgainAfterTh
     InventionController::StopInvention();
     engine.RunFrames(2);
     EXPECT_FALSE(animator->GetBool("Happy"));
-    EXPECT_TRUE(Shows("Still"));
+    EXPECT_TRUE(Shows("Frozen"));
     EXPECT_FALSE(Plays(SFX::oldLady_happy));
     EXPECT_FALSE(lady->transform().Find("Art/LadyBasket/HappyFace")->object().IsActiveSelf());
 }
