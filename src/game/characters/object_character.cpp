@@ -218,7 +218,8 @@ void ObjectCharacter::OnHitContact(const engine::Contact& contact) {
         colliderMem.emplace_back(partner, CONTACT_MEMORY_TIME);
     else
         *Remembered(partner) = CONTACT_MEMORY_TIME;
-    if (isNew && IsFast(contact) && AnimatorIsActive()) PlayHit();
+    const bool alreadyTouching = engine::Time::Now() - _runStartTime < ALREADY_TOUCHING_TIME;
+    if (isNew && !alreadyTouching && IsFast(contact) && AnimatorIsActive()) PlayHit();
 }
 
 void ObjectCharacter::OnAdvancedCollisionExit(const engine::Contact& contact) {
@@ -291,6 +292,7 @@ void ObjectCharacter::ReactToFreezeBeam() {
 
 void ObjectCharacter::OnStartInvention() {
     ClearContactMemory();
+    _runStartTime = engine::Time::Now();
     inAirDelayTimer = initialAirDelayTimer;
     GoIdle();
     SetAnimatorBool(FREEZE, false);

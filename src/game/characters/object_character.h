@@ -52,6 +52,9 @@ public:
 
     /// How long a partner stays remembered after its contact ended, s.
     static constexpr float CONTACT_MEMORY_TIME = 0.337f;
+    /// What a character touches within this long of a run's start, s, it was already touching when the
+    /// run began (its body wakes against the ground): remembered, but no knock.
+    static constexpr double ALREADY_TOUCHING_TIME = 0.1;
     /// How long after its start a character gets its eyes, s.
     static constexpr double EYE_SETUP_DELAY = 0.1;
     /// A character tipped by more than this lies down, degrees.
@@ -116,6 +119,7 @@ private:
     float inAirDelayTimer = 0.7f;
     bool _isAllowHit = true;
     double lastHitTime = 0;
+    double _runStartTime = 0;
     bool _initialized = false;
     std::vector<engine::Ref<engine::Collider>> _hitColliders;
     bool _isFrozen = false;

@@ -17,6 +17,9 @@ public:
     /// The mass a run gives the bag at its size.
     double MassForSize() const;
 
+    /// Hides the plus and minus setter.
+    void ResetBag() { SetShowInflatorGUI(false); }
+
 protected:
     const char* PivotPath() const override { return "BagPivot"; }
     const char* InflatorPath() const override { return "BagInflator"; }

@@ -2,10 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/generic_touch.h"
 #include "game/app/math.h"
 #include "game/editor/invention_menu.h"
 #include "game/invention/game_event_manager.h"
@@ -80,6 +82,21 @@ std::array<BeltConnector*, 2> Belt::GetBeltConnections() const {
     for (size_t i = 0; i < 2; ++i)
         if (objects[i]) wheels[i] = objects[i]->GetComponentInChildren<BeltConnector>(true);
     return wheels;
+}
+
+BeltConnector* Belt::GetClosestBeltConnectorToThisTouch(const GenericTouch& touch) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    const std::array<SceneObject*, 2> objects = GetConnections();
+    if (!camera || !objects[0] || !objects[1]) return nullptr;
+    const auto screenDistance = [&](SceneObject& wheel) {
+        const InventionPart* part = InventionController::GetInventionPart(wheel.GetHandle());
+        const engine::Vec3 at =
+            camera->WorldToScreenPoint(part ? part->transform().Position() : wheel.transform().Position());
+        return glm::length(engine::Vec2(at.x, at.y) - engine::Vec2(touch.position.x, touch.position.y));
+    };
+    // Whatever the name says, the wheel away from the finger: the end that a belt picked up is laid on from.
+    SceneObject& chosen = screenDistance(*objects[0]) > screenDistance(*objects[1]) ? *objects[0] : *objects[1];
+    return chosen.GetComponentInChildren<BeltConnector>(true);
 }
 
 void Belt::AddBelctConnectionsTo(BeltConnector& bc1, BeltConnector& bc2) {

@@ -29,6 +29,7 @@ class Transform;
 namespace game {
 
 class BeltConnector;
+struct GenericTouch;
 class InventionPart;
 
 class Belt : public engine::Component {
@@ -69,6 +70,11 @@ public:
     /// Draws the loop round its two ends.
     void DrawBelt();
     void DrawBelt(const engine::Transform& s, const engine::Transform& e);
+    /// Draws the loop round its two ends now, between the frames that redraw it.
+    void DrawBeltAtOnce() { DrawBelt(); }
+    /// Of the two wheels, the one whose part lies farther from `touch` on the screen (the end a belt picked
+    /// up near the other would be laid on from); none without a camera.
+    BeltConnector* GetClosestBeltConnectorToThisTouch(const GenericTouch& touch) const;
     /// The two wheel objects.
     std::array<engine::SceneObject*, 2> GetConnections() const;
     /// The first wheel in each wheel object's tree.

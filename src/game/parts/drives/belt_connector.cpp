@@ -182,6 +182,30 @@ void BeltConnector::TransmitAngularVelocityLogic() {
     oldRecursiveList = recursiveListHistory;
 }
 
+void BeltConnector::TransmitAngularVelocityLogicyToRecursiveConnectionList(const Vec3& angularVelocity) {
+    std::vector<engine::Ref<BeltConnector>> group{engine::Ref<BeltConnector>(this)};
+    for (BeltConnector* each : Group()) group.emplace_back(each);
+    const bool conflict = HasConflict(group);
+    for (const engine::Ref<BeltConnector>& each : group) {
+        BeltConnector* c = each.Get();
+        if (!c) continue;
+        c->broken = conflict;
+        if (conflict || c->transmitter) continue;
+        if (Rigidbody* body = c->Body()) body->SetAngularVelocity(angularVelocity);
+    }
+    if (group.size() != oldRecursiveList.size()) StopAngularVelocityOnObjectsNotLongerInList(group);
+    oldRecursiveList = group;
+}
+
+void BeltConnector::StopAngularVelocityOnObjectsNotLongerInList(const std::vector<engine::Ref<BeltConnector>>& list) {
+    for (const engine::Ref<BeltConnector>& old : oldRecursiveList) {
+        BeltConnector* c = old.Get();
+        if (!c || std::find(list.begin(), list.end(), old) != list.end()) continue;
+        c->broken = false;
+        if (Rigidbody* body = c->Body()) body->SetAngularVelocity(Vec3(0));
+    }
+}
+
 engine::Routine BeltConnector::HandOver(engine::Ref<BeltConnector> to) {
     co_await engine::NextStep(); // this step's solver has run
     BeltConnector* next = to.Get();

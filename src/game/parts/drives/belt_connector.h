@@ -149,6 +149,12 @@ public:
     bool TryTransmitRotation(BeltConnector& bc);
     /// One transmission pass.
     void TransmitAngularVelocityLogic();
+    /// A pass that finds the group afresh: a clash of drives breaks the whole group, else the group is
+    /// whole again and every wheel of it that drives nothing itself gets `angularVelocity`. Wheels that have
+    /// left the group since the last pass stop.
+    void TransmitAngularVelocityLogicyToRecursiveConnectionList(const engine::Vec3& angularVelocity);
+    /// Unbreaks and stops each wheel of the last pass's group that is not in `list`.
+    void StopAngularVelocityOnObjectsNotLongerInList(const std::vector<engine::Ref<BeltConnector>>& list);
     /// Whether the drives of this wheel and of a wheel in `list` turn against each other.
     bool HasConflict(const std::vector<engine::Ref<BeltConnector>>& list) const;
     /// Whether the drive direction is set.
