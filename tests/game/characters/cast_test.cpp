@@ -126,29 +126,34 @@ TEST_P(CastTest, BlinksWhileItWaitsFlinchesWhenItLandsAndCheersAtTheGoal) {
     if (member.happySound) { EXPECT_FALSE(SoundManager::Instance()->IsPlayingThisSound(member.happySound)); }
 }
 
-TEST_P(CastTest, StandingOnTheGroundAtTheStartIsNoKnock) {
-    const Member& member = GetParam();
-    // Those held in place never meet the ground; the long ones (crocodile, dragon, horse, hen, penguin)
-    // still rock on their outlines after the start and meet the ground anew.
-    static const std::vector<std::string> FLAT_FOOTED = {"Parts/ObjectCharacterChef", "Parts/ObjectCharacterCat",
-                                                         "Parts/ObjectCharacterThief", "Parts/ObjectCharacterBaby"};
-    if (std::find(FLAT_FOOTED.begin(), FLAT_FOOTED.end(), member.part) == FLAT_FOOTED.end())
-        GTEST_SKIP() << "not one that stands still on its feet";
-    InventionPart& part = Place(member.part, {0, 0, 0});
-    engine::Transform& root = part.transform();
-    const engine::Transform* feet = root.Find("__SnapPoint");
-    ASSERT_NE(feet, nullptr);
-    root.SetPosition({0, -3.5 - feet->LocalPosition().y + 0.01, 0}); // its feet on the ground
-    auto* character = part.object().GetComponentInChildren<GeneralCharacter>();
-    ASSERT_NE(character, nullptr);
-    engine.RunFrames(10);
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        heard.clear();
-        InventionController::StartInvention();
-        engine.RunSeconds(1);
-        EXPECT_FALSE(Heard(member.hitSound)) << "it cried at the start without being knocked";
-        InventionController::StopInvention();
+class CastOnTheGround : public CastTest {};
+
+TEST_F(CastOnTheGround, StandingOnTheGroundAtTheStartIsNoKnock) {
+    // The ones that stand still on their feet; the long ones (crocodile, dragon, horse, hen, penguin) still
+    // rock on their outlines after the start and meet the ground anew.
+    for (const char* name : {"Parts/ObjectCharacterChef", "Parts/ObjectCharacterCat", "Parts/ObjectCharacterThief",
+                             "Parts/ObjectCharacterBaby"}) {
+        SCOPED_TRACE(name);
+        const Member& member = *std::find_if(std::begin(CAST), std::end(CAST),
+                                             [&](const Member& m) { return std::string_view(m.part) == name; });
+        InventionPart& part = Place(member.part, {0, 0, 0});
+        engine::Transform& root = part.transform();
+        const engine::Transform* feet = root.Find("__SnapPoint");
+        ASSERT_NE(feet, nullptr);
+        root.SetPosition({0, -3.5 - feet->LocalPosition().y + 0.01, 0}); // its feet on the ground
+        auto* character = part.object().GetComponentInChildren<GeneralCharacter>();
+        ASSERT_NE(character, nullptr);
+        engine.RunFrames(10);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            heard.clear();
+            InventionController::StartInvention();
+            engine.RunSeconds(1);
+            EXPECT_FALSE(Heard(member.hitSound)) << "it cried at the start without being knocked";
+            InventionController::StopInvention();
+            engine.RunFrames(2);
+        }
+        engine::SceneObject::Destroy(&part.object());
         engine.RunFrames(2);
     }
 }

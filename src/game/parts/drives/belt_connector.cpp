@@ -470,11 +470,15 @@ void BeltConnector::Update() {
     const double f = Glide(POINTER_GLIDE);
     copy->SetPosition(glm::mix(copy->Position(), lerpedPointerPosition, f));
     copy->SetLocalScale(glm::mix(copy->LocalScale(), lerpedPointerScale, f));
-    points->LookAt(copy->Position());
-    points->Rotate({180, 90, 180});
-    copy->LookAt(points->Position());
-    copy->Rotate({0, 90, 180});
+    TurnBeltPointsTowardEachOther(*points, *copy);
     DrawBelt(*points, *copy);
+}
+
+void BeltConnector::TurnBeltPointsTowardEachOther(Transform& near, Transform& far) {
+    near.LookAt(far.Position());
+    near.Rotate({180, 90, 180});
+    far.LookAt(near.Position());
+    far.Rotate({0, 90, 180});
 }
 
 // ---- sounds

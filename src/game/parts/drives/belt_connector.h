@@ -140,6 +140,8 @@ public:
     engine::Vec3 GetMasterBeltTransformPosition() const;
     /// The world positions of the children "0", "1", ... of `t`.
     static std::vector<engine::Vec3> GetPointsFrom(const engine::Transform& t);
+    /// Turns a belt's two point sets to face each other across the gap, as a belt being laid shows them.
+    static void TurnBeltPointsTowardEachOther(engine::Transform& near, engine::Transform& far);
     /// The node of a kept object; none once the object is gone (or going at the end of this frame).
     static engine::Transform* NodeOf(const engine::Ref<engine::SceneObject>& ref);
     /// Whether a knock sound may play now; restarts the wait when it may.

@@ -58,6 +58,7 @@ void BeltPart::Init(const Vec3& initialPosition) {
         beltPointsSlaveTransform = &far->object();
     }
     lerpedPointerPosition = transform().Position();
+    SetupRopeRendererAsABelt();
     inited = true;
     drawBelt = true;
     if (SoundManager* sounds = SoundManager::Instance())
@@ -107,13 +108,50 @@ void BeltPart::Update() {
     const Transform* near = BeltConnector::NodeOf(beltPointsMasterTransform);
     const Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform);
     if (!near || !far) return;
-    if (!beltRenderer) {
-        SceneObject& o = SceneObject::Create(BELT_RENDERER);
-        o.SetLayer(InventionController::beltLayer);
-        beltRenderer = &o.AddComponent<BeltRenderer>();
-        _beltRendererObject = &o;
-    }
+    SetupRopeRendererAsABelt();
     beltRenderer->DrawBeltBetween(*near, *far);
+}
+
+void BeltPart::SetupRopeRendererAsABelt() {
+    if (beltRenderer) return;
+    SceneObject& o = SceneObject::Create(BELT_RENDERER);
+    o.SetLayer(InventionController::beltLayer);
+    beltRenderer = &o.AddComponent<BeltRenderer>();
+    _beltRendererObject = &o;
+}
+
+std::vector<Vec3> BeltPart::ReCalcBeltPoints() {
+    Transform* near = BeltConnector::NodeOf(beltPointsMasterTransform);
+    Transform* far = BeltConnector::NodeOf(beltPointsSlaveTransform);
+    if (!near || !far) return {};
+    const engine::Quat nearTurn = near->Rotation(), farTurn = far->Rotation();
+    BeltConnector::TurnBeltPointsTowardEachOther(*near, *far);
+    startPoints = BeltConnector::GetPointsFrom(*near);
+    endPoints = BeltConnector::GetPointsFrom(*far);
+    near->SetRotation(nearTurn);
+    far->SetRotation(farTurn);
+    return GetPath();
+}
+
+std::vector<Vec3> BeltPart::GetPath() const {
+    if (startPoints.empty() || endPoints.empty()) return {};
+    const Vec3 firstStart = startPoints.front(), lastStart = startPoints.back();
+    const Vec3 firstEnd = endPoints.front(), lastEnd = endPoints.back();
+    // One point a unit along each straight side, bunched toward the start as the loop was first drawn.
+    const int n = int(glm::length(engine::Vec2(lastStart.x - firstEnd.x, lastStart.y - firstEnd.y)));
+    std::vector<Vec3> a, b;
+    if (n > 1)
+        for (int i = 0; i < n; ++i) {
+            Vec3 ai = firstEnd + (lastStart - firstEnd) / (i + 1.1);
+            Vec3 bi = firstStart + (lastEnd - firstStart) / (i + 1.1);
+            ai.z = bi.z = firstStart.z;
+            a.push_back(ai);
+            b.push_back(bi);
+        }
+    std::vector<Vec3> path;
+    const std::vector<Vec3>* pieces[] = {&b, &startPoints, &a, &endPoints, &b, &startPoints, &a};
+    for (const std::vector<Vec3>* piece : pieces) path.insert(path.end(), piece->begin(), piece->end());
+    return path;
 }
 
 void BeltPart::LateUpdate() {

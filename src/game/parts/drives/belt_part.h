@@ -7,8 +7,10 @@
 /// release. Its far end ("BeltPoints2") trails the finger's end ("BeltPoints") by `TRAIL` units.
 
 #include "engine/core/math.h"
+
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -49,6 +51,15 @@ public:
     void OnCanceledTouch() { OnEndedTouch(); }
     void Init(const engine::Vec3& initialPosition);
     bool TrySetCurrentFingerId(int fingerId);
+    /// Makes the drawer of the loop the piece shows while it is dragged (once).
+    void SetupRopeRendererAsABelt();
+    /// The loop's outline as points: the two point sets turned toward each other, read, and turned back,
+    /// with a straight run of points between them along each side.
+    std::vector<engine::Vec3> ReCalcBeltPoints();
+    /// The outline of the last `ReCalcBeltPoints`.
+    std::vector<engine::Vec3> GetPath() const;
+
+    std::vector<engine::Vec3> startPoints, endPoints;
 
 protected:
     void Update() override;
