@@ -12,6 +12,9 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 class Animator;
 class ParticleSystem;
@@ -31,6 +34,10 @@ public:
     static constexpr float HORN_EFFECT_DISTANCE = 7;
     /// The push strength: the impulse, N*s, is 2 × this × (1 - d / 4) at a distance d from the mouth.
     static constexpr float HORN_FORCE = 3.0f;
+    /// Whether `entry` is in `list`.
+    static bool IsInList(int entry, const std::vector<int>& list) {
+        return std::find(list.begin(), list.end(), entry) != list.end();
+    }
     /// How long a honk lasts before the bulb may be tested for release, s.
     static constexpr double HONK_TIME = 0.4;
     /// How long the rings of sound stay, s.

@@ -35,6 +35,11 @@ public:
     float bouncyNess = 10;
 
     void BounceMecanism(engine::Collider& other);
+    /// The pad pops and throws `rb`, as a bounce does.
+    void Bounce(engine::Rigidbody& rb) {
+        AnimationLogic();
+        PhysicalPowerManipulation(rb);
+    }
     /// Whether the part's object waits out its half second.
     bool Remembers(const engine::SceneObject& partObject) const;
 
