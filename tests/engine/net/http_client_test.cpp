@@ -125,15 +125,23 @@ TEST_F(HttpClientTest, PlainHttpIsSpokenOnlyToThisMachine) {
         EXPECT_FALSE(replies[0].ok);
         EXPECT_NE(replies[0].error.find("plain http"), std::string::npos) << replies[0].error;
     }
-    replies.clear();
-    http.Get(fmt::format("http://localhost:{}/text", port), nullptr, Into(replies));
-    http.Get(Address("/to-http"), nullptr, Into(replies)); // a redirect to plain http is not followed
+    // Each its own list: replies come in the order they finish, not the order they were asked.
+    std::vector<HttpResponse> text, redirected, named;
+    http.Get(Address("/text"), nullptr, Into(text));
+    http.Get(Address("/to-http"), nullptr, Into(redirected)); // a redirect to plain http is not followed
+    // The name "localhost" is this machine too. Nothing listens on port 1, so the request fails, but not
+    // for the rule.
+    http.Get("http://localhost:1/text", nullptr, Into(named));
     Settle();
-    ASSERT_EQ(replies.size(), 2u);
-    EXPECT_TRUE(replies[0].ok);
-    EXPECT_EQ(replies[0].Text(), "hello");
-    EXPECT_FALSE(replies[1].ok);
-    EXPECT_EQ(replies[1].Text(), "");
+    ASSERT_EQ(text.size(), 1u);
+    EXPECT_TRUE(text[0].ok);
+    EXPECT_EQ(text[0].Text(), "hello");
+    ASSERT_EQ(redirected.size(), 1u);
+    EXPECT_FALSE(redirected[0].ok);
+    EXPECT_EQ(redirected[0].Text(), "");
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_FALSE(named[0].ok);
+    EXPECT_EQ(named[0].error.find("plain http"), std::string::npos) << named[0].error;
 }
 
 TEST_F(HttpClientTest, ConnectTellsWhetherTheHostCanBeReached) {
