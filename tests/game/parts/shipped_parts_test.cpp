@@ -76,6 +76,7 @@ const ShippedPart SHIPPED[] = {
     {"TreasureChest", 0, false},
     {"Snowman", 0, false},
     {"SnowmanHead", 0, false},
+    {"SwordInStone", 0, false},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
     {"Candle", 0, false},

@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/fire/explosion_control.h"
+#include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/consequence_snowman.h"
 #include "game/parts/goals/safe.h"
 #include "game/parts/goals/treasure_chest.h"
@@ -152,6 +153,38 @@ TEST_F(GoalDevices, AHeadDroppedOnTheSnowmanSitsOnHimWinsOnceAndComesOffAtTheSto
         EXPECT_TRUE(head.object().IsActiveSelf());
         EXPECT_TRUE(spare.object().IsActiveSelf());
         EXPECT_EQ(head.transform().Position(), headPlaced);
+    }
+}
+
+TEST_F(GoalDevices, TheSwordPulledUpOutOfItsStoneWinsAndIsBackInItAtTheStop) {
+    InventionPart& stone = Place("Parts/SwordInStone", {0, -2.95, 0});
+    engine.RunFrame();
+    engine::Transform* sword = stone.transform().Find("Sword");
+    ASSERT_NE(sword, nullptr);
+    auto* body = sword->object().GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    const AreaGoal* goal = stone.GetComponentInChildren<AreaGoal>();
+    ASSERT_NE(goal, nullptr);
+    ASSERT_EQ(goal->goalObjects.size(), 1u);
+    EXPECT_EQ(goal->goalObjects[0].Get(), &sword->object()) << "only the sword counts";
+    const Vec3 placed = sword->Position();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        InventionController::StartInvention();
+        engine.RunSeconds(1);
+        EXPECT_NEAR(sword->Position().y, placed.y, 0.05) << "it stays in its slot";
+        EXPECT_EQ(goals, run);
+        // A hand (as a magnet would) draws it 0.8 up and holds it there, its pommel in the glow.
+        const Vec3 held = placed + Vec3(0, 0.8, 0);
+        for (int frame = 0; frame < 90; ++frame) {
+            body->SetVelocity((held - sword->Position()) * 8.0);
+            engine.RunFrame();
+        }
+        EXPECT_EQ(goals, run + 1);
+        EXPECT_EQ(goalPart, &stone);
+        InventionController::StopInvention();
+        engine.RunFrame();
+        EXPECT_EQ(sword->Position(), placed);
     }
 }
 
