@@ -8,9 +8,10 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 namespace {
@@ -205,28 +206,43 @@ TEST_F(ServerTest, FailedFriendRequestsAnswerWithAnErrorStatus) {
     EXPECT_EQ(FriendStatus(server, 2), "") << "nothing changed";
 }
 
+/// One entry of a creation-dates list, "[id slot version date time]".
+struct Entry {
+    std::string id, time;
+};
+/// Whether `list` is exactly one entry, of slot 3 and version 4, and which.
+bool OneEntry(const std::string& list, Entry& entry) {
+    unsigned long long id = 0;
+    int slot = 0, version = 0, used = 0;
+    char date[11] = {}, clock[9] = {};
+    if (std::sscanf(list.c_str(), "[%llu %d %d %10[0-9-] %8[0-9:]]%n", &id, &slot, &version, date, clock, &used) != 5)
+        return false;
+    if (used != int(list.size()) || slot != 3 || version != 4 || std::strlen(date) != 10 || std::strlen(clock) != 8)
+        return false;
+    entry = {std::to_string(id), std::string(date) + " " + clock};
+    return true;
+}
+
 TEST_F(ServerTest, InventionsAreStoredListedAndDeleted) {
     EXPECT_EQ(CreationDates(server, 1), "");
     EXPECT_EQ(Body(server.PostInvention(1, 3, 4, "plank 1 2 + & = %")), "OK");
-    const std::regex entry(R"(\[(\d+) 3 4 (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\])");
-    std::smatch first;
+    Entry first, second;
     const std::string list = CreationDates(server, 1);
-    ASSERT_TRUE(std::regex_match(list, first, entry)) << list;
+    ASSERT_TRUE(OneEntry(list, first)) << list;
     EXPECT_EQ(Body(server.Post("get_invention_from_friend", {{"friendid", "1"}, {"slotid", "3"}})),
               "plank 1 2 + & = %");
 
     // A second upload in the same second still gets a later time, or friends would not fetch it.
     EXPECT_EQ(Body(server.PostInvention(1, 3, 4, "plank 5 6")), "OK");
-    std::smatch second;
     const std::string again = CreationDates(server, 1);
-    ASSERT_TRUE(std::regex_match(again, second, entry)) << again;
-    EXPECT_EQ(second[1], first[1]) << "same invention";
-    EXPECT_GT(second[2].str(), first[2].str());
+    ASSERT_TRUE(OneEntry(again, second)) << again;
+    EXPECT_EQ(second.id, first.id) << "same invention";
+    EXPECT_GT(second.time, first.time);
     EXPECT_EQ(Body(server.Post("get_invention_from_friend", {{"friendid", "1"}, {"slotid", "3"}})), "plank 5 6");
     EXPECT_EQ(Body(server.Post("get_all_inventions_from_friend", {{"friendid", "1"}})), again);
 
-    EXPECT_EQ(Body(server.Post("add_completion_on_invention", {{"inventionid", first[1]}, {"userid", "2"}})), "OK");
-    EXPECT_EQ(Body(server.Post("get_completions_on_invention", {{"inventionid", first[1]}})), "[2]");
+    EXPECT_EQ(Body(server.Post("add_completion_on_invention", {{"inventionid", first.id}, {"userid", "2"}})), "OK");
+    EXPECT_EQ(Body(server.Post("get_completions_on_invention", {{"inventionid", first.id}})), "[2]");
 
     EXPECT_EQ(Body(server.Post("delete_invention_from_user", {{"userid", "1"}, {"slotid", "3"}})), "OK");
     EXPECT_EQ(CreationDates(server, 1), "");
