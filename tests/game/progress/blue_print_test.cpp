@@ -22,9 +22,9 @@ protected:
         SceneObject* object =
             engine::Templates::Instantiate("Parts/BluePrintRocket", InventionController::inventionPartsParent());
         EXPECT_NE(object, nullptr);
+        made = object; // kept before the frames run: a blueprint whose part is unlocked removes itself
         engine->RunFrames(2);
-        made = object;
-        return made ? object->GetComponent<BluePrint>() : nullptr;
+        return made ? made->GetComponent<BluePrint>() : nullptr;
     }
     void Press() { Click({640, 360}); }
     /// A dimming plane is up and not on its way out.
