@@ -1,4 +1,5 @@
 #include "game/online/database_consistency_manager.h"
+#include "game/online/text_pieces.h"
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -34,17 +35,6 @@ template <typename T>
 void LoadTable(T& table, std::string_view key) {
     table = {};
     if (std::optional<T> stored = PreferencesHelper::LoadObject<T>(key)) table = std::move(*stored);
-}
-
-std::vector<std::string> Split(std::string_view text, std::string_view separators) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find_first_of(separators, start), text.size());
-        if (end > start) pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
 }
 
 std::optional<int> Number(std::string_view text) {
@@ -319,8 +309,8 @@ void DatabaseConsistencyManager::OnMyFriendStatuses(bool result, const std::stri
 std::vector<DatabaseConsistencyManager::FriendStatus>
 DatabaseConsistencyManager::ParseFriendStatusString(std::string_view reply) {
     std::vector<FriendStatus> statuses;
-    for (const std::string& piece : Split(reply, "[]")) {
-        const std::vector<std::string> fields = Split(piece, ": ");
+    for (const std::string& piece : SplitAtAny(reply, "[]")) {
+        const std::vector<std::string> fields = SplitAtAny(piece, ": ");
         if (fields.size() != 3 && fields.size() != 4) continue;
         const std::optional<int> id = Number(fields[0]), status = Number(fields[2]);
         const std::optional<int> crown = fields.size() == 4 ? Number(fields[3]) : std::optional<int>(0);

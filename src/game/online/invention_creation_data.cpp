@@ -1,4 +1,5 @@
 #include "game/online/invention_creation_data.h"
+#include "game/online/text_pieces.h"
 
 #include "engine/core/log.h"
 
@@ -12,18 +13,6 @@ namespace game {
 
 namespace {
 
-// The pieces of `text` between any of `separators`, without the empty ones.
-std::vector<std::string> Split(std::string_view text, std::string_view separators) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find_first_of(separators, start), text.size());
-        if (end > start) pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return pieces;
-}
-
 std::optional<int> Number(std::string text) {
     std::erase(text, ':');
     int value = 0;
@@ -34,7 +23,7 @@ std::optional<int> Number(std::string text) {
 
 // "2026-12-29" and "14:05:09" as a moment, read as universal time; nothing for a date that does not exist.
 std::optional<std::chrono::system_clock::time_point> Moment(const std::string& date, const std::string& time) {
-    const std::vector<std::string> ymd = Split(date, "-"), hms = Split(time, ":");
+    const std::vector<std::string> ymd = SplitAtAny(date, "-"), hms = SplitAtAny(time, ":");
     if (ymd.size() != 3 || hms.size() != 3) return std::nullopt;
     std::optional<int> parts[6];
     for (int i = 0; i < 3; ++i) {
@@ -66,10 +55,10 @@ InventionCreationData::InventionCreationData(std::string reply) : dataString(std
         }
     }
     if (inside) complete = false;
-    for (const std::string& entry : Split(dataString, "[]")) {
+    for (const std::string& entry : SplitAtAny(dataString, "[]")) {
         if (std::all_of(entry.begin(), entry.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
             continue; // the blanks and line ends between entries
-        const std::vector<std::string> fields = Split(entry, " ");
+        const std::vector<std::string> fields = SplitAtAny(entry, " ");
         if (fields.size() != 5) {
             complete = false;
             continue;
