@@ -34,6 +34,18 @@
 
 namespace game::testing {
 
+/// Runs `game`'s frames, a little real time each so that loopback replies come within few frames, until
+/// `done` holds; false when `realSeconds` went by first.
+inline bool RunFramesUntil(engine::Engine& game, const std::function<bool()>& done, double realSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        game.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 /// One request as the server saw it.
 struct SeenRequest {
     std::string script; // "try_create_user.php"
@@ -175,15 +187,7 @@ protected:
 
     /// Runs frames, a little real time each so that loopback replies come within few frames, until
     /// `done` holds; false when 5 real seconds went by first.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            game->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(*game, done, 5); }
     /// Runs frames until no request is in flight.
     bool Settle() {
         return RunUntil([this] { return game->http().Pending() == 0; });

@@ -40,15 +40,7 @@ protected:
         game.reset();
         testing_support::ForgetGame();
     }
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            game->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(*game, done, 10); }
     bool Settle() {
         return RunUntil([this] { return game->http().Pending() == 0; });
     }
