@@ -52,6 +52,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
     {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
     {"Parts/ConsequenceBirdEgg", SFX::bird_hit, SFX::bird_happy},
+    {"Parts/ConsequenceBabyBall", SFX::baby_hit, SFX::baby_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
