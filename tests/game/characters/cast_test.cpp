@@ -51,6 +51,7 @@ const Member CAST[] = {
     {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
     {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
+    {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

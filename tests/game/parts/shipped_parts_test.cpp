@@ -135,6 +135,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroLazerUnshaded", 0, false},
     {"HeroFreezeIntroducing", 0, false},
     {"ConsequenceChefPan", 0, false},
+    {"ConsequenceFineDinerManPlate", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
