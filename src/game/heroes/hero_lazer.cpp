@@ -67,8 +67,11 @@ void HeroLazer::DrawLazerPath() {
     tracer.beamLimit = lazerBeamLimit;
     tracer.segmentMaxLength = lazerSegmentMaxLength;
     tracer.excludeMask = _lazerExcludeMask;
+    // Besides solid things it ends on stars, ropes and a fuse (a bomb's is a trigger, so that it bumps
+    // into nothing): those are what it takes, cuts or lights.
     tracer.stopsAtTrigger = [](const engine::Collider& c) {
-        return c.object().CompareTag(BeamTracer::STAR_TAG) || c.object().Layer() == InventionController::ropeLayer;
+        return c.object().CompareTag(BeamTracer::STAR_TAG) || c.object().CompareTag(FLAMMABLE_TAG) ||
+               c.object().Layer() == InventionController::ropeLayer;
     };
     const Vec3 forward{own && own->isFlipped ? -1 : 1, 0, 0};
     BeamTracer::Trace trace = tracer.Run(origin->transform().Position(), forward);

@@ -49,6 +49,8 @@ public:
 
     static constexpr const char* EFFECT_POINT = "Normal/Body/HeadPivot/Head/LazerGlasses/LazerEffectPoint";
     static constexpr const char* SPARKLES = "Effects/LazerParticles";
+    /// What a laser lights; the beam also ends on a trigger with this tag (a bomb's fuse).
+    static constexpr const char* FLAMMABLE_TAG = "Flammable";
     /// How far the drawn beam lies in front of the play plane, units.
     static constexpr float DRAWN_BEAM_Z = -0.5f;
     /// How much nearer than `lazerZ` the sparkles sit, units.
