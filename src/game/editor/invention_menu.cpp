@@ -738,11 +738,14 @@ void InventionMenu::UpdateRegularItemAmounts() {
     for (const Ref<InventionPart>& ref : InventionController::InventionParts()) {
         const InventionPart* part = ref.Get();
         if (!part) continue;
-        std::string name = part->object().Name();
-        if (name == "Belt") name = BELT_ITEM;
-        if (part->logicType == InventionPartLogicType::rope) name = ROPE_ITEM;
-        lower(name, 1);
+        lower(TrayName(*part), 1);
     }
+}
+
+std::string InventionMenu::TrayName(const InventionPart& part) {
+    if (part.logicType == InventionPartLogicType::rope) return ROPE_ITEM;
+    if (part.object().Name() == "Belt") return BELT_ITEM;
+    return part.object().Name();
 }
 
 void InventionMenu::RemoveUnavailableItems() {

@@ -77,6 +77,13 @@ TEST_F(DriveLevels, TheShippedSolutionProvesItsLevel) {
     EXPECT_FALSE(line.contains("problems"));
 }
 
+TEST_F(DriveLevels, ARopeTiedInTheSolutionIsTakenFromTheTraysCoil) {
+    // The level offers one "RopePart", the coil; what the solution lays is a "Rope".
+    const Result run = Levels(COGWRIGHTS_SOURCE_DIR, "Level05_08");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["placeable"], true);
+}
+
 TEST_F(DriveLevels, ASolutionThatCannotBePlacedOrDoesNotWinIsNamedAndFails) {
     struct Case {
         const char* what;
