@@ -208,7 +208,7 @@ private:
         std::map<std::string, int> left;
         for (const auto& [name, amount] : starters) left[name] += amount;
         for (InventionPart* part : placed)
-            if (--left[game::InventionMenu::TrayName(*part)] < 0)
+            if (--left[part->object().Name()] < 0)
                 Problem("more " + part->object().Name() + " than the level's starter parts give");
 
         const engine::Camera* camera = engine::Camera::Main();

@@ -108,9 +108,6 @@ public:
     /// The category amounts become the table, the Inventory the same names at 0; the copy comes back.
     Amounts LoadStarterItemsFromDictionary(const Amounts& table);
     Amounts LoadStarterItems(std::string_view inventionString);
-    /// The tray entry that a placed part was taken from: every rope from the coil ("RopePart"), a belt
-    /// from "BeltPart", anything else from its own name.
-    static std::string TrayName(const InventionPart& part);
 
     /// Makes a category icon sparkle when its part is on the sparkle list ("[Name]" in `sparkleList`).
     void AddSparklerForNewItems(engine::SceneObject& icon, engine::Transform& iconTransform, const std::string& name,
