@@ -51,6 +51,7 @@ const Member CAST[] = {
     {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
     {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
     {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
+    {"Parts/ConsequenceBirdEgg", SFX::bird_hit, SFX::bird_happy},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
