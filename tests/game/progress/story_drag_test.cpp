@@ -35,6 +35,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 const Row LEVELS[] = {
     {1, 3},
     {2, 3},
+    {3, 12},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.
