@@ -134,6 +134,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroFireUnshaded", 0, false},
     {"HeroLazerUnshaded", 0, false},
     {"HeroFreezeIntroducing", 0, false},
+    {"ConsequenceCrocodileNest", 0, false},
     {"ConsequenceChefPan", 0, false},
     {"ConsequenceFineDinerManPlate", 0, false},
 };
