@@ -44,6 +44,7 @@ const ShippedPart SHIPPED[] = {
     {"HingedGate", 0, false},
     {"Star", 0, false},
     {"ConsequenceLadyBasket", 0, false},
+    {"ConsequenceBirdEgg", 0, false},
     {"Cheese", 0, false},
     {"CheeseTutorial", 0, false},
     {"RopeAnchor", 0, false},
