@@ -34,6 +34,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 const Row LEVELS[] = {
     {1, 3},
+    {4, 3},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.
