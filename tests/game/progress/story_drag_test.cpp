@@ -36,6 +36,7 @@ const Row LEVELS[] = {
     {1, 3},
     {2, 3},
     {3, 12},
+    {4, 3},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.
