@@ -55,13 +55,6 @@ const Member CAST[] = {
     {"Parts/ConsequenceBabyBall", SFX::baby_hit, SFX::baby_happy, true},
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
-    {"Parts/ConsequenceBirdEgg", SFX::bird_hit, SFX::bird_happy},
-    {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
-    {"Parts/ConsequenceBabyBall", SFX::baby_hit, SFX::baby_happy, true},
-    {"Parts/ConsequenceBirdEgg", SFX::bird_hit, SFX::bird_happy},
-    {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
-    {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
-    {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
     {"Parts/ConsequenceChefPot", SFX::chef_hit, SFX::chef_happy, true},
 };
 

@@ -140,8 +140,6 @@ const ShippedPart SHIPPED[] = {
     {"TidePool", 0, false},
     {"ConsequenceChefPan", 0, false},
     {"ConsequenceFineDinerManPlate", 0, false},
-    {"ConsequenceChefPan", 0, false},
-    {"ConsequenceFineDinerManPlate", 0, false},
     {"ConsequenceChefPot", 0, false},
 };
 
