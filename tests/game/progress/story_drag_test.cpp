@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -57,18 +56,26 @@ constexpr double ON_BAND = 1.7;
 constexpr double GOAL_BOUND = 25;
 constexpr int LEVEL_STARS = 3;
 
+/// The solution's parts, read item by item with the invention text's own field reader.
 std::vector<Placement> Solution(const std::string& level) {
     std::ifstream file(std::filesystem::path(COGWRIGHTS_SOURCE_DIR) / "tests/solutions" / (level + ".txt"));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    static const std::regex item(
-        R"(\[N\]:([^:]+):\[N\]\[P\]:\(([^,]+),([^,]+),([^)]+)\):\[P\]\[R\]:\(([^,]+),([^,]+),([^)]+)\):\[R\][\s\S]*?:\[I\])");
     std::vector<Placement> parts;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        parts.push_back({m[1],
-                         {std::stod(m[2]), std::stod(m[3]), std::stod(m[4])},
-                         std::stod(m[7]),
-                         m.str().find("(Flipped)") != std::string::npos});
+    for (size_t at = text.find(StorageControl::ITEM_START); at != std::string::npos;) {
+        const size_t end = text.find(StorageControl::ITEM_END, at);
+        if (end == std::string::npos) break;
+        const std::string item = text.substr(at, end - at);
+        const auto field = [&](std::string_view start, std::string_view stop) {
+            return StorageControl::GetStringInsideTagsFromString(item, start, stop);
+        };
+        parts.push_back(
+            {field(StorageControl::NAME_START, StorageControl::NAME_END),
+             StorageControl::ParseVector3FromString(
+                 field(StorageControl::POSITION_START, StorageControl::POSITION_END)),
+             StorageControl::ParseVector3FromString(field(StorageControl::ROTATION_START, StorageControl::ROTATION_END))
+                 .z,
+             item.find(StorageControl::FLIPPED) != std::string::npos});
+        at = text.find(StorageControl::ITEM_START, end + StorageControl::ITEM_END.size());
     }
     return parts;
 }
