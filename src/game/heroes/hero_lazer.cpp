@@ -32,8 +32,11 @@ void HeroLazer::DrawLazerPath() {
     tracer.beamLimit = lazerBeamLimit;
     tracer.segmentMaxLength = lazerSegmentMaxLength;
     tracer.excludeMask = _lazerExcludeMask;
+    // Besides solid things it ends on stars, ropes and a fuse (a bomb's is a trigger, so that it bumps
+    // into nothing): those are what it takes, cuts or lights.
     tracer.stopsAtTrigger = [](const engine::Collider& c) {
-        return c.object().CompareTag(BeamTracer::STAR_TAG) || c.object().Layer() == InventionController::ropeLayer;
+        return c.object().CompareTag(BeamTracer::STAR_TAG) || c.object().CompareTag(FLAMMABLE_TAG) ||
+               c.object().Layer() == InventionController::ropeLayer;
     };
     const BeamTracer::Trace trace = TraceBeam(*origin, tracer, _lazerPath);
     // Whatever it rests on hears of it, this hero too: already shooting, it takes no notice.

@@ -32,6 +32,8 @@ public:
 
     static constexpr const char* EFFECT_POINT = "Normal/Body/HeadPivot/Head/LazerGlasses/LazerEffectPoint";
     static constexpr const char* SPARKLES = "Effects/LazerParticles";
+    /// What a laser lights; the beam also ends on a trigger with this tag (a bomb's fuse).
+    static constexpr const char* FLAMMABLE_TAG = "Flammable";
 
 protected:
     void Start() override;

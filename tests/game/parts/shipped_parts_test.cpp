@@ -137,6 +137,9 @@ const ShippedPart SHIPPED[] = {
     {"HeroFreezeIntroducing", 0, false},
     {"ConsequenceCrocodileNest", 0, false},
     {"ConsequenceBabyBall", 0, false},
+    {"TidePool", 0, false},
+    {"ConsequenceChefPan", 0, false},
+    {"ConsequenceFineDinerManPlate", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
