@@ -77,11 +77,15 @@ TEST_F(DriveLevels, TheShippedSolutionProvesItsLevel) {
     EXPECT_FALSE(line.contains("problems"));
 }
 
-TEST_F(DriveLevels, ARopeTiedInTheSolutionIsTakenFromTheTraysCoil) {
-    // The level offers one "RopePart", the coil; what the solution lays is a "Rope".
-    const Result run = Levels(COGWRIGHTS_SOURCE_DIR, "Level05_08");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(nlohmann::json::parse(run.out)["placeable"], true);
+TEST_F(DriveLevels, ABeltOrARopeLaidFromTheTrayIsPlaceable) {
+    // A laid belt or rope is counted against the tray's belt or rope, and lies at whatever angle its ends give.
+    for (const char* level : {"Level01_04", "Level01_07", "Level05_08"}) {
+        SCOPED_TRACE(level);
+        const Result run = Levels(COGWRIGHTS_SOURCE_DIR, level);
+        const nlohmann::json line = nlohmann::json::parse(run.out);
+        EXPECT_EQ(line["placeable"], true) << run.out;
+        EXPECT_EQ(run.status, 0) << run.out;
+    }
 }
 
 TEST_F(DriveLevels, ASolutionThatCannotBePlacedOrDoesNotWinIsNamedAndFails) {
