@@ -139,6 +139,7 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceCrocodileNest", 0, false},
     {"ConsequenceBabyBall", 0, false},
     {"TidePool", 0, false},
+    {"Chimney", 0, false},
     {"ConsequenceChefPan", 0, false},
     {"ConsequenceFineDinerManPlate", 0, false},
     {"ConsequenceChefPot", 0, false},
