@@ -131,10 +131,12 @@ void CustomLevelsMenu::OnSelectedLocalUser() {
 void CustomLevelsMenu::OnSelectedFriend(const std::string& friendName, int friendId) {
     consistencyCheckFriend = -1;
     StopRoutine("FriendCheck");
-    if (NetworkingPHPSQL::Instance().HasConnectivity())
+    if (NetworkingPHPSQL::Instance().HasConnectivity()) {
         StartRoutine("FriendCheck", ConsistencyCheckSelectedFriendRoutine(friendName, friendId));
-    else
+    } else {
+        ShowLoadingMessage(false); // another friend's look-up may have been waiting
         ReloadAll(friendId);
+    }
     SetCurrentBackground(true);
 }
 

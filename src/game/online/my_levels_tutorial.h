@@ -29,8 +29,9 @@ class MyLevelsTutorial : public engine::Component {
 public:
     static constexpr std::string_view HINT_TEMPLATE = "GUI/Tutorial/TutorialHint";
     static constexpr std::string_view PREFERENCE_PREFIX = "MyLevelsTutorial_";
-    /// Where each bubble's arrow tip stands from what it points at, world units, and its depth.
-    static constexpr engine::Vec2 CREATE_INVENTION_OFFSET{110, -100};
+    /// Where each bubble's arrow tip stands from what it points at, world units, and its depth. The slot
+    /// hint's tip rests on the first slot's lower right corner, so that it points at that slot and no other.
+    static constexpr engine::Vec2 CREATE_INVENTION_OFFSET{58, -38};
     static constexpr engine::Vec2 USER_REGISTRATION_OFFSET{-130, -70};
     static constexpr engine::Vec2 ADD_FRIEND_OFFSET{-115, 75};
     static constexpr double HINT_Z = -45;

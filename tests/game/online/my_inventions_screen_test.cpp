@@ -4,11 +4,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/editor/invention_function_menu.h"
 #include "game/editor/menu_hint.h"
 #include "game/online/custom_level_info_popup.h"
 #include "game/online/custom_levels_menu.h"
@@ -34,7 +37,8 @@ const std::string INVENTION_TEXT = "[I]:[N]:Block:[N][P]:(0,0,0):[P][R]:(0,0,0):
 class MyInventionsTest : public OnlineTest {
 protected:
     void SetUp() override {
-        TextCatalogue::Clear(); // the texts of the baked game, whatever ran before
+        engine::test::SharedDevice(); // a saved invention's picture is drawn on the tests' one graphics device
+        TextCatalogue::Clear();       // the texts of the baked game, whatever ran before
         OnlineTest::SetUp();
         server.Answer("get_invention_creation_dates.php", "");
     }
@@ -141,8 +145,8 @@ TEST_F(MyInventionsTest, AFreshInstallShowsSixteenGreenSlotsToCreateIn) {
     EXPECT_EQ(hint->GetComponent<MenuHint>()->CurrentMessageText(), "Pick a slot to create!");
     EXPECT_EQ(MyLevelsTutorial::instance->state, MyLevelsTutorialState::CreateInvention);
     const engine::Vec3 first = CustomLevelsMenu::instance->GetPositionOfFirstSlot();
-    EXPECT_NEAR(hint->transform().Position().x, first.x + 110, 1e-6);
-    EXPECT_NEAR(hint->transform().Position().y, first.y - 100, 1e-6);
+    EXPECT_NEAR(hint->transform().Position().x, first.x + MyLevelsTutorial::CREATE_INVENTION_OFFSET.x, 1e-6);
+    EXPECT_NEAR(hint->transform().Position().y, first.y + MyLevelsTutorial::CREATE_INVENTION_OFFSET.y, 1e-6);
 }
 
 TEST_F(MyInventionsTest, TappingAnEmptySlotStartsANewInventionThere) {
@@ -188,6 +192,28 @@ TEST_F(MyInventionsTest, ASavedSlotShowsItsPictureAndATapOffersPlayAndEdit) {
         EXPECT_EQ(SceneTransitionManager::Instance().GetCustomLevelName(), "3");
         EXPECT_EQ(game->world().Scenes().ActiveName(), SceneTransitionManager::CUSTOM_LEVEL_SCENE);
     }
+}
+
+TEST_F(MyInventionsTest, AnInventionSavedInSlotThreeShowsItsPictureThereOnReturn) {
+    if (!engine::test::SharedDevice()) GTEST_SKIP() << "no graphics device";
+    ASSERT_TRUE(game->render().OpenWindow());
+    testing_support::HeroesAlreadyIntroduced();
+    ProgressManager::SetShowCreateInventionTutorial(false);
+    OpenMyInventions();
+    Click(Slot(3).object());
+    Arrive();
+    ASSERT_NE(InventionFunctionMenu::instance, nullptr);
+    game->RunSeconds(1);
+    ASSERT_TRUE(InventionFunctionMenu::instance->ButtonFunctionSaveLevel(false));
+    ASSERT_TRUE(RunUntil([&] { return game->files().Exists("Thumbnails/3.jpg"); }));
+    game->RunSeconds(1);
+    SceneTransitionManager::Instance().GoBack();
+    Arrive();
+    ASSERT_NE(CustomLevelsMenu::instance.Get(), nullptr);
+    EXPECT_FALSE(Slot(3).isEmptySlot);
+    EXPECT_NE(Slot(3).Picture(), nullptr);
+    EXPECT_TRUE(Slot(2).isEmptySlot);
+    InventionFunctionMenu::instance = nullptr;
 }
 
 TEST_F(MyInventionsTest, TheCloseButtonLeavesThePopupAndTheGridAsTheyWere) {
@@ -376,6 +402,37 @@ TEST_F(FriendInventionsTest, AFriendsSlotsLoadFromTheServerAndATapPlaysTheInvent
     EXPECT_EQ(StateAfterwards(), GameState::PlayFriendsLevel);
     EXPECT_EQ(SceneTransitionManager::Instance().GetCustomLevelName(), "12_2");
     EXPECT_TRUE(Manager().HasInventionBeenPlayedBefore(BOB, 2));
+}
+
+TEST_F(FriendInventionsTest, PickingOneselfDuringAFriendsLookUpShowsOnesOwnSlotsAtOnce) {
+    SaveSlot("3");
+    ShowFriend(BOB, "BOB");
+    server.Hold("get_invention_creation_dates.php");
+    OpenMyInventions();
+    ASSERT_TRUE(CustomLevelsMenu::instance->loadingMessage->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return Manager().IsFriendConsistencyCheckInProgress(BOB); }));
+    SceneTransitionManager::Instance().SetCurrentSelectedFriend(7, "ann", true); // as the own entry does
+    CustomLevelsMenu::instance->OnSelectedLocalUser();
+    EXPECT_FALSE(CustomLevelsMenu::instance->loadingMessage->IsActiveSelf());
+    EXPECT_EQ(CustomLevelsMenu::instance->consistencyCheckFriend, -1);
+    EXPECT_FALSE(Slot(3).isEmptySlot);
+    EXPECT_FALSE(Slot(1).locked);
+    EXPECT_TRUE(Slot(1).ShowsGreenCard());
+    EXPECT_TRUE(CustomLevelsMenu::instance->bgMyInventions->IsActiveSelf());
+
+    // The look-up's answer still comes in and is kept, but the player's own slots stay on screen.
+    server.Release("get_invention_creation_dates.php");
+    ASSERT_TRUE(RunUntil([&] { return Manager().DoesConsistentDataExistForInvention(BOB, 2); }));
+    game->RunFrames(3);
+    EXPECT_TRUE(Slot(2).isEmptySlot);
+    EXPECT_TRUE(Slot(2).ShowsGreenCard());
+
+    // A friend who has not answered yet: 16 empty, locked slots and no loading message.
+    SceneTransitionManager::Instance().SetCurrentSelectedFriend(13, "CY", false);
+    CustomLevelsMenu::instance->OnSelectedPendingFriend(13);
+    EXPECT_FALSE(CustomLevelsMenu::instance->loadingMessage->IsActiveSelf());
+    for (int slot = 1; slot <= 16; ++slot)
+        EXPECT_TRUE(Slot(slot).locked && Slot(slot).isEmptySlot && !Slot(slot).ShowsGreenCard()) << slot;
 }
 
 TEST_F(FriendInventionsTest, AnInventionForANewerGameIsRefusedWithAMessage) {
