@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "game/editor/invention_function_menu.h"
 #include "game/editor/menu_hint.h"
+#include "game/invention/cogwrights_persistent_data_merger.h"
 #include "game/online/custom_level_info_popup.h"
 #include "game/online/custom_levels_menu.h"
 #include "game/online/invention_thumbnail.h"
@@ -25,6 +26,9 @@
 #include "online_fixture.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace game::testing {
 namespace {
@@ -359,6 +363,43 @@ TEST_F(MyInventionsTest, TheNoConnectionMessageFollowsTheLastFiveRequests) {
     EXPECT_TRUE(CustomLevelsMenu::instance->IsShowingNoConnectionMessage());
     Client().ReportToCallStack(true);
     EXPECT_FALSE(CustomLevelsMenu::instance->IsShowingNoConnectionMessage());
+}
+
+TEST_F(MyInventionsTest, OldInventionsFoundOnTheDeviceComeBackOnlyWhenThePlayerSaysYes) {
+    namespace fs = std::filesystem;
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        // Every slot of today is taken, so the old invention of slot 3 waits for the player's word.
+        const fs::path old = data.Root().parent_path() / (yes ? "old-yes" : "old-no");
+        fs::create_directories(old / "Thumbnails");
+        ASSERT_TRUE(game->files().Write("3.txt", "today's 3"));
+        for (int slot = 1; slot <= 16; ++slot) {
+            if (slot == 3) continue;
+            ASSERT_TRUE(game->files().Write(std::to_string(slot) + ".txt", INVENTION_TEXT));
+        }
+        std::ofstream(old / "3.txt") << INVENTION_TEXT;
+        std::ofstream(old / "Thumbnails" / "3.jpg", std::ios::binary) << engine::Image(64, 48).EncodeJpeg();
+        Shutdown();
+        environment["COGWRIGHTS_OLD_DATA_FOLDER"] = old.string();
+        Boot();
+        engine::SceneObject::Create("SaveFolderCheck")
+            .AddComponent<CogwrightsPersistentDataMerger>()
+            .MergeContentIntoPersistentDatapath();
+        ASSERT_TRUE(CogwrightsPersistentDataMerger::UserCanRecoverOldInventions());
+
+        OpenMyInventions();
+        YesNoPopup* question = OpenQuestion();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->message, CustomLevelsMenu::RecoveryQuestion({3}));
+        EXPECT_TRUE(Slot(3).isEmptySlot) << "today's slot 3 has no picture";
+        game->RunSeconds(0.6);
+        Click(yes ? *question->yesButton : *question->noButton);
+        EXPECT_FALSE(CogwrightsPersistentDataMerger::UserCanRecoverOldInventions());
+        EXPECT_EQ(*game->files().Read("3.txt"), yes ? INVENTION_TEXT : "today's 3");
+        EXPECT_EQ(Slot(3).isEmptySlot, !yes);
+        EXPECT_FALSE(fs::exists(old / "3.txt"));
+        UntilNoPopup();
+    }
 }
 
 // ---- a friend's inventions
