@@ -69,4 +69,12 @@ TEST_F(SupportButtonTest, ATapWhileAnotherPopupIsOpenDoesNothing) {
     EXPECT_EQ(Question(), nullptr);
 }
 
+TEST_F(SupportButtonTest, TheSteamEditionHasNoSupportButton) {
+    game::BaseComponentsSettings::appSuffix = game::BaseComponentsSettings::AppSuffix::STEAM;
+    game::SceneTransitionManager::Instance().GoToMap(0);
+    Game().RunSeconds(2);
+    ASSERT_EQ(engine::Scenes::ActiveName(), "MyLevels");
+    EXPECT_EQ(engine::SceneObject::Find("SupportButton"), nullptr);
+}
+
 } // namespace
