@@ -18,6 +18,7 @@
 #include "game/parts/drives/belt_connector.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/parts/ropes/rope.h"
+#include "game/parts/ropes/rope_manager.h"
 #include "game/progress/map_database.h"
 #include "story_levels.h"
 
@@ -208,8 +209,8 @@ private:
         std::map<std::string, int> left;
         for (const auto& [name, amount] : starters) left[name] += amount;
         for (InventionPart* part : placed)
-            if (--left[part->object().Name()] < 0)
-                Problem("more " + part->object().Name() + " than the level's starter parts give");
+            if (const std::string item = TrayItem(*part); --left[item] < 0)
+                Problem("more " + item + " than the level's starter parts give");
 
         const engine::Camera* camera = engine::Camera::Main();
         const engine::Vec2 screen = camera ? camera->TargetSize() : engine::Vec2(0);
@@ -217,7 +218,8 @@ private:
         for (size_t i = 0; i < placed.size(); ++i) {
             InventionPart& part = *placed[i];
             const std::string which = part.object().Name() + " (part " + std::to_string(i + 1) + ")";
-            if (!IsRingAngle(part)) Problem(which + " lies at an angle the ring does not give");
+            if (!IsLaidBetweenEnds(part) && !IsRingAngle(part))
+                Problem(which + " lies at an angle the ring does not give");
             if (!camera || !InView(part, *camera, screen, trayTop)) Problem(which + " is not in view above the tray");
             if (!IsFree(part)) Problem(which + " overlaps another part or the ground");
         }
@@ -238,6 +240,16 @@ private:
             }
         }
         return _problems.size() == problemsBefore;
+    }
+    /// A belt or a rope lies along what it joins: it is laid from its tray item, and takes its angle from its ends.
+    static bool IsLaidBetweenEnds(const InventionPart& part) {
+        return part.GetComponent<game::Belt>() || part.GetComponent<game::Rope>();
+    }
+    /// The tray's item that the placed part came from.
+    static std::string TrayItem(const InventionPart& part) {
+        if (part.GetComponent<game::Belt>()) return game::Belt::BELT_ITEM;
+        if (part.GetComponent<game::Rope>()) return game::RopeManager::ROPE_ITEM;
+        return part.object().Name();
     }
     static bool IsRingAngle(const InventionPart& part) {
         const double z = std::fmod(std::fmod(part.transform().Euler().z, 360) + 360, 360);

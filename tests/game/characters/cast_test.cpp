@@ -50,6 +50,11 @@ const Member CAST[] = {
     {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},
     {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
     {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
+    {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
+    {"Parts/ConsequenceBirdEgg", SFX::bird_hit, SFX::bird_happy},
+    {"Parts/ConsequenceBabyBall", SFX::baby_hit, SFX::baby_happy, true},
+    {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
+    {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

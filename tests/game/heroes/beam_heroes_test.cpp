@@ -1,6 +1,6 @@
 // The laser and freeze heroes in real physics with their shipped templates: the drawn strip, when the
 // beams come and go, where they end, what stops them and what passes, mirrors, and what each does to
-// what it reaches: a star taken, a balloon popped, a rope cut, a catapult let go, a falling box held,
+// what it reaches: a star taken, a balloon popped, a rope cut, a fuse lit, a catapult let go, a falling box held,
 // the freeze hero frozen by its own beam.
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +13,7 @@
 #include "game/heroes/hero_lazer.h"
 #include "game/invention/game_event_manager.h"
 #include "game/parts/balloons/balloon.h"
+#include "game/parts/fire/bomb.h"
 #include "game/parts/fire/candle.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/parts/launchers/catapult.h"
@@ -331,6 +332,20 @@ TEST_F(BeamHeroes, TheLaserLightsACandleAndTheIcyBeamPutsOneOut) {
     engine.RunSeconds(0.3);
     EXPECT_TRUE(unlit.lit);
     EXPECT_FALSE(burning.lit);
+}
+
+TEST_F(BeamHeroes, TheLaserEndsOnABombsFuseAndLightsIt) {
+    // A bomb on a toy brick holds its fuse, a trigger, across the beam's height.
+    Place("Parts/ToyBuildingBlock", {2, -3.25, 0});
+    Bomb& bomb = *Place("Parts/Bomb", {2, -2.45, 0}).GetComponent<Bomb>();
+    HeroLazer& laser = PlaceHero<HeroLazer>("Parts/HeroLazer", {-3, GROUND_Y, 0});
+    InventionController::StartInvention();
+    engine.RunSeconds(0.2);
+    GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(laser));
+    engine.RunSeconds(0.8);
+    ASSERT_TRUE(laser.IsBeaming());
+    EXPECT_TRUE(bomb.IsLit());
+    EXPECT_NEAR(laser.LazerPath().back().x, 2, 0.3) << "the beam stops at the fuse";
 }
 
 TEST_F(BeamHeroes, TheLaserTakesTheCatapultsRopeAndItThrowsInEveryRun) {

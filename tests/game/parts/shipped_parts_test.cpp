@@ -44,6 +44,7 @@ const ShippedPart SHIPPED[] = {
     {"HingedGate", 0, false},
     {"Star", 0, false},
     {"ConsequenceLadyBasket", 0, false},
+    {"ConsequenceBirdEgg", 0, false},
     {"Cheese", 0, false},
     {"CheeseTutorial", 0, false},
     {"RopeAnchor", 0, false},
@@ -134,6 +135,11 @@ const ShippedPart SHIPPED[] = {
     {"HeroFireUnshaded", 0, false},
     {"HeroLazerUnshaded", 0, false},
     {"HeroFreezeIntroducing", 0, false},
+    {"ConsequenceCrocodileNest", 0, false},
+    {"ConsequenceBabyBall", 0, false},
+    {"TidePool", 0, false},
+    {"ConsequenceChefPan", 0, false},
+    {"ConsequenceFineDinerManPlate", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

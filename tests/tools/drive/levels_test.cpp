@@ -77,6 +77,17 @@ TEST_F(DriveLevels, TheShippedSolutionProvesItsLevel) {
     EXPECT_FALSE(line.contains("problems"));
 }
 
+TEST_F(DriveLevels, ABeltOrARopeLaidFromTheTrayIsPlaceable) {
+    // A laid belt or rope is counted against the tray's belt or rope, and lies at whatever angle its ends give.
+    for (const char* level : {"Level01_04", "Level01_07", "Level05_08"}) {
+        SCOPED_TRACE(level);
+        const Result run = Levels(COGWRIGHTS_SOURCE_DIR, level);
+        const nlohmann::json line = nlohmann::json::parse(run.out);
+        EXPECT_EQ(line["placeable"], true) << run.out;
+        EXPECT_EQ(run.status, 0) << run.out;
+    }
+}
+
 TEST_F(DriveLevels, ASolutionThatCannotBePlacedOrDoesNotWinIsNamedAndFails) {
     struct Case {
         const char* what;
