@@ -28,7 +28,7 @@ FriendRequestPopup* FriendRequestPopup::Show() {
 
 void FriendRequestPopup::Start() {
     PopupWindow::Start();
-    SetTexts("Title", Localizations::GetSendFriendRequestHeader());
+    SetTitle(Localizations::GetSendFriendRequestHeader());
     if (userNameTextField) {
         userNameTextField->ForceUpperCase();
         SetUpField(*userNameTextField, Localizations::GetFriendRequestUserNameTextFieldLabel(), MAX_NAME_LENGTH);

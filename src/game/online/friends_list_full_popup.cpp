@@ -1,7 +1,6 @@
 #include "game/online/friends_list_full_popup.h"
 
 #include "engine/engine.h"
-#include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
@@ -28,9 +27,7 @@ void FriendsListFullPopup::Show(const std::string& joinedNames) {
 
 void FriendsListFullPopup::Start() {
     PopupWindow::Start();
-    if (header)
-        for (engine::TextMesh* mesh : header->GetComponentsInChildren<engine::TextMesh>(true))
-            mesh->text = Localizations::GetFriendsListFullPopupHeader();
+    SetTitle(Localizations::GetFriendsListFullPopupHeader()); // the header
     info = AddInfo(Localizations::GetFriendsListFullMessage1() + "\n\n" + friends + "\n\n" +
                    Localizations::GetFriendsListFullMessage2());
     Present(POSITION, {confirmButton});

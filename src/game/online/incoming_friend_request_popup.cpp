@@ -27,7 +27,7 @@ IncomingFriendRequestPopup* IncomingFriendRequestPopup::Show(const std::string& 
 
 void IncomingFriendRequestPopup::Start() {
     PopupWindow::Start();
-    SetTexts("Title", Localizations::GetRecieveFriendRequestHeader());
+    SetTitle(Localizations::GetRecieveFriendRequestHeader());
     if (userName.empty()) userName = NO_NAME;
     info = AddInfo(Localizations::GetFriendRequestMessage(userName) + "\n\n" +
                    Localizations::GetFriendsRequestQuestion(userName));

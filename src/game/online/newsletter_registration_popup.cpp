@@ -28,7 +28,7 @@ void NewsletterRegistrationPopup::Start() {
         emailTextField->validAlphaNumeric += ADDRESS_CHARACTERS;
         SetUpField(*emailTextField, Localizations::GetNewsLetterRegistrationPopupTextfieldLabel(), MAX_ADDRESS_LENGTH);
     }
-    SetTexts("Title", Localizations::GetNewsLetterRegistrationPopupHeader());
+    SetTitle(Localizations::GetNewsLetterRegistrationPopupHeader());
     const engine::Camera* camera = engine::Camera::Main();
     const double cameraZ = camera ? camera->transform().Position().z : 0;
     Present({0, HEIGHT, cameraZ + CAMERA_DISTANCE},

@@ -37,6 +37,16 @@ void OnlinePopup::SetTexts(std::string_view childName, const std::string& text) 
         for (engine::TextMesh* mesh : child->GetComponentsInChildren<engine::TextMesh>(true)) mesh->text = text;
 }
 
+void OnlinePopup::SetTitle(const std::string& text) {
+    SetTexts("Title", text);
+    SceneObject* title = Child("Title");
+    const engine::TextMesh* mesh = title ? title->GetComponentInChildren<engine::TextMesh>(true) : nullptr;
+    if (!mesh) return;
+    title->transform().SetLocalScale(engine::Vec3(1));
+    const double width = mesh->WorldBounds().Size().x / transform().LossyScale().x;
+    if (width > TITLE_WIDTH) title->transform().SetLocalScale({TITLE_WIDTH / width, TITLE_WIDTH / width, 1});
+}
+
 MenuTextBox* OnlinePopup::AddInfo(const std::string& text) {
     MenuTextBox* box = MenuTextBox::Create(INFO_BOX, text, MenuTextBoxTextStyle::MuseoCentered, INFO_CHARACTER_SIZE);
     if (!box) return nullptr;
@@ -51,6 +61,13 @@ MenuTextBox* OnlinePopup::AddInfo(const std::string& text) {
 void OnlinePopup::SetUpField(CustomTextField& field, const std::string& label, int maxLength) {
     field.maxStringLength = maxLength;
     field.Center(field.SetLabel(label));
+    // `Center` puts the middle of the whole on the parent's origin.
+    engine::Transform& place = field.transform();
+    const double width = -2 * place.LocalPosition().x;
+    if (width <= FIELD_WIDTH) return;
+    const double shrink = FIELD_WIDTH / width;
+    place.SetLocalScale({shrink, shrink, 1});
+    place.SetLocalPosition({place.LocalPosition().x * shrink, place.LocalPosition().y, place.LocalPosition().z});
 }
 
 void OnlinePopup::ShowLoading(bool shown) {

@@ -38,6 +38,9 @@ public:
     /// The popups stand a few units in front of the camera (the newsletter's only 5), so their layers keep
     /// the template's depths.
     static constexpr engine::Vec3 FLAT_SCALE{1, 1, 1};
+    /// The widest title and field (label, slot and tick), in the popup's units: inside the plate and the board.
+    static constexpr double TITLE_WIDTH = 620;
+    static constexpr double FIELD_WIDTH = 760;
     /// Seconds that a popup shows its tick before it closes by itself.
     static constexpr double CLOSE_DELAY = 1;
 
@@ -53,9 +56,12 @@ protected:
 
     /// Every text under the child `childName` (its shadow too) shows `text`.
     void SetTexts(std::string_view childName, const std::string& text);
+    /// The title on its plate, made smaller where a language's words are wider than the plate.
+    void SetTitle(const std::string& text);
     /// The info text, at the origin of the child "InfoTextAnchor".
     MenuTextBox* AddInfo(const std::string& text);
-    /// Sets up a field of the popup: its label, its limit, and its place beside the label.
+    /// Sets up a field of the popup: its label, its limit, and its place beside the label, the whole made
+    /// smaller where a long label would take it off the board.
     static void SetUpField(CustomTextField& field, const std::string& label, int maxLength);
     /// Shows or hides the child "LoadingMessage".
     void ShowLoading(bool shown);

@@ -39,7 +39,7 @@ void UserRegistrationPopup::Show() {
 void UserRegistrationPopup::Start() {
     instance = this;
     PopupWindow::Start();
-    SetTexts("Title", Localizations::GetUserRegistrationPopupTitle());
+    SetTitle(Localizations::GetUserRegistrationPopupTitle());
     SetupTextFields();
     info = AddInfo(Localizations::GetUserRegistrationInfoText());
     SetTexts("LoadingMessage", Localizations::GetLoadingMessage());

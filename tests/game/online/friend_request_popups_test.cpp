@@ -100,6 +100,9 @@ TEST_F(FriendRequestPopupsTest, NamesThatCannotBeAskedAreRefusedOnTheField) {
 }
 
 TEST_F(FriendRequestPopupsTest, AnIncomingRequestIsAcceptedOrDeclined) {
+    // The answers wait on the server, so that the wishes can be seen before it confirms them.
+    server.Hold("set_my_friend_status.php");
+    server.Hold("deny_friend.php");
     for (const bool yes : {true, false}) {
         const int from = yes ? 21 : 22;
         IncomingFriendRequestPopup* popup = IncomingFriendRequestPopup::Show(yes ? "CY" : "DOT", from);
@@ -117,6 +120,9 @@ TEST_F(FriendRequestPopupsTest, AnIncomingRequestIsAcceptedOrDeclined) {
     }
     ASSERT_TRUE(RunUntil(
         [&] { return server.Count("set_my_friend_status.php") == 1 && server.Count("deny_friend.php") == 1; }));
+    server.Release("set_my_friend_status.php");
+    server.Release("deny_friend.php");
+    ASSERT_TRUE(RunUntil([&] { return Manager().setFriendStatuses.empty(); })) << "confirmed, the wishes are done";
     EXPECT_EQ(server.Seen("set_my_friend_status.php")[0].form.at("friendid"), "21");
     EXPECT_EQ(server.Seen("deny_friend.php")[0].form.at("friendid"), "22");
 }
