@@ -42,7 +42,7 @@ void main() {
     vec3 light = uAmbient;
 #ifdef POINT_LIGHTS
     for (int i = 0; i < uLightCount; ++i) {
-        float fade = clamp(1.0 - distance(vPosition.xy, uLightPosition[i].xy) / uLightRange[i], 0.0, 1.0);
+        float fade = clamp(1.0 - distance(vPosition, uLightPosition[i]) / uLightRange[i], 0.0, 1.0);
         light += uLightColor[i] * fade * fade;
     }
 #endif

@@ -93,6 +93,9 @@ bool TutorialLetsThrough(std::string_view icon) {
     }
     return false;
 }
+/// The toolbox's tab stands over the right end of the row, this share of the row's width: the last icon
+/// stops left of it.
+constexpr double TOOLBOX_TAB_SHARE = 0.085;
 constexpr const char* HEROES_CATEGORY = "Heroes";
 constexpr const char* COG_CATEGORY = "CogRelated";
 constexpr const char* ROPE_CATEGORY = "RopeRelated";
@@ -479,10 +482,7 @@ void InventionMenu::LoadTabContent(InventionTab& tab) {
     tab.menuSwipeLerpTargetPositionX = float(row.transform().LocalPosition().x);
     tab.scrollingParent = &row;
     tab.scrollMaxX = float(row.transform().LocalPosition().x);
-    const double width = 2 * _menuSize.x;
-    tab.scrollMinX = tab.menuIconsTotalOffsetX < width
-                         ? tab.scrollMaxX
-                         : float(tab.scrollMaxX - (tab.menuIconsTotalOffsetX + _menuIconPaddingX - width));
+    CalculateMenuScrollBounds(tab);
 }
 
 PartCounter* InventionMenu::InitItemCounter(SceneObject& icon, int amount) {
@@ -662,7 +662,7 @@ void InventionMenu::SetShowMenuItem(bool show, std::string_view itemName) {
 }
 
 void InventionMenu::CalculateMenuScrollBounds(InventionTab& tab) {
-    const float width = float(2 * _menuSize.x);
+    const float width = float(2 * _menuSize.x * (1 - TOOLBOX_TAB_SHARE));
     tab.scrollMinX = tab.menuIconsTotalOffsetX < width
                          ? tab.scrollMaxX
                          : tab.scrollMaxX + width - _menuIconPaddingX - tab.menuIconsTotalOffsetX;

@@ -226,6 +226,14 @@ engine::Routine Hero::AwaitAnimationState(std::string_view stateName) {
     }
 }
 
+engine::Routine Hero::Flinch(bool waitForState, float seconds) {
+    SetTrigger("Hit");
+    if (waitForState)
+        co_await AwaitAnimationState("Hit");
+    else
+        co_await engine::Seconds(seconds);
+}
+
 void Hero::SetTrigger(std::string_view name) {
     if (engine::Animator* a = animator.Get()) a->SetTrigger(name);
 }

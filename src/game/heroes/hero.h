@@ -89,6 +89,9 @@ protected:
     InventionPart* OwnPart() const;
     /// Ends in the frame after the state machine's base layer is seen in the named state.
     engine::Routine AwaitAnimationState(std::string_view stateName);
+    /// The flinch that opens a shot: the "Hit" trigger, then either the state machine's "Hit" state or
+    /// `seconds`.
+    engine::Routine Flinch(bool waitForState, float seconds);
     /// Sets the centre of mass of the hero's body to "Normal/__PointOfGravity" (z kept at 0 unless asked).
     void SetCenterOfMassFromPointOfGravity(bool withZ);
     /// Sets a trigger or bool only when there is a state machine.

@@ -108,11 +108,7 @@ void HeroFire::DeactivatePower() {
 engine::Routine HeroFire::TriggeredRoutine() {
     engine::Log::Debug("Start triggeredRoutine ");
     _isTriggering = true;
-    SetTrigger("Hit");
-    if (useAnimatorYielding)
-        co_await AwaitAnimationState("Hit");
-    else
-        co_await engine::Seconds(timeBeforeTriggering);
+    co_await Flinch(useAnimatorYielding, timeBeforeTriggering);
 
     PlaySound(SFX::fireHero_voice, EffectRandom::Range(1.5f, 1.6f));
     SetTrigger("FireShoot");

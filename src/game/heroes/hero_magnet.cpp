@@ -140,11 +140,7 @@ void HeroMagnet::DeactivatePower() {
 
 engine::Routine HeroMagnet::TriggeredRoutine() {
     _isTriggering = true;
-    SetTrigger("Hit");
-    if (useAnimatorYielding)
-        co_await AwaitAnimationState("Hit");
-    else
-        co_await engine::Seconds(timeBeforeTriggering);
+    co_await Flinch(useAnimatorYielding, timeBeforeTriggering);
     PlaySound(SFX::magnetHero_voice, EffectRandom::Range(1.5f, 1.6f));
     SetBool("Magnet", true);
     if (useAnimatorYielding) co_await AwaitAnimationState("Magnet");

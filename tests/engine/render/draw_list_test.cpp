@@ -123,6 +123,13 @@ TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
     const Image lit = DrawFull(painted, dusk);
     EXPECT_GT(lit.At(1, 32)[0], 240);      // by the light
     EXPECT_NEAR(lit.At(48, 32)[0], 51, 2); // out of its reach: ambient only
+
+    // A light reaches as far in depth as across: a surface far behind it, such as a background layer,
+    // stays unlit where the light stands right in front of it.
+    Lighting inFront;
+    inFront.ambient = dusk.ambient;
+    inFront.lights.push_back({{0, 0, -40}, Color::White(), 1, 32});
+    EXPECT_NEAR(DrawFull(painted, inFront).At(32, 32)[0], 51, 2);
 }
 
 TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {

@@ -50,6 +50,7 @@ const Member CAST[] = {
     {"Parts/Snowman", "snowman_hit", SFX::snowman_happy, true},
     {"Parts/SnowmanHead", SFX::snowmanhead_hit, nullptr},
     {"Parts/ConsequenceLadyBasket", SFX::oldLady_hit, SFX::oldLady_happy, true},
+    {"Parts/ConsequenceCrocodileNest", SFX::crocodile_hit, SFX::crocodile_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

@@ -29,6 +29,8 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_saved_message.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/map_data.h"
+#include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
@@ -567,8 +569,12 @@ TEST_F(FunctionMenuTest, OnScreensTwiceAsWideAsHighItHangsFromTheCentredBand) {
 
 TEST_F(FunctionMenuTest, AStoryLevelResetsButNextIsIgnoredInATutorialAndMissingOnTheChaptersLast) {
     Boot();
-    // The chapter has only the levels that exist yet: its second is its last.
-    for (const auto& [level, next] : {std::pair{1, true}, std::pair{2, false}}) {
+    // The chapter has only the levels that exist yet: the last of them has no next.
+    const MapData* chapter = MapDatabase::Instance() ? MapDatabase::Instance()->GetMapData(1) : nullptr;
+    ASSERT_NE(chapter, nullptr);
+    const int last = chapter->levelCount;
+    ASSERT_GE(last, 2);
+    for (const auto& [level, next] : {std::pair{1, true}, std::pair{last, false}}) {
         Flow().GoToLevel(1, level);
         Arrive();
         ASSERT_NE(InventionFunctionMenu::instance, nullptr);
@@ -580,7 +586,7 @@ TEST_F(FunctionMenuTest, AStoryLevelResetsButNextIsIgnoredInATutorialAndMissingO
     EXPECT_FALSE(PopupWindow::WindowIsOpen());
     EXPECT_TRUE(Flow().IsTransitioning());
     Arrive();
-    EXPECT_EQ(Flow().GetLoadedLevelName(), "Level01_02");
+    EXPECT_EQ(Flow().GetLoadedLevelName(), MapDatabase::LevelName(1, last));
     // The first level runs its tutorial at every visit, and while a tutorial runs next is ignored.
     Flow().GoToLevel(1, 1);
     Arrive();

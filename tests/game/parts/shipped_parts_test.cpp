@@ -134,6 +134,7 @@ const ShippedPart SHIPPED[] = {
     {"HeroFireUnshaded", 0, false},
     {"HeroLazerUnshaded", 0, false},
     {"HeroFreezeIntroducing", 0, false},
+    {"ConsequenceCrocodileNest", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
