@@ -74,7 +74,7 @@ bool FriendRequestPopup::ValidateUserName(const std::string& userName) {
         Refuse(Localizations::GetFriendRequestFailedIsLocalUserMessage());
         return false;
     }
-    if (!std::regex_match(userName, userNameValidation)) {
+    if (!userNameValidation.Matches(userName)) {
         Refuse(Localizations::GetFaultyInputInUserNameFieldMessage());
         return false;
     }

@@ -11,8 +11,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/routine.h"
 #include "game/online/online_popup.h"
+#include "game/online/user_name_pattern.h"
 
-#include <regex>
 #include <string>
 
 namespace game {
@@ -46,7 +46,7 @@ public:
     engine::Ref<engine::SceneObject> confirmButton;
     engine::Ref<engine::SceneObject> loadingIndicator;
     bool getUserIdByNameFinished = false;
-    std::regex userNameValidation{"^[\\w_]+$", std::regex::icase};
+    UserNamePattern userNameValidation;
     int friendId = 0;
     /// The name of the look-up that is running, as it was sent.
     std::string sentUserName;

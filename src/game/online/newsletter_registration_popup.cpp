@@ -57,7 +57,7 @@ bool NewsletterRegistrationPopup::ValidateEmailAddress(const std::string& addres
         acceptInput = true;
         return false;
     }
-    if (std::regex_match(address, emailValidiation)) {
+    if (emailValidiation.Matches(address)) {
         emailTextField->OnValidationSucceeded();
         Subscribe(address);
         return true;

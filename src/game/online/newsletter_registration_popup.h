@@ -7,9 +7,9 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/routine.h"
+#include "game/online/email_address_pattern.h"
 #include "game/online/online_popup.h"
 
-#include <regex>
 #include <string>
 
 namespace game {
@@ -37,7 +37,7 @@ public:
     static inline engine::Ref<NewsletterRegistrationPopup> instance;
 
     engine::Ref<CustomTextField> emailTextField;
-    std::regex emailValidiation{"^[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}$", std::regex::icase};
+    EmailAddressPattern emailValidiation;
     engine::Ref<engine::SceneObject> closeButton;
     engine::Ref<engine::SceneObject> confirmButton;
 

@@ -75,7 +75,7 @@ void UserRegistrationPopup::ValidateUserName(const std::string& userName) {
     if (userName.empty()) {
         userNameTextField->OnValidationFailed(Localizations::GetNoInputInUserNameFieldMessage());
         acceptInput = true;
-    } else if (std::regex_match(userName, userNameValidation)) {
+    } else if (userNameValidation.Matches(userName)) {
         tryCreateUserFinished = false;
         sentUserName = userName;
         NetworkingPHPSQL::Instance().TryCreateUser(userName, LocalUserData::LocalUserIdentifier(),

@@ -12,8 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/routine.h"
 #include "game/online/online_popup.h"
+#include "game/online/user_name_pattern.h"
 
-#include <regex>
 #include <string>
 
 namespace game {
@@ -45,8 +45,7 @@ public:
     static inline engine::Ref<UserRegistrationPopup> instance;
 
     engine::Ref<CustomTextField> userNameTextField;
-    /// One or more letters, digits or underscores.
-    std::regex userNameValidation{"^[\\w_]+$", std::regex::icase};
+    UserNamePattern userNameValidation;
     engine::Ref<engine::SceneObject> closeButton;
     engine::Ref<engine::SceneObject> confirmButton;
     engine::Ref<engine::SceneObject> loadingIndicator;

@@ -29,6 +29,10 @@ TEST_F(NewsletterRegistrationPopupTest, OnlyAddressesOfTheRightFormAreTaken) {
                           {"ann@tin", false},
                           {"ann@tin.toyshop", false},
                           {"ann@tin.t", false},
+                          {"ann@@tin.shop", false},
+                          {"ann@.shop", false},
+                          {"an n@tin.shop", false},
+                          {"ann@tin.sh0p", false},
                           {"Ann.Smith+news@Tin-Toys.co.UK", true},
                           {"bob_42@example.shop", true}};
     for (const Case& c : cases) {
