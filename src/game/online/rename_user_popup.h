@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/routine.h"
-#include "game/screens/popup_window.h"
+#include "game/online/online_popup.h"
 
 #include <regex>
 #include <string>
@@ -22,7 +22,7 @@ namespace game {
 class CustomTextField;
 class MenuTextBox;
 
-class RenameUserPopup : public PopupWindow {
+class RenameUserPopup : public OnlinePopup {
 public:
     void Describe(engine::Fields& fields) override;
 
@@ -31,8 +31,6 @@ public:
     static constexpr engine::Vec3 POSITION{0, 10, -50};
     /// The longest name, in characters.
     static constexpr int MAX_NAME_LENGTH = 10;
-    /// Seconds the accepted name shows before the popup closes.
-    static constexpr double CLOSE_DELAY = 1;
 
     static void Show();
     static inline engine::Ref<RenameUserPopup> instance;
@@ -48,7 +46,6 @@ public:
     engine::Ref<engine::SceneObject> confirmButton;
     engine::Ref<engine::SceneObject> loadingIndicator;
     engine::Ref<MenuTextBox> info;
-    bool acceptInput = false;
     bool tryRenameUserFinished = false;
 
 protected:
@@ -60,7 +57,6 @@ private:
     void SetupTextFields();
     void RenameLocalUser(const std::string& newName);
     void DisableConfirmButton();
-    void ApplyButtonEffect(engine::SceneObject& targetButton);
     engine::Routine WaitForTimeout();
     engine::Routine WaitAndClose();
 

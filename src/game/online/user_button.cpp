@@ -9,6 +9,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/base_components_settings.h"
 #include "game/app/part_counter.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
@@ -16,11 +17,17 @@
 #include "game/app/texture_io.h"
 #include "game/invention/storage_control.h"
 #include "game/online/avatar_colors.h"
+#include "game/online/custom_levels_menu.h"
 #include "game/online/database_consistency_manager.h"
+#include "game/online/friend_request_popup.h"
 #include "game/online/invention_creation_data.h"
 #include "game/online/local_user_data.h"
+#include "game/online/my_levels_tutorial.h"
 #include "game/online/networking_phpsql.h"
+#include "game/online/steam_user_local_user_info.h"
+#include "game/online/title_sign.h"
 #include "game/online/user_list.h"
+#include "game/online/user_registration_popup.h"
 #include "game/progress/crowning_ceremony.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
@@ -52,6 +59,12 @@ Vec3 WorldPointAtDepth(const Vec3& screenPosition, double depth) {
     if (!camera) return screenPosition;
     return camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, depth});
 }
+
+void ShowTitle(const std::string& title, float size) {
+    if (TitleSign::instance) TitleSign::instance->SetHeader(title, size);
+}
+
+bool IsSteamEdition() { return BaseComponentsSettings::appSuffix == BaseComponentsSettings::AppSuffix::STEAM; }
 
 } // namespace
 
@@ -116,6 +129,7 @@ void UserButton::SetupButton(const UserButtonData& data) {
     } else if (selected == data.databaseId) {
         if (selectionFrame) selectionFrame->SetActive(true);
         if (UserList::instance) UserList::instance->currentSelectedUser = this;
+        if (id != 0) ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
     } else if (selectionFrame) {
         selectionFrame->SetActive(false);
     }
@@ -331,22 +345,44 @@ void UserButton::Select(bool confirmed) {
 void UserButton::OnClickedButton() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySound(SFX::button_click);
     UserList* list = UserList::instance;
+    CustomLevelsMenu* screen = CustomLevelsMenu::instance.Get();
+    MyLevelsTutorial* tutorial = MyLevelsTutorial::instance.Get();
     switch (state) {
     case UserButtonState::LocalUser: {
         const bool wasSelected = UserList::CurrentSelectedUserIsLocalUser();
         SceneTransitionManager::Instance().SetCurrentSelectedFriend(databaseId, userName, true);
         if (list) list->currentSelectedUser = this;
-        if (!wasSelected && selectionFrame) selectionFrame->SetActive(true);
+        if (IsSteamEdition())
+            SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME =
+                std::string(SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME_IS_PLAYER);
+        if (!wasSelected) {
+            if (selectionFrame) selectionFrame->SetActive(true);
+            if (screen) screen->OnSelectedLocalUser();
+            if (tutorial) tutorial->OnSelectedLocalUser();
+        }
         break;
     }
     case UserButtonState::Unassigned:
+        if (NetworkingPHPSQL::Instance().HasConnectivity())
+            if (FriendRequestPopup* popup = FriendRequestPopup::Show()) {
+                engine::Ref<UserButton> self(this);
+                FriendRequestPopup::FriendRequestCompletedEvent.Subscribe(
+                    popup, [self](std::string name, int friendId, int crownIndex) {
+                        if (self) self->OnFriendRequestSent(std::move(name), friendId, crownIndex);
+                    });
+            }
         break;
     case UserButtonState::Requesting:
         Select(false);
+        if (screen) screen->OnSelectedPendingFriend(databaseId);
+        if (tutorial) tutorial->OnSelectedFriend();
         break;
     case UserButtonState::RequestAccepted:
         if (list && list->currentSelectedUser.Get() == this) break;
         Select(true);
+        if (screen) screen->OnSelectedFriend(userName, databaseId);
+        if (tutorial) tutorial->OnSelectedFriend();
+        if (IsSteamEdition()) SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME = userName;
         break;
     case UserButtonState::RequestDeclined:
         if (MessagePopup* popup = MessagePopup::Open(Localizations::GetFriendRequestDeniedMessage(userName))) {
@@ -357,6 +393,11 @@ void UserButton::OnClickedButton() {
         }
         break;
     case UserButtonState::Registration:
+        if (!IsSteamEdition() ||
+            (SteamUserLocalUserInfo::HAS_VALIDATED_NHGWF_VYTT && SteamUserLocalUserInfo::HasSteamID()))
+            UserRegistrationPopup::Show();
+        else
+            MessagePopup::Open(Localizations::GetServerErrorMessage());
         break;
     }
 }
@@ -368,6 +409,10 @@ void UserButton::OnButtonSelected(int selectedId) {
         return;
     }
     if (UserList::instance) UserList::instance->currentSelectedUser = this;
+    if (id != 0)
+        ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
+    else
+        ShowTitle(Localizations::GetMyInventionsTitle(), MY_TITLE_SIZE);
 }
 
 UserButton* UserButton::PickUpButton(const Vec3& screenPosition) {

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
@@ -16,9 +17,15 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/online/friend_request_popup.h"
+#include "game/online/friends_list_full_popup.h"
 #include "game/online/hold_to_rename_me.h"
+#include "game/online/incoming_friend_request_popup.h"
 #include "game/online/local_user_data.h"
+#include "game/online/my_levels_tutorial.h"
 #include "game/online/networking_phpsql.h"
+#include "game/online/title_sign.h"
+#include "game/online/trash_can.h"
 #include "game/online/user_button.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/localizations.h"
@@ -27,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -140,6 +148,8 @@ void UserList::Start() {
         StartStatusPolling();
         if (DatabaseConsistencyManager::InstanceExists())
             DatabaseConsistencyManager::Instance().PerformLocalUserInfoConsistencyCheck();
+    } else if (TitleSign::instance) {
+        TitleSign::instance->SetHeader(Localizations::GetMyInventionsTitle(), UserButton::MY_TITLE_SIZE);
     }
 }
 
@@ -266,10 +276,13 @@ void UserList::OnTrashConfirmPopupAnswered(bool yes) {
             pickedUpButton->DropButton();
     }
     pickedUpButton = nullptr;
+    if (TrashCan::instance) TrashCan::instance->Close();
 }
 
 void UserList::OnRegisteredLocalUser() {
     if (localUser) localUser->SetupButton(UserButtonData::GetLocalUser());
+    if (MyLevelsTutorial::instance)
+        MyLevelsTutorial::instance->OnCompletedTutorial(MyLevelsTutorialState::UserRegistration, true);
     UpdateAddFriendButton();
     StartStatusPolling();
     SceneTransitionManager::Instance().SetCurrentSelectedFriend(LocalUserData::LocalUserDatabaseId(),
@@ -427,6 +440,7 @@ void UserList::OnMovedTouch(const GenericTouch& touch, int fingerId) {
                 if (UserButton* lifted = entry->PickUpButton(touch.position)) {
                     pickedUpButton = lifted;
                     isDragging = true;
+                    if (TrashCan::instance) TrashCan::instance->Open();
                 }
         }
     }
@@ -456,9 +470,23 @@ void UserList::EndTouch(const GenericTouch& touch) {
     }
 }
 
-void UserList::OnDrop(const GenericTouch&) {
+void UserList::OnDrop(const GenericTouch& touch) {
+    const engine::Camera* camera = engine::Camera::Main();
+    bool onTrashCan = false;
+    if (camera && TrashCan::instance)
+        for (const engine::RaycastHit& hit :
+             engine::Physics::RaycastAll(camera->ScreenPointToRay({touch.position.x, touch.position.y}),
+                                         std::numeric_limits<double>::infinity(), DefaultRaycastLayers(), true))
+            onTrashCan = onTrashCan || (hit.collider && &hit.collider->object() == &TrashCan::instance->object());
+    if (onTrashCan && pickedUpButton) {
+        // The entry stays lifted over the open bin until the player has answered.
+        if (YesNoPopup* question = YesNoPopup::Open(Localizations::GetRemoveFriendConfirmationMessage()))
+            question->onQuestionAnswered.Subscribe(this, &UserList::OnTrashConfirmPopupAnswered);
+        return;
+    }
     if (pickedUpButton) pickedUpButton->DropButton();
     pickedUpButton = nullptr;
+    if (TrashCan::instance) TrashCan::instance->Close();
 }
 
 void UserList::OnTap(const GenericTouch& touch) {
@@ -473,6 +501,17 @@ void UserList::OnTap(const GenericTouch& touch) {
     if (hit == addFriendButton.Get()) {
         StopRoutine("AddFriendButtonFeedBackRoutine");
         StartRoutine("AddFriendButtonFeedBackRoutine", AddFriendButtonFeedBackRoutine());
+        if (!NetworkingPHPSQL::Instance().HasConnectivity()) return;
+        if (MyLevelsTutorial::instance)
+            MyLevelsTutorial::instance->OnCompletedTutorial(MyLevelsTutorialState::AddFriend, true);
+        if (FriendRequestPopup* popup = FriendRequestPopup::Show()) {
+            engine::Ref<UserList> self(this);
+            // Heard only while this popup lives: a request sent from an empty entry is that entry's.
+            FriendRequestPopup::FriendRequestCompletedEvent.Subscribe(
+                popup, [self](std::string name, int friendId, int crownIndex) {
+                    if (self) self->OnFriendRequestSent(std::move(name), friendId, crownIndex);
+                });
+        }
     }
 }
 
@@ -542,6 +581,8 @@ void UserList::OnCheckFriendStatusesFinsihed(bool requestSuccessful, std::string
             if (record.name != entry->userName) entry->UpdateName(record.name);
         }
     }
+    if (!incoming.empty() && PopupWindow::CanBeOpenend() && !handleIncomingFriendRequestsInProgress)
+        StartRoutine("HandleIncomingFriendRequestsRoutine", HandleIncomingFriendRequestsRoutine(std::move(incoming)));
     // Wishes of the player's own that never reached the server are sent again after every answer, also
     // when nobody is listed yet: a first request lost on its way would otherwise stay pending for ever.
     manager.RetryAllFailedSetMyFriendStatusCalls();
@@ -555,6 +596,30 @@ std::string UserList::JoinWaitingNames(std::vector<FriendStatus> waiting) {
         waiting.pop_back();
     }
     return names;
+}
+
+engine::Routine UserList::HandleIncomingFriendRequestsRoutine(std::vector<FriendStatus> incoming) {
+    handleIncomingFriendRequestsInProgress = true;
+    if (GetNrofFreeFriendSlots() <= 0) {
+        FriendsListFullPopup::Show(JoinWaitingNames(std::move(incoming)));
+        handleIncomingFriendRequestsInProgress = false;
+        co_return;
+    }
+    checkForStatusUpdates = false;
+    while (!incoming.empty() && GetNrofFreeFriendSlots() > 0) {
+        const FriendStatus request = incoming.back();
+        incoming.pop_back();
+        if (NetworkingPHPSQL::Instance().IsAnySetMyFriendStatusInProgress(request.id)) continue;
+        IncomingFriendRequestPopup* popup = IncomingFriendRequestPopup::Show(request.name, request.id);
+        if (!popup) continue;
+        IncomingFriendRequestPopup::FriendRequestAnsweredEvent.Subscribe(this,
+                                                                         &UserList::OnIncomingFriendRequestAnswered);
+        engine::Ref<IncomingFriendRequestPopup> shown(popup);
+        while (shown) co_await engine::NextFrame();
+        co_await engine::Seconds(INCOMING_REQUEST_PAUSE);
+    }
+    checkForStatusUpdates = true;
+    handleIncomingFriendRequestsInProgress = false;
 }
 
 void UserList::OnIncomingFriendRequestAnswered(bool answer, std::string userName, int userId, int crownIndex) {

@@ -48,6 +48,8 @@ public:
     static constexpr float SHOW_SELECTED_DEPTH = 460;
     /// Seconds between two friend-status polls, in two halves.
     static constexpr double POLL_INTERVAL = 10;
+    /// Seconds between one incoming-request popup going and the next coming.
+    static constexpr double INCOMING_REQUEST_PAUSE = 0.1;
     /// At most this many waiting names on the full-list notice.
     static constexpr int MAX_WAITING_NAMES = 11;
     /// A fling slows by this factor each frame and stops below `FLING_STOP_SPEED` units a frame.
@@ -150,6 +152,7 @@ private:
     engine::Routine ShrinkFriendsListRoutine(int index);
     engine::Routine AddFriendButtonFeedBackRoutine();
     engine::Routine CheckForFriendStatusUpdatesRoutine();
+    engine::Routine HandleIncomingFriendRequestsRoutine(std::vector<FriendStatus> incoming);
     void StartStatusPolling();
 
     engine::Ref<engine::SceneObject> friendsListAnchor;

@@ -5,10 +5,16 @@
 #include "friends_list_fixture.h"
 
 #include "game/app/part_counter.h"
+#include "game/online/custom_levels_menu.h"
+#include "game/online/friends_list_full_popup.h"
+#include "game/online/incoming_friend_request_popup.h"
 #include "game/online/rename_user_popup.h"
+#include "game/online/title_sign.h"
+#include "game/online/trash_can.h"
 #include "game/screens/custom_text_field.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/popup_window.h"
+#include "game/screens/yes_no_popup.h"
 
 namespace game::testing {
 namespace {
@@ -187,6 +193,82 @@ TEST_F(FriendsListTest, LeavingTheScreenWhilePollingIsPausedLetsItGoOnAtTheNextV
     SceneTransitionManager::Instance().GoToChapterSelectScreen();
     ASSERT_TRUE(RunUntil([] { return !UserList::instance; }));
     EXPECT_TRUE(UserList::checkForStatusUpdates);
+}
+
+TEST_F(FriendsListTest, AFriendDraggedOntoTheBinGoesAfterAYesAndStaysAfterANo) {
+    Register(7, "ann");
+    StoreFriends(AcceptedFriends(3));
+    server.Answer("deny_friend.php", "");
+    EnterScreen();
+    ASSERT_TRUE(TrashCan::instance);
+    const engine::Vec2 bin = OnScreen(TrashCan::instance->object());
+
+    for (const bool yes : {false, true}) {
+        UserButton& second = *List().friendsList[1];
+        const int databaseId = second.databaseId;
+        Drag(OnScreen(second), bin, 20, false);
+        EXPECT_EQ(List().pickedUpButton.Get(), &second);
+        input->PointerUp(bin.x, bin.y);
+        ASSERT_TRUE(RunUntil([] { return engine::SceneObject::Find("YesNoPopup(Clone)") != nullptr; }));
+        game->RunSeconds(1);
+        const auto* question = engine::SceneObject::Find("YesNoPopup(Clone)")->GetComponent<YesNoPopup>();
+        Click(*(yes ? question->yesButton : question->noButton));
+        game->RunSeconds(1);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(List().GetUserButtonByDatabaseId(databaseId) == nullptr, yes);
+        EXPECT_FALSE(List().pickedUpButton);
+    }
+    ASSERT_EQ(List().friendsList.size(), 2u);
+    EXPECT_EQ(List().friendsList[0]->id, 1);
+    EXPECT_EQ(List().friendsList[1]->id, 2);
+    EXPECT_EQ(List().friendsList[1]->databaseId, 102);
+    EXPECT_EQ(StoredFriends().size(), 2u);
+    ASSERT_EQ(server.Count("deny_friend.php"), 1u);
+    EXPECT_EQ(server.Seen("deny_friend.php")[0].form.at("friendid"), "101");
+}
+
+TEST_F(FriendsListTest, ChoosingAFriendShowsTheirInventionsUnderTheirName) {
+    Register(7, "ann");
+    StoreFriends({UserButtonData::GetAcceptedFriend("BOB", 12, 0)});
+    EnterScreen();
+    game->RunSeconds(1.1);
+    Click(*List().friendsList[0]);
+    EXPECT_EQ(SceneTransitionManager::Instance().GetCurrentSelectedFriendId(), 12);
+    EXPECT_EQ(List().currentSelectedUser.Get(), List().friendsList[0].Get());
+    ASSERT_TRUE(TitleSign::instance);
+    ASSERT_FALSE(TitleSign::instance->titleMeshes.empty());
+    EXPECT_EQ(TitleSign::instance->titleMeshes[0]->text, "The inventions of BOB");
+    Click(*List().localUser);
+    EXPECT_TRUE(UserList::CurrentSelectedUserIsLocalUser());
+    EXPECT_EQ(TitleSign::instance->titleMeshes[0]->text, "My Inventions");
+}
+
+TEST_F(FriendsListTest, NewRequestsAreOfferedOneAtATimeUntilTheListIsFull) {
+    Register(7, "ann");
+    StoreFriends(AcceptedFriends(18));
+    server.Answer("get_all_friend_status.php", "[40: DOT: 0][41: EVE: 0][42: FAY: 0]");
+    server.Answer("set_my_friend_status.php", "");
+    EnterScreen();
+    std::vector<std::string> offered;
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_TRUE(RunUntil(
+            [] { return IncomingFriendRequestPopup::instance && IncomingFriendRequestPopup::instance->acceptInput; }));
+        offered.push_back(IncomingFriendRequestPopup::instance->userName);
+        EXPECT_FALSE(UserList::checkForStatusUpdates);
+        Click(*IncomingFriendRequestPopup::instance->confirmButton);
+        ASSERT_TRUE(RunUntil([] { return !IncomingFriendRequestPopup::instance; }));
+        game->RunSeconds(0.5);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"FAY", "EVE"})); // the last listed first
+    EXPECT_EQ(List().friendsList.size(), 20u);
+    EXPECT_FALSE(AddButtonEnabled());
+    EXPECT_TRUE(UserList::checkForStatusUpdates);
+
+    // Full now: the one still waiting is named on the notice instead.
+    server.Answer("get_all_friend_status.php", "[40: DOT: 0]");
+    game->RunSeconds(10.5);
+    ASSERT_TRUE(RunUntil([] { return bool(FriendsListFullPopup::instance); }));
+    EXPECT_FALSE(IncomingFriendRequestPopup::instance);
 }
 
 TEST(UserButtonLabel, LongLabelsBreakAtBlanksIntoLinesOfTenCharacters) {

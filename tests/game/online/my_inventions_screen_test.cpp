@@ -20,6 +20,7 @@
 #include "game/online/my_levels_tutorial.h"
 #include "game/online/title_sign.h"
 #include "game/online/trash_can.h"
+#include "game/online/user_list.h"
 #include "game/screens/popup_window.h"
 #include "game/screens/text_catalogue.h"
 #include "game/screens/yes_no_popup.h"
@@ -309,9 +310,13 @@ TEST_F(MyInventionsTest, TheHintsComeOneAtATimeAndADoneHintNeverReturns) {
 
     tutorial.OnCompletedTutorial(MyLevelsTutorialState::CreateInvention, true);
     EXPECT_EQ(tutorial.state, MyLevelsTutorialState::UserRegistration);
-    game->RunSeconds(0.5);
-    EXPECT_EQ(tutorial.TutorialHint(), nullptr);
-    EXPECT_FALSE(tutorial.tutorialInProgress);
+    game->RunSeconds(1.5);
+    // The next hint points at the player's own entry of the friends list, which asks for an account.
+    ASSERT_NE(tutorial.TutorialHint(), nullptr);
+    ASSERT_NE(UserList::instance, nullptr);
+    const engine::Vec3 hint = tutorial.TutorialHint()->transform().Position();
+    const engine::Vec3 entry = UserList::instance->GetLocalUserButtonPosition();
+    EXPECT_LT(glm::length(engine::Vec2(hint.x - entry.x, hint.y - entry.y)), 250);
 
     // The next visit starts after the done hint.
     Shutdown();
