@@ -55,6 +55,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceBabyBall", SFX::baby_hit, SFX::baby_happy, true},
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
+    {"Parts/ConsequenceChefPot", SFX::chef_hit, SFX::chef_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {
