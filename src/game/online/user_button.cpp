@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -168,7 +169,7 @@ std::string UserButton::UpperCase(std::string_view name) {
 }
 
 std::string UserButton::WrapLabel(std::string_view label) {
-    if (label.size() <= LABEL_LINE_LENGTH) return std::string(label);
+    if (engine::utf8::Length(label) <= LABEL_LINE_LENGTH) return std::string(label);
     std::vector<std::string_view> words;
     for (size_t at = 0; at <= label.size();) {
         const size_t blank = std::min(label.find(' ', at), label.size());
@@ -178,8 +179,9 @@ std::string UserButton::WrapLabel(std::string_view label) {
     std::string wrapped;
     size_t lineLength = 0;
     for (size_t i = 0; i < words.size(); ++i) {
+        const size_t length = engine::utf8::Length(words[i]);
         if (i > 0) {
-            if (lineLength + words[i].size() > LABEL_LINE_LENGTH) {
+            if (lineLength + length > LABEL_LINE_LENGTH) {
                 wrapped += '\n';
                 lineLength = 0;
             } else {
@@ -188,7 +190,7 @@ std::string UserButton::WrapLabel(std::string_view label) {
             }
         }
         wrapped += words[i];
-        lineLength += words[i].size();
+        lineLength += length;
     }
     return wrapped;
 }

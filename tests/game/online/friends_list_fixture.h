@@ -32,6 +32,13 @@ protected:
         server.Answer("get_username_by_id.php", "[name]ANN[/name][crown]0[/crown]");
     }
 
+    /// As the online tests' own, with more real time: a screen of twenty friends asks many things of the
+    /// loopback server at once, and a busy machine answers slowly.
+    bool RunUntil(const std::function<bool()>& done) { return RunFramesUntil(*game, done, 15); }
+    bool Settle() {
+        return RunUntil([this] { return game->http().Pending() == 0; });
+    }
+
     /// Friends as the list stores them, before the screen opens.
     static void StoreFriends(const std::vector<UserButtonData>& friends) {
         PreferencesHelper::SaveObject(NrbfList<UserButtonData>{friends}, UserList::FRIENDS_LIST_PP_KEY);

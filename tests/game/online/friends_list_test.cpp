@@ -279,6 +279,8 @@ TEST(UserButtonLabel, LongLabelsBreakAtBlanksIntoLinesOfTenCharacters) {
         {"Registrierung", "Registrierung"}, // one long word stays whole
         {"  Crear   usuario  nuevo ", "Crear\nusuario\nnuevo"},
         {"Short", "Short"},
+        {"Новый друг", "Новый друг"}, // ten letters, counted as letters, not bytes
+        {"Создать пользователя", "Создать\nпользователя"},
     };
     for (const auto& [label, wrapped] : cases) EXPECT_EQ(UserButton::WrapLabel(label), wrapped) << label;
 }
