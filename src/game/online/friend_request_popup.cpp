@@ -5,6 +5,7 @@
 #include "game/online/database_consistency_manager.h"
 #include "game/online/local_user_data.h"
 #include "game/online/networking_phpsql.h"
+#include "game/online/user_list.h"
 #include "game/screens/custom_text_field.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_text_box.h"
@@ -21,6 +22,7 @@ void FriendRequestPopup::Describe(engine::Fields& fields) {
 
 FriendRequestPopup* FriendRequestPopup::Show() {
     if (instance) return instance.Get();
+    UserList::checkForStatusUpdates = false;
     engine::SceneObject* made = engine::Templates::Instantiate(TEMPLATE);
     instance = made ? made->GetComponent<FriendRequestPopup>() : nullptr;
     return instance.Get();
@@ -67,6 +69,10 @@ bool FriendRequestPopup::ValidateUserName(const std::string& userName) {
         Refuse(Localizations::GetNoInputInUserNameFieldMessage());
         return false;
     }
+    if (UserList::IsUserNameInFriendsList(userName)) {
+        Refuse(Localizations::GetFriendRequestFailedFriendAlreadyRequestedMessage());
+        return false;
+    }
     std::string ownName = LocalUserData::LocalUserName();
     for (char& c : ownName)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -105,6 +111,10 @@ void FriendRequestPopup::OnGetUserByNameFinished(bool requestSuccessful, std::st
         Refuse(errorMessage);
         return;
     }
+    if (UserList::IsUserInFriendsList(id)) {
+        Refuse(Localizations::GetFriendRequestFailedFriendAlreadyRequestedMessage());
+        return;
+    }
     friendId = id;
     DatabaseConsistencyManager::Instance().SetMyFriendStatus(id, 0);
     FriendRequestCompletedEvent.Raise(name, id, crownIndex);
@@ -122,6 +132,7 @@ void FriendRequestPopup::OnDestroy() {
     PopupWindow::OnDestroy();
     if (NetworkingPHPSQL::InstanceExists()) NetworkingPHPSQL::Instance().onGetUserByNameFinished.Unsubscribe(this);
     if (instance.Get() == this) instance = nullptr;
+    UserList::checkForStatusUpdates = true;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/storage/preferences.h"
+#include "game/online/user_list.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_text_box.h"
 
@@ -20,6 +21,7 @@ void FriendsListFullPopup::Show(const std::string& joinedNames) {
     engine::Preferences& preferences = engine::Engine::Current().preferences();
     if (preferences.GetString(waitingFriendsListPPKey) == joinedNames) return;
     preferences.SetString(waitingFriendsListPPKey, joinedNames);
+    UserList::checkForStatusUpdates = false;
     engine::SceneObject* made = engine::Templates::Instantiate(TEMPLATE);
     instance = made ? made->GetComponent<FriendsListFullPopup>() : nullptr;
     if (instance) instance->friends = joinedNames;
@@ -41,6 +43,7 @@ void FriendsListFullPopup::OnBeganTouch(const GenericTouch& touch, int) {
 
 void FriendsListFullPopup::OnDestroy() {
     PopupWindow::OnDestroy();
+    UserList::checkForStatusUpdates = true;
     if (instance.Get() == this) instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "game/online/database_consistency_manager.h"
 #include "game/online/local_user_data.h"
 #include "game/online/networking_phpsql.h"
+#include "game/online/user_list.h"
 #include "game/progress/progress_manager.h"
 #include "game/screens/custom_text_field.h"
 #include "game/screens/localizations.h"
@@ -124,6 +125,7 @@ void UserRegistrationPopup::AddLocalUser(const std::string& userName, const std:
         ProgressManager::SetLocalUserAvatarColor(AvatarColors::instance->GetAvatarColorThroughModulus(id));
     else
         engine::Log::Warn("UserRegistrationPopup: no avatar palette in this scene; the avatar keeps its colour");
+    if (UserList::instance) UserList::instance->OnRegisteredLocalUser();
     DatabaseConsistencyManager::Instance().TryStartLocalUserConsistencyCheck();
 }
 
