@@ -236,6 +236,13 @@ void MenuHint::Start() {
         LayOutBubble();
         return;
     }
+    if (keepCreatorsPlace) {
+        RemoveTutorialHintArrowsExceptTheOneContainingThisString(CodeOf(hintDirectionType));
+        SetTextAnchors(AnchorOf(hintDirectionType), TextAlignment::Left);
+        SetTexts(currentMessageText);
+        LayOutBubble();
+        return;
+    }
 
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;

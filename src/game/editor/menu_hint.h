@@ -59,6 +59,9 @@ public:
     engine::Vec3 positionOfObjectInWorldSpace{0};
     /// An object whose position replaces that point whenever the bubble is placed or follows.
     engine::Ref<engine::SceneObject> objectInWorldSpace;
+    /// The bubble stays where its creator put it, in its creator's units (a menu screen with a camera of its
+    /// own): it only keeps the arrow of its direction and fits its sign round the words.
+    bool keepCreatorsPlace = false;
 
     /// Keeps the message and writes it, wrapped, into every text of the bubble.
     void SetText(const std::string& msg);

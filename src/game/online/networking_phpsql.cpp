@@ -1,5 +1,7 @@
 #include "game/online/networking_phpsql.h"
 
+#include "game/online/custom_levels_menu.h"
+
 #include "engine/core/log.h"
 #include "engine/core/md5.h"
 #include "engine/engine.h"
@@ -128,6 +130,7 @@ void NetworkingPHPSQL::ReportToCallStack(bool success) {
             std::find(databaseCallStack.begin(), databaseCallStack.end(), true) != databaseCallStack.end();
         databaseCallStack.erase(databaseCallStack.begin());
     }
+    if (CustomLevelsMenu::instance) CustomLevelsMenu::instance->ShowNoConnectionMessage(!hasConnectivity);
 }
 
 // ---- guards

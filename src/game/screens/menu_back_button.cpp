@@ -4,6 +4,7 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/online/local_user_data.h"
 
 namespace game {
 
@@ -19,6 +20,12 @@ void MenuBackButton::OnBeganTouch(const GenericTouch& touch, int) {
     if (!demandUserAuthorization) GoBack();
 }
 
-void MenuBackButton::GoBack() { SceneTransitionManager::Instance().GoBack(); }
+void MenuBackButton::GoBack() {
+    SceneTransitionManager& scenes = SceneTransitionManager::Instance();
+    // Leaving the inventions, the player's own are the ones shown next time.
+    if (scenes.CurrentState() == GameState::CustomLevelsMenu)
+        scenes.SetCurrentSelectedFriend(LocalUserData::LocalUserDatabaseId(), LocalUserData::LocalUserName(), true);
+    scenes.GoBack();
+}
 
 } // namespace game

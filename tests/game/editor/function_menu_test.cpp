@@ -64,7 +64,7 @@ constexpr const char* SLOT = "1";
 class FunctionMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The baked game, and a place to go back to from the workshop.
+        // The baked game.
         const std::filesystem::path baked = COGWRIGHTS_ASSET_DIR;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(baked)) {
             if (!entry.is_regular_file()) continue;
@@ -72,7 +72,6 @@ protected:
             std::filesystem::create_directories(link.parent_path());
             std::filesystem::create_symlink(entry.path(), link);
         }
-        assets.Write("Scenes/MyLevels.yaml", "objects: []\n");
     }
     void TearDown() override {
         _engine.reset();

@@ -166,8 +166,10 @@ protected:
     void Boot() {
         engine::EngineOptions options = data.Options();
         options.assets = COGWRIGHTS_ASSET_DIR;
-        options.environment = engine::Environment::Fixed(
-            {{"COGWRIGHTS_SERVER", server.DiscoveryAddress()}, {"COGWRIGHTS_KEY", std::string(KEY)}});
+        std::map<std::string, std::string, std::less<>> variables = environment;
+        variables["COGWRIGHTS_SERVER"] = server.DiscoveryAddress();
+        variables["COGWRIGHTS_KEY"] = std::string(KEY);
+        options.environment = engine::Environment::Fixed(std::move(variables));
         options.clock = clock = std::make_shared<engine::VirtualClock>();
         auto scripted = std::make_unique<engine::ScriptedInputSource>();
         input = scripted.get();
@@ -200,6 +202,8 @@ protected:
 
     ScriptedServer server;
     testing_support::TempAssets data;
+    /// Further platform settings of the game, for the next `Boot`.
+    std::map<std::string, std::string, std::less<>> environment;
     std::shared_ptr<engine::VirtualClock> clock;
     engine::ScriptedInputSource* input = nullptr;
     std::unique_ptr<engine::Engine> game;
