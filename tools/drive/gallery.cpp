@@ -19,6 +19,7 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/online/custom_level_info_popup.h"
 #include "game/screens/create_invention_tutorial.h"
 #include "game/screens/event_message.h"
 #include "game/screens/exit_invention_popup.h"
@@ -233,6 +234,7 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
          [] { engine::SceneObject::Create("ParentalGate").AddComponent<ParentalGate>().TryEnter(); }},
         {"CreateIconRewardPopup", [] { engine::Templates::Instantiate("GUI/CreateIconRewardPopup"); }},
         {"ParentalGateTest", [] { engine::Templates::Instantiate("GUI/ParentalGateTest"); }},
+        {"CustomLevelInfoPopup", [] { CustomLevelInfoPopup::Open(nullptr, "1"); }},
     };
     int written = 0;
     for (const auto& [name, open] : shown) {
