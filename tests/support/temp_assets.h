@@ -27,10 +27,13 @@ public:
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
-    /// Writes `contents` to `relativePath` (with its extension) below the assets folder.
+    /// Writes `contents` to `relativePath` (with its extension) below the assets folder. What was there
+    /// goes first, so that a link into the baked folder is replaced, never written through.
     void Write(std::string_view relativePath, std::string_view contents) const {
         const std::filesystem::path file = _root / "assets" / relativePath;
         std::filesystem::create_directories(file.parent_path());
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
         std::ofstream(file, std::ios::binary) << contents;
     }
     std::filesystem::path Root() const { return _root / "assets"; }

@@ -20,6 +20,12 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/online/custom_level_info_popup.h"
+#include "game/online/friend_request_popup.h"
+#include "game/online/friends_list_full_popup.h"
+#include "game/online/incoming_friend_request_popup.h"
+#include "game/online/newsletter_registration_popup.h"
+#include "game/online/rename_user_popup.h"
+#include "game/online/user_registration_popup.h"
 #include "game/screens/create_invention_tutorial.h"
 #include "game/screens/event_message.h"
 #include "game/screens/exit_invention_popup.h"
@@ -235,6 +241,12 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
         {"CreateIconRewardPopup", [] { engine::Templates::Instantiate("GUI/CreateIconRewardPopup"); }},
         {"ParentalGateTest", [] { engine::Templates::Instantiate("GUI/ParentalGateTest"); }},
         {"CustomLevelInfoPopup", [] { CustomLevelInfoPopup::Open(nullptr, "1"); }},
+        {"RenameUserPopup", [] { RenameUserPopup::Show(); }},
+        {"UserRegistrationPopup", [] { UserRegistrationPopup::Show(); }},
+        {"FriendRequestPopup", [] { FriendRequestPopup::Show(); }},
+        {"IncomingFriendRequestPopup", [] { IncomingFriendRequestPopup::Show("BOB", 2); }},
+        {"FriendsListFullPopup", [] { FriendsListFullPopup::Show("BOB, CY, DOT"); }},
+        {"NewsletterRegistrationPopup", [] { NewsletterRegistrationPopup::Show(); }},
     };
     int written = 0;
     for (const auto& [name, open] : shown) {

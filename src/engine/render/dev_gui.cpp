@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -13,6 +16,8 @@ constexpr Color PANEL = Color::Hex(0x3b2a24, 0.85f);
 constexpr Color HOT = Color::Hex(0x6b4a3a, 0.95f);
 constexpr Color TRACK = Color::Hex(0x1e1512, 0.9f);
 constexpr Color KNOB = Color::Hex(0xd9a441);
+constexpr Color FIELD = Color::Hex(0xfff4e0, 0.95f);
+constexpr Color FIELD_INK = Color::Hex(0x3b2a24);
 constexpr Color INK = Color::Hex(0xfff4e0);
 constexpr int GUI_ORDER = 1 << 30; // over everything
 
@@ -36,6 +41,8 @@ void DevGui::Begin(const Vec2& pointer, bool pointerDown) {
     _down = pointerDown;
     _y = 720 - MARGIN;
     _widget = 0;
+    _typed.clear();
+    _backspace = false;
     if (!_down) _dragging = -1;
     const GraphicsDevice* device = GraphicsDevice::Current();
     _list.Begin(ScreenView(), {}, nullptr, device ? device->PixelsPerPoint() : 1.0);
@@ -60,8 +67,8 @@ void DevGui::Text(const Rect& r, std::string_view text, TextAlignment alignment)
     const TextAnchor anchor = alignment == TextAlignment::Center ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft;
     _layout.Build(*_font, text, {anchor, alignment, 1});
     const double x = alignment == TextAlignment::Center ? r.x + r.width / 2 : r.x + 10;
-    const Mat4 emToWorld = math::Compose({x, r.y + r.height / 2, 0}, Quat(1, 0, 0, 0), Vec3(TEXT_SIZE));
-    DrawText(_list, *_font, _layout, emToWorld, _material, INK, GUI_ORDER);
+    const Mat4 emToWorld = math::Compose({x, r.y + r.height / 2, 0}, Quat(1, 0, 0, 0), Vec3(_textSize));
+    DrawText(_list, *_font, _layout, emToWorld, _material, _ink, GUI_ORDER);
 }
 
 void DevGui::Label(std::string_view text) {
@@ -94,6 +101,75 @@ bool DevGui::Slider(std::string_view label, float& value, float min, float max) 
     Box({track.x + track.width * t - 6, row.y + 6, 12, row.height - 12}, KNOB);
     Text({row.x, row.y, WIDTH * 0.5, row.height}, fmt::format("{} {:.2f}", label, value), TextAlignment::Left);
     return changed;
+}
+
+void DevGui::Typing(std::string_view typed, bool backspace) {
+    _typed = typed;
+    _backspace = backspace;
+}
+
+void DevGui::BoxAt(const Rect& rect, std::string_view title) {
+    ++_widget;
+    Box(rect, PANEL);
+    const double row = _textSize * LINE_HEIGHT;
+    Text({rect.x, rect.y + rect.height - row, rect.width, row}, title, TextAlignment::Center);
+}
+
+void DevGui::LabelAt(const Rect& rect, std::string_view text) {
+    ++_widget;
+    Text(rect, text, TextAlignment::Left);
+}
+
+bool DevGui::ButtonAt(const Rect& rect, std::string_view text) {
+    ++_widget;
+    const bool over = rect.Contains(_pointer);
+    Box(rect, over ? HOT : PANEL);
+    Text(rect, text, TextAlignment::Center);
+    return over && _wasDown && !_down;
+}
+
+bool DevGui::TextFieldAt(const Rect& rect, std::string& text) {
+    const int id = ++_widget;
+    if (_down && !_wasDown) {
+        if (rect.Contains(_pointer))
+            _focus = id;
+        else if (_focus == id)
+            _focus = -1;
+    }
+    const std::string before = text;
+    if (_focus == id) {
+        if (_backspace && !text.empty()) {
+            // Back over one whole character: its continuation bytes, then its first.
+            size_t end = text.size() - 1;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+            text.erase(end);
+        }
+        for (const char c : _typed)
+            if (c != '\n' && c != '\r') text += c;
+    }
+    Box(rect, FIELD);
+    _ink = FIELD_INK;
+    Text(rect, _focus == id ? text + "|" : text, TextAlignment::Left);
+    _ink = INK;
+    return text != before;
+}
+
+int DevGui::RowsThatFit(double height) const { return std::max(0, int(height / (_textSize * LINE_HEIGHT))); }
+
+void DevGui::TextAreaAt(const Rect& rect, std::string_view text) {
+    ++_widget;
+    std::vector<std::string_view> rows;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        rows.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    const int shown = std::min<int>(RowsThatFit(rect.height), int(rows.size()));
+    const double row = _textSize * LINE_HEIGHT;
+    for (int i = 0; i < shown; ++i) {
+        const std::string_view line = rows[rows.size() - shown + i];
+        Text({rect.x, rect.y + rect.height - row * (i + 1), rect.width, row}, line, TextAlignment::Left);
+    }
 }
 
 void DevGui::End() {

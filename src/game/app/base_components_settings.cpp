@@ -11,8 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "game/app/settings_steam_client.h"
-#include "game/online/local_user_data.h"
-#include "game/progress/progress_manager.h"
+#include "game/online/steam_user_local_user_info.h"
 #include "game/screens/text_choices.h"
 
 #include <algorithm>
@@ -168,12 +167,8 @@ void BaseComponentsSettings::SetupSteam() {
         engine::Engine& engine = engine::Engine::Current();
         _steam = std::make_unique<SettingsSteamClient>(engine.settings(), engine.files());
     }
-    // The identifier is the online account's password: the log says what happens, never its value.
-    if (const std::optional<std::string> identifier = SteamIdentifier();
-        identifier && !ProgressManager::LocalUserRegistered()) {
-        engine::Log::Info("Quillomar: this Steam user has no online account here yet; recovering it from the Steam id");
-        LocalUserData::SetLocalUserIdentifier(*identifier);
-    }
+    manager.AddComponent<SteamUserLocalUserInfo>();
+    SteamUserLocalUserInfo::SetUp();
     SetSteamLanguage();
 }
 
@@ -259,6 +254,7 @@ void BaseComponentsSettings::Reset() {
     splashTemplateNames.clear();
     metro = nullptr;
     _steam.reset();
+    SteamUserLocalUserInfo::Reset();
     TextChoices::SetTouchEnabled(false);
     TextChoices::SetDodareroEdition(false);
 }

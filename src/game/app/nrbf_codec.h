@@ -224,7 +224,12 @@ struct NrbfCodec<std::vector<T>> {
             return engine::NrbfType::SystemClass(TypeName());
         }
     }
-    static std::string TypeName() { return NrbfCodec<T>::TypeName() + "[]"; }
+    static std::string TypeName() {
+        // Appended in place: GCC 12 warns falsely on the operator+ form for some item names.
+        std::string name = NrbfCodec<T>::TypeName();
+        name.append("[]");
+        return name;
+    }
     static std::string QualifiedName() {
         const engine::NrbfType item = NrbfCodec<T>::Type();
         return TypeName() + ", " + std::string(item.kind == engine::NrbfKind::Class ? GAME_LIBRARY : SYSTEM_LIBRARY);

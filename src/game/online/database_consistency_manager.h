@@ -65,6 +65,9 @@ public:
     static bool InstanceExists() { return bool(instance.Get()); }
     /// The key of a user's slot in the friend tables: user id x 100 + slot.
     static uint64_t GetUlongInventionKey(int userId, int slot);
+    /// The name of a friend's slot file here, without ".txt", and of its picture in "Thumbnails" with ".jpg":
+    /// "12_3".
+    static std::string FriendFileName(int friendId, int slot);
 
     // ---- the player's uploads
     void OnSavedInvention(int slot);

@@ -9,16 +9,15 @@
 #include "game/online/database_consistency_manager.h"
 #include "game/online/invention_creation_data.h"
 #include "game/online/networking_phpsql.h"
+#include "game/online/user_list.h"
 
 #include <algorithm>
 
 namespace game {
 
-namespace {
-
-std::string FriendFileName(int friendId, int slot) { return std::to_string(friendId) + "_" + std::to_string(slot); }
-
-} // namespace
+std::string DatabaseConsistencyManager::FriendFileName(int friendId, int slot) {
+    return std::to_string(friendId) + "_" + std::to_string(slot);
+}
 
 bool DatabaseConsistencyManager::PerformFriendConsistencyCheck(const std::string& friendName, int friendId) {
     NetworkingPHPSQL& client = NetworkingPHPSQL::Instance();
@@ -43,6 +42,7 @@ void DatabaseConsistencyManager::OnFriendCreationDates(const std::string& friend
     if (result && !scenes.IsTransitioning() && scenes.CurrentState() == GameState::CustomLevelsMenu) {
         const InventionCreationData onServer(reply);
         NetworkingPHPSQL& client = NetworkingPHPSQL::Instance();
+        int unplayed = 0;
         for (const InventionCreationInfo& info : onServer.datas) {
             const uint64_t key = GetUlongInventionKey(friendId, info.slotId);
             const auto known = friendsDownloadStatus.find(key);
@@ -55,7 +55,9 @@ void DatabaseConsistencyManager::OnFriendCreationDates(const std::string& friend
                 OnStartDownloadFriendInvention(friendId, info.slotId, info.appVersion, info.creationTime);
                 client.GetInventionAndThumbnail(friendId, friendName, info.slotId);
             }
+            if (!HasInventionBeenPlayedBefore(friendId, info.slotId)) ++unplayed;
         }
+        if (UserList::instance) UserList::instance->UpdateContentNotificationCounterForFriend(friendId, unplayed);
         if (!onServer.IsComplete())
             engine::Log::Warn("The server's list of {}'s inventions was not whole; none of them is deleted here",
                               friendName);

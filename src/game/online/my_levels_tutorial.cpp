@@ -10,6 +10,7 @@
 #include "game/app/base_components_settings.h"
 #include "game/editor/menu_hint.h"
 #include "game/online/custom_levels_menu.h"
+#include "game/online/user_list.h"
 #include "game/screens/localizations.h"
 
 namespace game {
@@ -147,11 +148,13 @@ engine::Routine MyLevelsTutorial::AddFriendRoutine() {
 }
 
 std::optional<Vec3> MyLevelsTutorial::LocalUserButtonPosition() {
-    return std::nullopt; // the screen has no friends list here
+    if (!UserList::instance) return std::nullopt; // an edition without the friends list
+    return UserList::instance->GetLocalUserButtonPosition();
 }
 
 std::optional<Vec3> MyLevelsTutorial::AddFriendButtonPosition() {
-    return std::nullopt; // the screen has no friends list here
+    if (!UserList::instance) return std::nullopt;
+    return UserList::instance->GetAddFriendButtonPosition();
 }
 
 // ---- the bubble

@@ -22,6 +22,7 @@
 #include "game/editor/invention_start_stop_button.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/storage_control.h"
+#include "game/online/steam_user_local_user_info.h"
 #include "game/parts/goals/star_controll.h"
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
@@ -257,6 +258,7 @@ void LevelResultPopup::Show(float delay) {
         ANALYTICS::CompletedLevelReplayed(seconds, stars);
     else
         ANALYTICS::CompletedLevelFirstTime(seconds, stars);
+    SteamUserLocalUserInfo::SteamFinishedFriendLevelAchievement();
     popup->GetReadyToShowLevelResult();
     if (delay > 0)
         popup->StartRoutine("WaitAndShow", popup->WaitAndShow(delay));

@@ -8,6 +8,7 @@
 #include "game/app/serializable_color.h"
 #include "game/app/steam_client.h"
 #include "game/invention/storage_control.h"
+#include "game/online/steam_user_local_user_info.h"
 #include "game/progress/map_database.h"
 
 #include <memory>
@@ -128,6 +129,7 @@ void ProgressManager::GetChapterStarsCollectedStatistics(int chapterId, int& col
     const ChapterProgressData* record = Record(chapterId);
     collected = record ? record->totalStarCount : 0;
     possible = record ? record->nrofLevels * STARS_PER_LEVEL : 0;
+    SteamUserLocalUserInfo::SteamAllStarAchievementLogic();
 }
 
 void ProgressManager::GetChapterLevelCompletionStatistics(int chapterId, int& cleared, int& levelCount) {

@@ -84,15 +84,19 @@ int PopupWindow::ApplySortingOrder() {
 
 void PopupWindow::Dim() { FadeMaster::Fade(0, DIM_ALPHA, SHOW_TIME, transform(), nullptr, _sortingOrder); }
 
-void PopupWindow::GrowIn() {
+void PopupWindow::GrowIn(bool withSound, std::function<void()> grown) {
     engine::Transform& self = transform();
     const Vec3 size = self.LocalScale();
     self.SetLocalScale(Vec3(0));
     engine::Ref<PopupWindow> popup(this);
-    engine::Tweens::Scale(self, size, SHOW_TIME).SetEase(engine::Ease::OutBack).OnComplete([popup] {
-        if (popup) popup->SetButtonsHittable(true);
-    });
-    Play(SFX::popup);
+    engine::Tweens::Scale(self, size, SHOW_TIME)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([popup, grown = std::move(grown)] {
+            if (!popup) return;
+            popup->SetButtonsHittable(true);
+            if (grown) grown();
+        });
+    if (withSound) Play(SFX::popup);
 }
 
 void PopupWindow::Close(std::function<void()> afterClose) {

@@ -81,9 +81,9 @@ protected:
     int ApplySortingOrder();
     /// Dims the screen behind the popup.
     void Dim();
-    /// Grows the popup in from nothing to its present scale, with its sound; its buttons are live once it
-    /// is done.
-    void GrowIn();
+    /// Grows the popup in from nothing to its present scale, with its sound unless `withSound` is false; its
+    /// buttons are live once it is done, and then `grown` runs.
+    void GrowIn(bool withSound = true, std::function<void()> grown = nullptr);
     /// Lifts the dimming and shrinks the popup away; then `afterClose`, and the popup is destroyed.
     void Close(std::function<void()> afterClose = nullptr);
 

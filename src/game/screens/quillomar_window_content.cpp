@@ -9,6 +9,7 @@
 #include "game/app/metro.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/online/newsletter_registration_popup.h"
 #include "game/screens/localizations.h"
 #include "game/screens/maker_pages.h"
 #include "game/screens/menu_strip.h"
@@ -145,7 +146,9 @@ void QuillomarWindowContent::Perform(ButtonAction action) {
     case ButtonAction::GoToPrivacyPolicyPage:
         OpenPrivacyPolicy();
         break;
-    case ButtonAction::GoToNewsletterRegistration: // the sign-up popup joins here
+    case ButtonAction::GoToNewsletterRegistration:
+        NewsletterRegistrationPopup::Show();
+        break;
     case ButtonAction::None:
         break;
     }

@@ -48,3 +48,41 @@ TEST(DevGui, ButtonsFireOnReleaseOverThemAndSlidersFollowTheDrag) {
     EXPECT_FALSE(Show(gui, {DevGui::MARGIN + 4, 100}, true, value).changed); // a press elsewhere does not grab it
     EXPECT_EQ(value, 10);
 }
+
+TEST(DevGui, PlacedFieldsTakeTypingOnlyWhileTheyHaveTheFocus) {
+    test::MountBuiltAssets();
+    DevGui gui;
+    const Rect first{100, 100, 300, 40}, second{100, 200, 300, 40}, button{500, 100, 100, 40};
+    std::string a = "ab", b;
+    // One frame: the pointer, what was typed, and the two fields and a button.
+    auto frame = [&](const Vec2& pointer, bool down, std::string_view typed, bool backspace = false) {
+        gui.Begin(pointer, down);
+        gui.Typing(typed, backspace);
+        gui.TextFieldAt(first, a);
+        gui.TextFieldAt(second, b);
+        const bool pressed = gui.ButtonAt(button, "Send");
+        gui.End();
+        return pressed;
+    };
+    frame({0, 0}, false, "x");
+    EXPECT_EQ(a, "ab") << "no field has the focus yet";
+    frame({150, 120}, true, "");
+    frame({150, 120}, false, "cd");
+    EXPECT_EQ(a, "abcd");
+    frame({150, 120}, false, "", true);
+    EXPECT_EQ(a, "abc");
+    frame({150, 220}, true, "");
+    frame({150, 220}, false, "z\n");
+    EXPECT_EQ(a, "abc");
+    EXPECT_EQ(b, "z") << "the focus moved; a line break is no character of a one-line field";
+    EXPECT_FALSE(frame({550, 120}, true, ""));
+    EXPECT_TRUE(frame({550, 120}, false, "q"));
+    EXPECT_EQ(b, "z") << "a press elsewhere took the focus away";
+    b = "é";
+    frame({150, 220}, true, "");
+    frame({150, 220}, false, "", true);
+    EXPECT_EQ(b, "") << "backspace takes a whole character";
+
+    gui.SetTextSize(10);
+    EXPECT_EQ(gui.RowsThatFit(100), 8);
+}

@@ -3,6 +3,7 @@
 #include "chapter_screen_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
+#include "game/online/newsletter_registration_popup.h"
 #include "game/screens/maker_pages.h"
 #include "game/screens/menu_strip.h"
 #include "game/screens/parental_gate.h"
@@ -98,6 +99,17 @@ TEST_F(MakerPageTest, TheSiteIsASetting) {
     EXPECT_EQ(MakerPages::HomePage(), "https://makers.example/games");
     EXPECT_EQ(MakerPages::PrivacyPolicyPage(),
               "https://makers.example/games/privacypolicy?app=G0001_cogwrights_android&lang=en");
+}
+
+TEST_F(MakerPageTest, TheNewsletterButtonOpensTheSignUpPastTheGate) {
+    Click(*page->newsletterButton);
+    EXPECT_EQ(page->performButtonActionOnPGUnlock, ButtonAction::GoToNewsletterRegistration);
+    EXPECT_FALSE(game::NewsletterRegistrationPopup::instance);
+    PassGate();
+    ASSERT_TRUE(game::NewsletterRegistrationPopup::instance);
+    EXPECT_TRUE(browser->opened.empty());
+    // It stands in front of the side menu, which it shields.
+    EXPECT_LT(game::NewsletterRegistrationPopup::instance->transform().Position().z, Strip().transform().Position().z);
 }
 
 } // namespace
