@@ -19,6 +19,7 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
+#include "game/online/custom_level_info_popup.h"
 #include "game/online/friend_request_popup.h"
 #include "game/online/friends_list_full_popup.h"
 #include "game/online/incoming_friend_request_popup.h"
@@ -239,6 +240,7 @@ int PopupPictures(DriveEngine& drive, const std::filesystem::path& folder) {
          [] { engine::SceneObject::Create("ParentalGate").AddComponent<ParentalGate>().TryEnter(); }},
         {"CreateIconRewardPopup", [] { engine::Templates::Instantiate("GUI/CreateIconRewardPopup"); }},
         {"ParentalGateTest", [] { engine::Templates::Instantiate("GUI/ParentalGateTest"); }},
+        {"CustomLevelInfoPopup", [] { CustomLevelInfoPopup::Open(nullptr, "1"); }},
         {"RenameUserPopup", [] { RenameUserPopup::Show(); }},
         {"UserRegistrationPopup", [] { UserRegistrationPopup::Show(); }},
         {"FriendRequestPopup", [] { FriendRequestPopup::Show(); }},

@@ -148,7 +148,7 @@ engine::Routine MyLevelsTutorial::AddFriendRoutine() {
 }
 
 std::optional<Vec3> MyLevelsTutorial::LocalUserButtonPosition() {
-    if (!UserList::instance) return std::nullopt;
+    if (!UserList::instance) return std::nullopt; // an edition without the friends list
     return UserList::instance->GetLocalUserButtonPosition();
 }
 

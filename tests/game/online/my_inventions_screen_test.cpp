@@ -308,23 +308,33 @@ TEST_F(MyInventionsTest, TheHintsComeOneAtATimeAndADoneHintNeverReturns) {
     tutorial.OnSelectedLocalUser();
     EXPECT_TRUE(tutorial.TutorialHint()->IsActiveSelf());
 
+    // Done: the slot hint fades, and only then the next one comes, at the player's own entry.
+    const engine::SceneObject* slotHint = tutorial.TutorialHint();
     tutorial.OnCompletedTutorial(MyLevelsTutorialState::CreateInvention, true);
     EXPECT_EQ(tutorial.state, MyLevelsTutorialState::UserRegistration);
-    game->RunSeconds(1.5);
-    // The next hint points at the player's own entry of the friends list, which asks for an account.
-    ASSERT_NE(tutorial.TutorialHint(), nullptr);
+    game->RunFrames(2);
+    EXPECT_EQ(tutorial.TutorialHint(), slotHint) << "one at a time";
+    game->RunSeconds(0.6);
+    engine::SceneObject* hint = tutorial.TutorialHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NE(hint, slotHint);
+    EXPECT_EQ(hint->GetComponent<MenuHint>()->CurrentMessageText(), "Create a user and share with friends!");
     ASSERT_NE(UserList::instance, nullptr);
-    const engine::Vec3 hint = tutorial.TutorialHint()->transform().Position();
     const engine::Vec3 entry = UserList::instance->GetLocalUserButtonPosition();
-    EXPECT_LT(glm::length(engine::Vec2(hint.x - entry.x, hint.y - entry.y)), 250);
+    EXPECT_NEAR(hint->transform().Position().x, entry.x + MyLevelsTutorial::USER_REGISTRATION_OFFSET.x, 1e-6);
+    EXPECT_NEAR(hint->transform().Position().y, entry.y + MyLevelsTutorial::USER_REGISTRATION_OFFSET.y, 1e-6);
 
-    // The next visit starts after the done hint.
-    Shutdown();
-    Boot();
-    OpenMyInventions();
-    EXPECT_EQ(MyLevelsTutorial::instance->state, MyLevelsTutorialState::UserRegistration);
-    game->RunFrames(40);
-    EXPECT_EQ(MyLevelsTutorial::instance->TutorialHint(), nullptr);
+    // The next visits start after the done hint; the registration hint is offered again only at the
+    // sixth asking in this run of the game.
+    for (int visit = 2; visit <= 6; ++visit) {
+        SCOPED_TRACE(visit);
+        Shutdown();
+        Boot();
+        OpenMyInventions();
+        EXPECT_EQ(MyLevelsTutorial::instance->state, MyLevelsTutorialState::UserRegistration);
+        game->RunFrames(40);
+        EXPECT_EQ(MyLevelsTutorial::instance->TutorialHint() != nullptr, visit == 6);
+    }
 }
 
 TEST_F(MyInventionsTest, TheNextHintSkipsDoneOnesInOrder) {
