@@ -142,6 +142,7 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceFineDinerManPlate", 0, false},
     {"ConsequenceChefPot", 0, false},
     {"ConsequenceOldManBarrow", 0, false},
+    {"Workbench", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
