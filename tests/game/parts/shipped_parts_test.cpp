@@ -143,6 +143,8 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceChefPan", 0, false},
     {"ConsequenceFineDinerManPlate", 0, false},
     {"ConsequenceChefPot", 0, false},
+    {"ConsequenceOldManBarrow", 0, false},
+    {"Workbench", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

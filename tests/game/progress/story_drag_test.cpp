@@ -37,6 +37,7 @@ const Row LEVELS[] = {
     {3, 12},
     {4, 3},
     {5, 2},
+    {6, 2},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.
