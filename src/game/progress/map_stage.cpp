@@ -84,9 +84,9 @@ void MapStage::LoadTexture() {
 void MapStage::SetShowGiftIcon() { Show(giftIcon, false); }
 
 void MapStage::LoadDefaultBackground(bool greyOut) {
-    // Each of the first six chapters' own background, by chapter.
-    static constexpr std::string_view BACKGROUNDS[] = {"BgHills",   "BgNursery", "BgTropic",
-                                                       "BgKitchen", "BgNight",   "BgScrapYard"};
+    // Each chapter's own background, by chapter.
+    static constexpr std::string_view BACKGROUNDS[] = {"BgHills", "BgNursery",   "BgTropic", "BgKitchen",
+                                                       "BgNight", "BgScrapYard", "BgWinter"};
     const int chapter = map ? map->GetMapId() : 0;
     if (chapter < 1 || chapter > int(std::size(BACKGROUNDS))) return;
     SceneObject* icon =
