@@ -45,6 +45,8 @@ const ShippedPart SHIPPED[] = {
     {"Star", 0, false},
     {"ConsequenceLadyBasket", 0, false},
     {"ConsequenceBirdEgg", 0, false},
+    {"ConsequenceHenNest", 0, false},
+    {"ConsequenceCatBowl", 0, false},
     {"HayBale", 0, false},
     {"Cheese", 0, false},
     {"CheeseTutorial", 0, false},
