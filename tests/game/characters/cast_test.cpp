@@ -56,6 +56,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
     {"Parts/ConsequenceChefPot", SFX::chef_hit, SFX::chef_happy, true},
+    {"Parts/ConsequenceDragonBowl", SFX::dragon_hit, SFX::dragon_happy},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

@@ -141,6 +141,9 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceChefPan", 0, false},
     {"ConsequenceFineDinerManPlate", 0, false},
     {"ConsequenceChefPot", 0, false},
+    {"CastleWall", 0, false},
+    {"TreeStump", 0, false},
+    {"ConsequenceDragonBowl", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
