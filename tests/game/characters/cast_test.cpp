@@ -59,6 +59,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceOldManBarrow", SFX::oldMan_hit, SFX::oldMan_happy, true},
     {"Parts/ConsequenceHenNest", "hen_hit", SFX::hen_happy, true},
     {"Parts/ConsequenceCatBowl", SFX::cat_hit, SFX::cat_happy, true},
+    {"Parts/ConsequenceDragonBowl", SFX::dragon_hit, SFX::dragon_happy},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

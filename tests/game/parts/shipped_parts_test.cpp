@@ -147,6 +147,9 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceChefPot", 0, false},
     {"ConsequenceOldManBarrow", 0, false},
     {"Workbench", 0, false},
+    {"CastleWall", 0, false},
+    {"TreeStump", 0, false},
+    {"ConsequenceDragonBowl", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

@@ -38,6 +38,7 @@ const Row LEVELS[] = {
     {4, 3},
     {5, 2},
     {6, 2},
+    {8, 1},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.
