@@ -76,7 +76,7 @@ void RenameUserPopup::ValidateUserName(const std::string& userName) {
         acceptInput = true;
         return;
     }
-    if (!std::regex_match(userName, userNameValidation)) {
+    if (!userNameValidation.Matches(userName)) {
         if (userNameTextField)
             userNameTextField->OnValidationFailed(Localizations::GetFaultyInputInUserNameFieldMessage());
         acceptInput = true;

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/routine.h"
 #include "game/online/online_popup.h"
+#include "game/online/user_name_pattern.h"
 
-#include <regex>
 #include <string>
 #include <string_view>
 
@@ -60,7 +60,7 @@ private:
     engine::Routine WaitForTimeout();
     engine::Routine WaitAndClose();
 
-    std::regex userNameValidation{"^[\\w_]+$", std::regex::icase};
+    UserNamePattern userNameValidation;
 };
 
 } // namespace game
