@@ -158,7 +158,9 @@ void UserList::OnDestroy() {
     if (_statusSubscription && NetworkingPHPSQL::InstanceExists())
         NetworkingPHPSQL::Instance().onGetAllFriendStatusFinished.Unsubscribe(_statusSubscription);
     _statusSubscription = 0;
-    if (ProgressManager::LocalUserRegistered() && DatabaseConsistencyManager::InstanceExists())
+    // On leaving the screen; not while the whole game shuts down, when the web client has already gone.
+    if (ProgressManager::LocalUserRegistered() && DatabaseConsistencyManager::InstanceExists() &&
+        NetworkingPHPSQL::InstanceExists())
         DatabaseConsistencyManager::Instance().PerformLocalUserInfoConsistencyCheck();
     // The incoming-requests routine pauses the polling while it shows its popups; when the screen goes in the
     // middle of it, nobody else would let the polling go on on the next visit.
