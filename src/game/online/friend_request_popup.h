@@ -26,7 +26,7 @@ public:
 
     static constexpr std::string_view TEMPLATE = "GUI/FriendRequestPopup";
     static constexpr engine::Vec3 POSITION{0, 25, -50};
-    static constexpr int MAX_NAME_LENGTH = 10;
+    static constexpr int MAX_NAME_LENGTH = UserNamePattern::MAX_LENGTH;
 
     /// A request was sent: the friend's name as looked up, their id and crown.
     static inline engine::Event<std::string, int, int> FriendRequestCompletedEvent;

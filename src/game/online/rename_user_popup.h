@@ -30,7 +30,7 @@ public:
     /// Where the popup hangs, in the world of the my-inventions screen.
     static constexpr engine::Vec3 POSITION{0, 10, -50};
     /// The longest name, in characters.
-    static constexpr int MAX_NAME_LENGTH = 10;
+    static constexpr int MAX_NAME_LENGTH = UserNamePattern::MAX_LENGTH;
 
     static void Show();
     static inline engine::Ref<RenameUserPopup> instance;

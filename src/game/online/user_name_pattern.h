@@ -6,6 +6,8 @@
 namespace game {
 
 struct UserNamePattern {
+    /// The longest user name, in characters, as the server takes them.
+    static constexpr int MAX_LENGTH = 10;
     bool Matches(std::string_view name) const;
 };
 

@@ -29,7 +29,7 @@ public:
     /// World position of the popup in the my-inventions screen.
     static constexpr engine::Vec3 POSITION{0, 10, -50};
     /// The longest user name, in characters.
-    static constexpr int MAX_NAME_LENGTH = 10;
+    static constexpr int MAX_NAME_LENGTH = UserNamePattern::MAX_LENGTH;
 
     /// Opens the popup unless one is open.
     static void Show();
