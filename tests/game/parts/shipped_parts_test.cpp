@@ -150,6 +150,9 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"Spanner", 22.5, false},
+    {"ConsequenceOldManToolbox", 0, false},
+    {"OilDrum", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
