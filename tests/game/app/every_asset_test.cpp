@@ -12,7 +12,9 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "game/app/build_version_data.h"
+#include "game/app/music.h"
 #include "game/app/object_animation.h"
+#include "game/app/sfx.h"
 #include "game/invention/invention_menu_folder_contents.h"
 #include "game/invention/inventory_object_database.h"
 #include "game/progress/map_database.h"
@@ -160,6 +162,22 @@ TEST_F(EveryAsset, EveryScreenSceneLoadsAndRunsAFrame) {
     engine::Scenes::Load("Empty");
     engine->RunFrame();
     for (const std::string& error : errors) ADD_FAILURE() << "logged: " << error;
+}
+
+TEST_F(EveryAsset, EverySoundKeyHasItsSoundAndOnlyTheSilentOnesAreSilent) {
+    int silent = 0;
+    for (const auto& [key, value] : SFX::ALL) {
+        if (value == SFX::SILENT) {
+            ++silent;
+            continue;
+        }
+        EXPECT_TRUE(engine::Resources::Exists(std::string(SFX::PATH) + value, engine::ResourceKind::Audio))
+            << "the sound of " << key << ", " << value << ", is missing";
+    }
+    EXPECT_EQ(silent, 3) << "the wind hero's voice, the cat in the air and a turning wheel";
+    for (const char* piece : {Music::MENU, Music::CHAPTER1, Music::CHAPTER2, Music::CHAPTER3, Music::CHAPTER4,
+                              Music::CHAPTER5, Music::CHAPTER6, Music::CHAPTER7, Music::CHAPTER7Night})
+        EXPECT_TRUE(engine::Resources::Exists(std::string(Music::PATH) + piece, engine::ResourceKind::Audio)) << piece;
 }
 
 /// The string literals of a source file that look like a resource path under one of the asset folders:
