@@ -56,6 +56,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
     {"Parts/ConsequenceChefPot", SFX::chef_hit, SFX::chef_happy, true},
+    {"Parts/ConsequenceChefBowl", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceOldManBarrow", SFX::oldMan_hit, SFX::oldMan_happy, true},
     {"Parts/ConsequenceHenNest", "hen_hit", SFX::hen_happy, true},
     {"Parts/ConsequenceCatBowl", SFX::cat_hit, SFX::cat_happy, true},

@@ -150,6 +150,9 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"KitchenTable", 0, false},
+    {"KitchenShelf", 0, false},
+    {"ConsequenceChefBowl", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
