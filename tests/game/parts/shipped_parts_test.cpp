@@ -153,6 +153,9 @@ const ShippedPart SHIPPED[] = {
     {"KitchenTable", 0, false},
     {"KitchenShelf", 0, false},
     {"ConsequenceChefBowl", 0, false},
+    {"Spanner", 22.5, false},
+    {"ConsequenceOldManToolbox", 0, false},
+    {"OilDrum", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
