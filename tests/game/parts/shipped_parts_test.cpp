@@ -156,6 +156,7 @@ const ShippedPart SHIPPED[] = {
     {"Spanner", 22.5, false},
     {"ConsequenceOldManToolbox", 0, false},
     {"OilDrum", 0, false},
+    {"WoodenCrate", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
