@@ -150,6 +150,8 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"SnowyLedge", 0, false},
+    {"FrozenLog", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
