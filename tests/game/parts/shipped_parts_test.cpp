@@ -157,6 +157,8 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceOldManToolbox", 0, false},
     {"OilDrum", 0, false},
     {"WoodenCrate", 0, false},
+    {"SnowyLedge", 0, false},
+    {"FrozenLog", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
