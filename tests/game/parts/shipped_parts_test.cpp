@@ -159,6 +159,11 @@ const ShippedPart SHIPPED[] = {
     {"WoodenCrate", 0, false},
     {"SnowyLedge", 0, false},
     {"FrozenLog", 0, false},
+    {"StoneBridge", 0, false},
+    {"Apple", 0, false},
+    {"RoyalOrb", 0, false},
+    {"ConsequenceKingOrb", 0, false},
+    {"ConsequenceKnightHorseApple", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
