@@ -152,6 +152,8 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceDragonBowl", 0, false},
     {"SnowyLedge", 0, false},
     {"FrozenLog", 0, false},
+    {"Ski", 0, false},
+    {"ConsequenceSkierSki", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
