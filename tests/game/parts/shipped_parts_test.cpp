@@ -164,6 +164,8 @@ const ShippedPart SHIPPED[] = {
     {"RoyalOrb", 0, false},
     {"ConsequenceKingOrb", 0, false},
     {"ConsequenceKnightHorseApple", 0, false},
+    {"Ski", 0, false},
+    {"ConsequenceSkierSki", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
