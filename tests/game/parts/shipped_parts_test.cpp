@@ -150,6 +150,7 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"ConsequencePenguinFish", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
