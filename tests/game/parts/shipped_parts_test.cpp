@@ -151,6 +151,10 @@ const ShippedPart SHIPPED[] = {
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
     {"ConsequencePenguinFish", 0, false},
+    {"SnowyLedge", 0, false},
+    {"FrozenLog", 0, false},
+    {"Ski", 0, false},
+    {"ConsequenceSkierSki", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
