@@ -157,6 +157,7 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceOldManToolbox", 0, false},
     {"OilDrum", 0, false},
     {"WoodenCrate", 0, false},
+    {"ConsequencePenguinFish", 0, false},
     {"SnowyLedge", 0, false},
     {"FrozenLog", 0, false},
     {"StoneBridge", 0, false},
