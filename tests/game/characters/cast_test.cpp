@@ -60,6 +60,7 @@ const Member CAST[] = {
     {"Parts/ConsequenceHenNest", "hen_hit", SFX::hen_happy, true},
     {"Parts/ConsequenceCatBowl", SFX::cat_hit, SFX::cat_happy, true},
     {"Parts/ConsequenceDragonBowl", SFX::dragon_hit, SFX::dragon_happy},
+    {"Parts/ConsequencePenguinFish", SFX::penguin_hit, SFX::penguin_happy, true},
     {"Parts/ConsequenceSkierSki", SFX::skier_hit, SFX::skier_happy, true},
 };
 

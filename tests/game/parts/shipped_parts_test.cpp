@@ -150,6 +150,7 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"ConsequencePenguinFish", 0, false},
     {"SnowyLedge", 0, false},
     {"FrozenLog", 0, false},
     {"Ski", 0, false},
