@@ -155,6 +155,7 @@ const ShippedPart SHIPPED[] = {
     {"RoyalOrb", 0, false},
     {"ConsequenceKingOrb", 0, false},
     {"ConsequenceKnightHorseApple", 0, false},
+    {"Rock", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
