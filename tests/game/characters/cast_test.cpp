@@ -64,6 +64,8 @@ const Member CAST[] = {
     {"Parts/ConsequenceOldManToolbox", SFX::oldMan_hit, SFX::oldMan_happy, true},
     {"Parts/ConsequenceKingOrb", "king_hit", SFX::king_happy},
     {"Parts/ConsequenceKnightHorseApple", SFX::knightHorse_hit, SFX::knightHorse_happy},
+    {"Parts/ConsequencePenguinFish", SFX::penguin_hit, SFX::penguin_happy, true},
+    {"Parts/ConsequenceSkierSki", SFX::skier_hit, SFX::skier_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

@@ -157,6 +157,7 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceOldManToolbox", 0, false},
     {"OilDrum", 0, false},
     {"WoodenCrate", 0, false},
+    {"ConsequencePenguinFish", 0, false},
     {"SnowyLedge", 0, false},
     {"FrozenLog", 0, false},
     {"StoneBridge", 0, false},
@@ -164,6 +165,9 @@ const ShippedPart SHIPPED[] = {
     {"RoyalOrb", 0, false},
     {"ConsequenceKingOrb", 0, false},
     {"ConsequenceKnightHorseApple", 0, false},
+    {"Ski", 0, false},
+    {"ConsequenceSkierSki", 0, false},
+    {"Rock", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
