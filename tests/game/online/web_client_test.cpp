@@ -11,7 +11,7 @@ namespace {
 
 using WebClientTest = OnlineTest;
 
-std::string Md5(std::string_view text) { return engine::Md5Hex(text); }
+std::string Md5(std::string_view text) { return engine::MD5Sum::Md5Crypt(text); }
 
 TEST_F(WebClientTest, RequestsAreSignedWithTheValuesInOrderAndTheKey) {
     struct Case {
