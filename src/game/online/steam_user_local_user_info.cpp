@@ -12,6 +12,8 @@
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <vector>
 
@@ -145,6 +147,25 @@ void SteamUserLocalUserInfo::SteamFinishedFriendLevelAchievement() {
         return;
     SetSteamAchievement(FINISHED_A_FRIENDS_LEVEL_ACHIEVEMENT);
 }
+
+void SteamUserLocalUserInfo::SteamChapterCompletedAchievements(int chapterId) {
+    if (!IsSteamEdition()) return;
+    SetSteamAchievement(fmt::format("{}{}", COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX, chapterId));
+    if (Prefs().GetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT) == 0) {
+        Prefs().SetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT, 1);
+        SetSteamAchievement(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT);
+    }
+    SteamAllChaptersAchievement();
+}
+
+void SteamUserLocalUserInfo::SteamAllChaptersAchievement() {
+    if (ProgressManager::IsChapterIntervalComplete(1, numberOfChapters))
+        SetSteamAchievement(ALL_CHAPTER_COMPLETED_ACHIEVEMENT);
+}
+
+void SteamUserLocalUserInfo::SteamCreatedALevelAchievement() { SetSteamAchievement(CREATED_A_LEVEL_ACHIEVEMENT); }
+
+void SteamUserLocalUserInfo::SteamCreated10LevelsAchievement() { SetSteamAchievement(CREATED_10_LEVELS_ACHIEVEMENT); }
 
 void SteamUserLocalUserInfo::Reset() {
     STEAM_ID = EMPTY_STEAM_ID;

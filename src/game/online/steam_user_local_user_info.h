@@ -63,6 +63,13 @@ public:
     static void SteamAllStarAchievementLogic();
     /// A level of a friend's was won.
     static void SteamFinishedFriendLevelAchievement();
+    /// A chapter was reported complete: its own achievement, the first chapter's on the first report, and
+    /// the all-chapters one once chapters 1 to 8 are all complete.
+    static void SteamChapterCompletedAchievements(int chapterId);
+    static void SteamAllChaptersAchievement();
+    /// An invention was saved (the second of the installation and on) and the tenth (and on).
+    static void SteamCreatedALevelAchievement();
+    static void SteamCreated10LevelsAchievement();
 
     /// Starts storing the stats at the end of the frame.
     void StoreStatCallBacks();

@@ -129,7 +129,7 @@ void UserButton::SetupButton(const UserButtonData& data) {
         if (selectionFrame) selectionFrame->SetActive(id == 0);
     } else if (selected == data.databaseId) {
         if (selectionFrame) selectionFrame->SetActive(true);
-        if (UserList::instance) UserList::instance->currentSelectedUser = this;
+        if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
         if (id != 0) ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
     } else if (selectionFrame) {
         selectionFrame->SetActive(false);
@@ -340,7 +340,7 @@ bool UserButton::TryClickButton() {
 
 void UserButton::Select(bool confirmed) {
     if (selectionFrame) selectionFrame->SetActive(true);
-    if (UserList::instance) UserList::instance->currentSelectedUser = this;
+    if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
     SceneTransitionManager::Instance().SetCurrentSelectedFriend(databaseId, userName, confirmed);
 }
 
@@ -353,7 +353,7 @@ void UserButton::OnClickedButton() {
     case UserButtonState::LocalUser: {
         const bool wasSelected = UserList::CurrentSelectedUserIsLocalUser();
         SceneTransitionManager::Instance().SetCurrentSelectedFriend(databaseId, userName, true);
-        if (list) list->currentSelectedUser = this;
+        if (list) list->CurrentSelectedUser(this);
         if (IsSteamEdition())
             SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME =
                 std::string(SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME_IS_PLAYER);
@@ -380,7 +380,7 @@ void UserButton::OnClickedButton() {
         if (tutorial) tutorial->OnSelectedFriend();
         break;
     case UserButtonState::RequestAccepted:
-        if (list && list->currentSelectedUser.Get() == this) break;
+        if (list && list->CurrentSelectedUser() == this) break;
         Select(true);
         if (screen) screen->OnSelectedFriend(userName, databaseId);
         if (tutorial) tutorial->OnSelectedFriend();
@@ -410,7 +410,7 @@ void UserButton::OnButtonSelected(int selectedId) {
         if (selectionFrame) selectionFrame->SetActive(false);
         return;
     }
-    if (UserList::instance) UserList::instance->currentSelectedUser = this;
+    if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
     if (id != 0)
         ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
     else
