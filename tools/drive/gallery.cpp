@@ -31,8 +31,10 @@
 #include "game/screens/exit_invention_popup.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/fade_master_fade_plane.h"
+#include "game/screens/language.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
+#include "game/screens/menu_strip_config.h"
 #include "game/screens/message_popup.h"
 #include "game/screens/parental_gate.h"
 #include "game/screens/tutorial_message_popup.h"
@@ -337,7 +339,16 @@ int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
 
 } // namespace
 
-bool RunGallery(const std::filesystem::path& folder) {
+bool RunGallery(const std::filesystem::path& folder, const std::string& language,
+                const std::filesystem::path& dataFolder) {
+    std::optional<game::Language> chosen;
+    if (!language.empty()) {
+        chosen = game::LanguageFromName(language);
+        if (!chosen) {
+            Log::Error("drive gallery: '{}' is no language", language);
+            return false;
+        }
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -346,15 +357,16 @@ bool RunGallery(const std::filesystem::path& folder) {
     }
     int parts = 0, scenes = 0, popups = 0, levels = 0;
     {
-        DriveEngine drive;
+        DriveEngine drive(dataFolder);
         if (!drive.Engine().render().OpenWindow()) return false;
+        if (chosen) game::MenuStripConfig::Instance().UpdateGlobalLanguageSetting(*chosen); // stored for the levels
         parts = PartSheets(drive, folder);
         scenes = ScenePictures(drive, folder);
         popups = PopupPictures(drive, folder);
     }
     {
         // The levels in a game of their own, started as the player starts it.
-        DriveEngine drive;
+        DriveEngine drive(dataFolder);
         if (!drive.Engine().render().OpenWindow()) return false;
         levels = LevelPictures(drive, folder);
     }

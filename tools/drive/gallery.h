@@ -1,12 +1,16 @@
 #pragma once
-// `drive gallery DIR`: labelled sheets of every part (and the same with their colliders outlined) and a
-// picture of every scene and popup, for looking at the whole game's art side by side.
+// `drive gallery DIR [LANGUAGE]`: labelled sheets of every part (and the same with their colliders
+// outlined) and a picture of every scene and popup, for looking at the whole game's art side by side;
+// with a language ("German", "Japanese"), every text in that language.
 
 #include <filesystem>
+#include <string>
 
 namespace drive {
 
-/// Writes the pictures into `folder`; false if nothing could be drawn.
-bool RunGallery(const std::filesystem::path& folder);
+/// Writes the pictures into `folder`; false if nothing could be drawn. A language other than the
+/// player's is chosen in a data folder of the gallery's own (`dataFolder`), so the player's stays as it is.
+bool RunGallery(const std::filesystem::path& folder, const std::string& language = {},
+                const std::filesystem::path& dataFolder = {});
 
 } // namespace drive

@@ -27,7 +27,7 @@ int Usage() {
     std::cerr << "usage: drive play SCRIPT|-\n"
                  "           runs player actions, one a line: wait S, click X Y, click NAME, drag X1 Y1 X2 Y2 S,\n"
                  "           key NAME, type TEXT, open LEVEL (or YourLevel_01: the workshop, slot 1),\n"
-                 "           shot FILE.png, state\n"
+                 "           language NAME (English, German...), shot FILE.png, state\n"
                  "       drive run FILE SECONDS\n"
                  "           opens the invention text in FILE in the editor, presses start, runs SECONDS of game\n"
                  "           time and stops; prints goal (seconds from start, or null), stars (collected by the\n"
@@ -42,7 +42,9 @@ int Usage() {
                  "           photographs each story level (all when none is named) for its chapter map into\n"
                  "           assets/ChapterThumbnails/NAME.jpg\n"
                  "       drive bench\n"
-                 "       drive gallery DIR\n";
+                 "       drive gallery DIR [LANGUAGE]\n"
+                 "           pictures every part, scene, popup and level into DIR; with a language\n"
+                 "           (German, Japanese...) in that language, the player's own choice untouched\n";
     return 2;
 }
 
@@ -134,6 +136,12 @@ int Thumbnails(int count, char** names) {
     return done && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
+int Gallery(const char* folder, const char* language) {
+    if (*language == '\0') return drive::RunGallery(folder) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    TemporaryFolder data;
+    return drive::RunGallery(folder, language, data.Path()) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +149,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "play" && argc == 3) return Play(argv[2]);
     if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
-    if (command == "gallery" && argc == 3) return drive::RunGallery(argv[2]) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    if (command == "gallery" && (argc == 3 || argc == 4)) return Gallery(argv[2], argc == 4 ? argv[3] : "");
     if (command == "thumbnails") return Thumbnails(argc - 2, argv + 2);
     if (command == "levels") return Levels(argc - 2, argv + 2);
     if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;

@@ -17,6 +17,8 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/screens/language.h"
+#include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
 
 #include <nlohmann/json.hpp>
@@ -78,6 +80,7 @@ public:
         if (command == "state") return State();
         if (command == "shot") return Shot(w);
         if (command == "open") return Open(w);
+        if (command == "language") return ChooseLanguage(w);
         return Fail("unknown command '" + command + "'");
     }
 
@@ -251,6 +254,14 @@ private:
         return true;
     }
 
+    /// As the side menu's language buttons choose one: every text on screen changes now.
+    bool ChooseLanguage(const std::vector<std::string>& w) {
+        const auto language = w.size() == 2 ? game::LanguageFromName(w[1]) : std::nullopt;
+        if (!language) return Fail("language takes one language's name (English, German, Japanese...)");
+        game::MenuStripConfig::Instance().UpdateGlobalLanguageSetting(*language);
+        Engine().RunFrame();
+        return true;
+    }
     bool Shot(const std::vector<std::string>& w) {
         if (w.size() != 2 || !w[1].ends_with(".png")) return Fail("shot takes one FILE.png");
         return engine::Screenshot::Save(w[1]) || Fail("could not write " + w[1]);

@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -170,17 +171,16 @@ Rigidbody* PhysicsSystem::BodyOf(BodyId id) const { return Unpack<Rigidbody>(_wo
 
 // ----- Keeping up with the scene
 
-void PhysicsSystem::Forget(Collider& collider) {
+void PhysicsSystem::Drop(Collider& collider) {
     if (_world->IsValid(collider._id)) _world->DestroyCollider(collider._id);
     if (collider._ownBody) _world->DestroyBody(collider._body);
     collider._id = {};
     collider._body = {};
     collider._ownBody = false;
     collider._owner = nullptr;
-    _topologyChanged = true;
 }
 
-void PhysicsSystem::Forget(Rigidbody& body) {
+void PhysicsSystem::Drop(Rigidbody& body) {
     for (const Ref<Collider>& ref : _colliders)
         if (Collider* c = ref.Get(); c && c->_owner == &body) {
             c->_id = {};
@@ -189,6 +189,15 @@ void PhysicsSystem::Forget(Rigidbody& body) {
         }
     if (_world->IsValid(body._id)) _world->DestroyBody(body._id);
     body._id = {};
+}
+
+void PhysicsSystem::Forget(Collider& collider) {
+    Drop(collider);
+    _topologyChanged = true;
+}
+
+void PhysicsSystem::Forget(Rigidbody& body) {
+    Drop(body);
     _topologyChanged = true;
 }
 
@@ -213,6 +222,17 @@ void PhysicsSystem::Resolve() {
             if (c->IsActiveAndEnabled()) colliders.push_back(c);
         for (Joint* j : root->GetComponentsInChildren<Joint>())
             if (j->IsActiveAndEnabled()) joints.push_back(j);
+    }
+
+    // What the world holds and is no longer active leaves it first. Mostly its disable hook has seen to
+    // that; but a tree switched off while it woke never tells the parts whose enable hooks had not run.
+    {
+        const std::unordered_set<const Collider*> liveColliders(colliders.begin(), colliders.end());
+        for (const Ref<Collider>& ref : _colliders)
+            if (Collider* c = ref.Get(); c && !liveColliders.contains(c) && _world->IsValid(c->_id)) Drop(*c);
+        const std::unordered_set<const Rigidbody*> liveBodies(bodies.begin(), bodies.end());
+        for (const Ref<Rigidbody>& ref : _bodies)
+            if (Rigidbody* b = ref.Get(); b && !liveBodies.contains(b) && _world->IsValid(b->_id)) Drop(*b);
     }
 
     for (Rigidbody* b : bodies) {
@@ -300,6 +320,11 @@ void PhysicsSystem::PlaceCollider(Collider& c) {
 }
 
 void PhysicsSystem::SyncPoses() {
+    // The same between rebuilds (see `Resolve`): what is no longer active leaves the world.
+    for (const Ref<Collider>& ref : _colliders)
+        if (Collider* c = ref.Get(); c && _world->IsValid(c->_id) && !c->IsActiveAndEnabled()) Forget(*c);
+    for (const Ref<Rigidbody>& ref : _bodies)
+        if (Rigidbody* b = ref.Get(); b && _world->IsValid(b->_id) && !b->IsActiveAndEnabled()) Forget(*b);
     for (const Ref<Rigidbody>& ref : _bodies) {
         Rigidbody* b = ref.Get();
         if (!b || !_world->IsValid(b->_id)) continue;

@@ -59,6 +59,9 @@ public:
     Rigidbody* BodyOf(BodyId id) const;
 
 private:
+    /// Takes it out of the world at once; `Forget` also has the world rebuilt at the next sync.
+    void Drop(Collider& collider);
+    void Drop(Rigidbody& body);
     void Resolve();
     void SyncPoses();
     void WriteBack();

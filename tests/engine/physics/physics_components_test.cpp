@@ -9,9 +9,12 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/spring_joint.h"
 #include "engine/scene/component.h"
+#include "engine/scene/templates.h"
 #include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <cstring>
 
@@ -38,6 +41,26 @@ private:
         contacts.push_back(c);
     }
 };
+
+/// On waking, asks where its first child's collider lies (so the world takes that collider in) and then
+/// switches the child off, as a two-sided part shows only one of its sides; then, if asked, something
+/// else joins the world.
+class OneSideShown : public Component {
+public:
+    bool somethingJoins = false;
+    void Describe(Fields& fields) override { fields("somethingJoins", somethingJoins); }
+    void Awake() override {
+        Transform& side = *transform().Children().front();
+        side.object().GetComponent<Collider>()->WorldBounds();
+        side.object().SetActive(false);
+        if (!somethingJoins) return;
+        // Something else joins the world before the next step, so the world is rebuilt first.
+        SceneObject& beside = SceneObject::Create("Beside");
+        beside.transform().SetPosition({-20, 0, 0});
+        beside.AddComponent<BoxCollider>().size = {1, 1, 1};
+    }
+};
+REGISTER_COMPONENT(OneSideShown);
 
 class PhysicsComponents : public testing::Test {
 protected:
@@ -151,6 +174,37 @@ TEST_F(PhysicsComponents, QueriesSeeAMoveAtOnceAndMirroredChildren) {
     hero.transform().SetLocalScale({-1, 1, 1});
     EXPECT_NEAR(handBox.WorldBounds().Center().x, -1, 1e-12);
     EXPECT_NEAR(handBox.WorldBounds().Size().x, 0.5, 1e-12);
+}
+
+TEST(PhysicsTree, AChildSwitchedOffWhileItsTreeWakesLeavesTheWorld) {
+    for (const bool somethingJoins : {false, true}) {
+        SCOPED_TRACE(somethingJoins ? "with a rebuild next" : "alone");
+        testing_support::TempAssets assets;
+        assets.Write("Layers.yaml", "names: [Default]\n");
+        assets.Write("TwoSided.yaml", fmt::format(R"(name: TwoSided
+components:
+  - Rigidbody: {{isKinematic: true}}
+  - OneSideShown: {{somethingJoins: {}}}
+children:
+  - name: OtherSide
+    components:
+      - BoxCollider: {{size: [1, 1, 1]}}
+)",
+                                                  somethingJoins));
+        Engine engine{assets.Options()};
+        SceneObject* part = Templates::Instantiate("TwoSided");
+        ASSERT_NE(part, nullptr);
+        engine.RunFrame();
+        const Ray ray{{0, 0, -10}, {0, 0, 1}};
+        EXPECT_FALSE(Physics::Raycast(ray, 100)) << "the side that is off is not hit";
+        SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+        elsewhere.transform().SetPosition({20, 0, 0});
+        elsewhere.AddComponent<BoxCollider>().size = {1, 1, 1}; // the world is rebuilt
+        engine.RunFrame();
+        EXPECT_FALSE(Physics::Raycast(ray, 100)) << "nor after a rebuild";
+        part->transform().Children().front()->object().SetActive(true);
+        EXPECT_TRUE(Physics::Raycast(ray, 100)) << "and is again once it is on";
+    }
 }
 
 TEST_F(PhysicsComponents, ATriggerOnAKinematicBodyHearsOthersButNeverItsOwnBody) {

@@ -56,10 +56,16 @@ const Member CAST[] = {
     {"Parts/ConsequenceChefPan", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceFineDinerManPlate", SFX::fineDinerMan_hit, SFX::fineDinerMan_happy, true},
     {"Parts/ConsequenceChefPot", SFX::chef_hit, SFX::chef_happy, true},
+    {"Parts/ConsequenceChefBowl", SFX::chef_hit, SFX::chef_happy, true},
     {"Parts/ConsequenceOldManBarrow", SFX::oldMan_hit, SFX::oldMan_happy, true},
     {"Parts/ConsequenceHenNest", "hen_hit", SFX::hen_happy, true},
     {"Parts/ConsequenceCatBowl", SFX::cat_hit, SFX::cat_happy, true},
     {"Parts/ConsequenceDragonBowl", SFX::dragon_hit, SFX::dragon_happy},
+    {"Parts/ConsequenceOldManToolbox", SFX::oldMan_hit, SFX::oldMan_happy, true},
+    {"Parts/ConsequenceKingOrb", "king_hit", SFX::king_happy},
+    {"Parts/ConsequenceKnightHorseApple", SFX::knightHorse_hit, SFX::knightHorse_happy},
+    {"Parts/ConsequencePenguinFish", SFX::penguin_hit, SFX::penguin_happy, true},
+    {"Parts/ConsequenceSkierSki", SFX::skier_hit, SFX::skier_happy, true},
 };
 
 class CastTest : public InventionFixture, public ::testing::WithParamInterface<Member> {

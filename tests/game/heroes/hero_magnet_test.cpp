@@ -1,6 +1,7 @@
 // The magnet hero in real physics with its shipped template: standing, it gathers the iron box and not the
 // cardboard one, drops it after 4.8 s and is deaf a second more; in the air it does nothing; frozen while
-// it pulls, it stays held instead of floating off.
+// it pulls, it stays held instead of floating off; beside the sword in the stone it draws the sword up into
+// the glow.
 #include "engine/physics/rigidbody.h"
 #include "game/heroes/hero_magnet.h"
 #include "game/invention/game_event_manager.h"
@@ -79,6 +80,33 @@ TEST_F(MagnetHero, FrozenWhileItPullsItStaysHeldAndIsStillInTheWorkshopAfterTheS
     engine.RunFrames(3);
     EXPECT_TRUE(body.isKinematic);
     EXPECT_EQ(magnet.transform().Position(), Vec3(0, GROUND_Y, 0));
+}
+
+TEST_F(MagnetHero, BesideTheSwordInTheStoneItDrawsTheSwordStraightUpIntoTheGlowWhereverItStands) {
+    // The stone's glow is 2.4 to 3.6 above it; the sword slides only up and down its slot, so a magnet
+    // standing a little or a good way off to either side wins alike.
+    for (const double x : {-1.35, -2.2, 1.6, 2.6}) {
+        SCOPED_TRACE(x);
+        int goals = 0;
+        GameEventManager::goalAchivedEvent.Subscribe(partsRoot, [&goals](InventionPart*) { ++goals; });
+        InventionPart& stone = Place("Parts/SwordInStone", {10, -2.97, 0});
+        HeroMagnet& magnet = PlaceHero<HeroMagnet>("Parts/HeroMagnet", {10 + x, GROUND_Y, 0});
+        const engine::Transform& sword = *stone.transform().Find("Sword");
+        const Vec3 inSlot = sword.Position();
+        InventionController::StartInvention();
+        engine.RunFrame();
+        GameEventManager::ThrowActivateHeroPowerEvent(&PartOf(magnet));
+        engine.RunSeconds(2.5);
+        EXPECT_EQ(goals, 1);
+        EXPECT_NEAR(sword.Position().x, inSlot.x, 1e-6) << "pulled straight up";
+        InventionController::StopInvention();
+        engine.RunFrame();
+        EXPECT_EQ(sword.Position(), inSlot) << "back in the stone";
+        GameEventManager::goalAchivedEvent.Unsubscribe(partsRoot);
+        engine::SceneObject::Destroy(&stone.object());
+        engine::SceneObject::Destroy(&PartOf(magnet).object());
+        engine.RunFrame();
+    }
 }
 
 } // namespace

@@ -285,6 +285,11 @@ TEST_F(CatalogueTest, EveryPartThatOnlyUnlockingOffersCanBeEarned) {
             EXPECT_TRUE(!onlyUnlocked || earned.contains(category.objects[i]))
                 << category.objects[i] << " can never be had";
         }
+    // And the other way round: every gift lands somewhere in the workshop's tray, or it is a gift for nothing.
+    std::set<std::string> offered;
+    for (const InventoryCategoryData& category : categories)
+        offered.insert(category.objects.begin(), category.objects.end());
+    for (const std::string& gift : earned) EXPECT_TRUE(offered.contains(gift)) << gift << " is given but never offered";
     MapDatabase::Unload();
 }
 

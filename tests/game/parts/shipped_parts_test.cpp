@@ -150,6 +150,23 @@ const ShippedPart SHIPPED[] = {
     {"CastleWall", 0, false},
     {"TreeStump", 0, false},
     {"ConsequenceDragonBowl", 0, false},
+    {"KitchenTable", 0, false},
+    {"KitchenShelf", 0, false},
+    {"ConsequenceChefBowl", 0, false},
+    {"Spanner", 22.5, false},
+    {"ConsequenceOldManToolbox", 0, false},
+    {"OilDrum", 0, false},
+    {"WoodenCrate", 0, false},
+    {"ConsequencePenguinFish", 0, false},
+    {"SnowyLedge", 0, false},
+    {"FrozenLog", 0, false},
+    {"StoneBridge", 0, false},
+    {"Apple", 0, false},
+    {"RoyalOrb", 0, false},
+    {"ConsequenceKingOrb", 0, false},
+    {"ConsequenceKnightHorseApple", 0, false},
+    {"Ski", 0, false},
+    {"ConsequenceSkierSki", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

@@ -32,7 +32,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 }
 
 const Row LEVELS[] = {
-    {1, 3}, {2, 3}, {3, 12}, {4, 3}, {5, 2}, {6, 2}, {8, 1},
+    {1, 3}, {2, 3}, {3, 12}, {4, 3}, {5, 2}, {6, 2}, {7, 4}, {8, 1},
 };
 
 /// A part of a solution: the tray item it comes from, where it lies and its angle, degrees.

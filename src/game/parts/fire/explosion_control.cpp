@@ -52,7 +52,7 @@ Vec3 ExplosionControl::PushAway(const Vec3& centre, const Vec3& at, double stren
     const Vec3 away = at - centre;
     const double distance = glm::length(away);
     if (distance <= MIN_PUSH_DISTANCE) return Vec3(0);
-    return away / distance * (strength / distance);
+    return away / distance * (strength / std::max(distance, CLOSEST_PUSH_DISTANCE));
 }
 
 void ExplosionControl::GrabSurroundingObjectsAndExplodeForceThem(const Vec3& position, double explosionRadius) {

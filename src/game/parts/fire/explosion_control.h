@@ -32,6 +32,10 @@ public:
     static constexpr double COMBUSTION_TURN = 7;
     /// Units: a body this close to the centre has no direction to fly in and is not pushed.
     static constexpr double MIN_PUSH_DISTANCE = 1e-5;
+    /// Units: a body nearer than this is pushed as if it were this far. The push grows as the distance
+    /// shrinks, and a ball that has rolled almost onto a bomb would otherwise be flung thousands of units
+    /// away; half a unit is about where a part resting against the bomb's side lies.
+    static constexpr double CLOSEST_PUSH_DISTANCE = 0.5;
 
     /// Pushes every body within the radius away from the centre, once each, and tells what it reaches that
     /// it is on fire (`igniteFireEvent`, type explosion): a collider without a body by its own transform,

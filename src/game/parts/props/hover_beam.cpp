@@ -1,5 +1,6 @@
 #include "game/parts/props/hover_beam.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -21,7 +22,7 @@ engine::Rigidbody* GetRigidBodyFromNodes(engine::Collider& collider) {
 } // namespace
 
 void HoverBeam::OnTriggerEntered(engine::Collider& other) {
-    engine::Rigidbody* own = other.object().GetComponent<engine::Rigidbody>();
+    engine::Rigidbody* own = other.AttachedRigidbody();
     if (!own || own == lastObject.Get()) return;
     engine::Rigidbody* body = GetRigidBodyFromNodes(other);
     lastObject = body;
@@ -30,10 +31,13 @@ void HoverBeam::OnTriggerEntered(engine::Collider& other) {
 }
 
 void HoverBeam::OnTriggerStayed(engine::Collider& other) {
-    engine::Rigidbody* own = other.object().GetComponent<engine::Rigidbody>();
+    engine::Rigidbody* own = other.AttachedRigidbody();
     engine::Rigidbody* body = lastObject.Get();
     if (!own || own != body || body->isKinematic) return;
-    body->AddForce({0, LIFT, 0}, engine::ForceMode::Acceleration);
+    const uint64_t step = engine::Time::StepCount();
+    if (step == _liftedAtStep) return;
+    _liftedAtStep = step;
+    body->AddForce({0, LIFT - RISE_DAMPING * body->Velocity().y, 0}, engine::ForceMode::Acceleration);
 }
 
 } // namespace game

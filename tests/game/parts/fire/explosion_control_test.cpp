@@ -60,13 +60,17 @@ TEST_F(Blast, PushesEachBodyInReachOnceAwayFromTheCentreByOneOverItsDistance) {
     EXPECT_EQ(onTheRopeLayer.Velocity(), Vec3(0)) << "ropes and other non-part layers are not hit";
 }
 
-TEST_F(Blast, ABodyAtTheCentreItselfIsNotPushed) {
+TEST_F(Blast, ABodyAtTheCentreItselfIsNotPushedAndOneNearItNoHarderThanAtHalfAUnit) {
     engine::Rigidbody& body = LooseBody({1, 1, 0});
     Start();
     ExplosionControl::GrabSurroundingObjectsAndExplodeForceThem({1, 1, 0}, 3);
     engine.RunFrame();
     EXPECT_EQ(body.Velocity(), Vec3(0));
     EXPECT_EQ(ExplosionControl::PushAway({0, 0, 0}, {1e-6, 0, 0}, 50), Vec3(0));
+    // A ball that rolled almost onto the bomb flies off, but stays in the level.
+    EXPECT_EQ(ExplosionControl::PushAway({0, 0, 0}, {0.01, 0, 0}, 50), Vec3(100, 0, 0));
+    EXPECT_EQ(ExplosionControl::PushAway({0, 0, 0}, {0, 0.5, 0}, 50), Vec3(0, 100, 0));
+    EXPECT_EQ(ExplosionControl::PushAway({0, 0, 0}, {0, 2, 0}, 50), Vec3(0, 25, 0)) << "further off, as before";
 }
 
 TEST_F(Blast, TellsWhatItReachesThatItIsOnFire) {

@@ -1,11 +1,15 @@
 // The bouncer and the two hovering devices in real physics: a ball dropped on the bouncer is thrown about
 // 5 units high, and one lying on it is thrown again every half second; a turned bouncer throws sideways;
-// a ball thrown into the lifting lamp's beam stops in it and floats; the flying saucer pushed down rises back.
+// a ball thrown into the lifting lamp's beam stops in it and floats, and a part at its foot floats up it and
+// bobs at its top; the flying saucer pushed down rises back.
 #include "../../invention/invention_fixture.h"
 #include "engine/physics/rigidbody.h"
 #include "game/parts/props/bouncer.h"
 #include "game/parts/props/hover_beam.h"
 #include "game/parts/props/physics_hover.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -75,6 +79,30 @@ TEST_F(BouncerRun, ABallThrownIntoTheBeamStopsInItAndFloats) {
     // Its sideways run stops where it first touched the light, just inside the beam's left edge.
     EXPECT_GT(ball.transform().Position().x, 1.0);
     EXPECT_LT(ball.transform().Position().x, 1.6);
+}
+
+TEST_F(BouncerRun, APartAtTheFootOfTheBeamFloatsUpItAndBobsAtItsTop) {
+    // Each beam's light reaches from its dish at -3.1 up to 0.9. A ball has its collider on its body, the
+    // fish on three children: both float up at an even pace, neither is flung high above the top.
+    const char* const parts[] = {"Parts/BathingBall", "Parts/Fish"};
+    std::vector<InventionPart*> floating;
+    for (int i = 0; i < 2; ++i) {
+        Place("Parts/HoverBeam", {4.0 * i, -3.28, 0});
+        floating.push_back(&Place(parts[i], {4.0 * i, -2.3, 0}));
+    }
+    engine.RunFrame();
+    InventionController::StartInvention();
+    double highest[2] = {-1e9, -1e9};
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        engine.RunFrame();
+        for (int i = 0; i < 2; ++i) highest[i] = std::max(highest[i], floating[i]->transform().Position().y);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(parts[i]);
+        EXPECT_GT(highest[i], 0.3) << "it rises to the top of the light";
+        EXPECT_LT(highest[i], 2.0) << "it is not thrown out of it";
+        EXPECT_GT(floating[i]->transform().Position().y, -0.5) << "it still bobs up there";
+    }
 }
 
 TEST_F(BouncerRun, TheSaucerPushedDownRisesBackToItsHeight) {

@@ -164,6 +164,31 @@ TEST_F(TriggerRun, TheHatchTipsUnderABallOnOneEndAndLiesFlatAgainAtTheStop) {
     EXPECT_EQ(board.Rotation(), engine::Quat(1, 0, 0, 0));
 }
 
+TEST_F(TriggerRun, TheHatchHoldsAPenguinStandingInItsMiddleUntilABallLandsOnItsEnd) {
+    // The penguin stands tall over the pin: a board that swung freely would tip under it within seconds.
+    InventionPart& hatch = Place("Parts/Hatch", {0, -1, 0});
+    InventionPart& penguin = Place("Parts/Penguin", {0, -0.34, 0});
+    engine.RunFrame();
+    const PlatformHatch& latch = *hatch.transform().Find("Board")->object().GetComponent<PlatformHatch>();
+    InventionController::StartInvention();
+    engine.RunSeconds(12);
+    EXPECT_FALSE(latch.IsOpen());
+    EXPECT_NEAR(penguin.transform().Position().y, -0.38, 0.02) << "it still stands on the shut hatch";
+    InventionController::StopInvention();
+    engine.RunFrame();
+
+    InventionPart& ball = Place("Parts/BathingBall", {0.8, 1.5, 0});
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(4);
+    EXPECT_TRUE(latch.IsOpen()) << "the ball's landing sprang the latch";
+    EXPECT_LT(penguin.transform().Position().y, -2) << "and the penguin dropped through";
+    EXPECT_LT(ball.transform().Position().y, -2);
+    InventionController::StopInvention();
+    engine.RunFrame();
+    EXPECT_FALSE(latch.IsOpen()) << "a stop shuts it again";
+}
+
 TEST_F(TriggerRun, TheButtonInventionPlaysTheSameTwice) {
     // A ball on the button fires at a wall, a potion drops beside a box, a ball bounces on the bouncer.
     std::ifstream file(std::string(COGWRIGHTS_SOURCE_DIR "/tests/game/parts/inventions/snowball_cannon.txt"));
