@@ -167,6 +167,18 @@ void SteamUserLocalUserInfo::SteamCreatedALevelAchievement() { SetSteamAchieveme
 
 void SteamUserLocalUserInfo::SteamCreated10LevelsAchievement() { SetSteamAchievement(CREATED_10_LEVELS_ACHIEVEMENT); }
 
+void SteamUserLocalUserInfo::SteamAchievementTest() {
+    constexpr uint32_t TEST_PROGRESS = 5;     // stars, of
+    constexpr uint32_t ALL_STARS_SCALE = 336; // the scale the all-stars achievement has in the client
+    if (SteamClient* steam = IsSteamEdition() ? BaseComponentsSettings::Steam() : nullptr)
+        steam->IndicateAchievementProgress(ALL_STAR_COMPLETED_ACHIEVEMENT, TEST_PROGRESS, ALL_STARS_SCALE);
+}
+
+void SteamUserLocalUserInfo::ResetCertainAchievement() {
+    if (SteamClient* steam = IsSteamEdition() ? BaseComponentsSettings::Steam() : nullptr)
+        steam->ClearAchievement(ALL_STAR_COMPLETED_ACHIEVEMENT);
+}
+
 void SteamUserLocalUserInfo::Reset() {
     STEAM_ID = EMPTY_STEAM_ID;
     HAS_VALIDATED_NHGWF_VYTT = false;

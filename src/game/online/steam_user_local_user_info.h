@@ -71,6 +71,11 @@ public:
     static void SteamCreatedALevelAchievement();
     static void SteamCreated10LevelsAchievement();
 
+    /// Developer aids, called from nowhere in the game: shows progress 5 of 336 on the all-stars achievement,
+    /// and takes that achievement back.
+    static void SteamAchievementTest();
+    static void ResetCertainAchievement();
+
     /// Starts storing the stats at the end of the frame.
     void StoreStatCallBacks();
 
