@@ -76,6 +76,7 @@ void UserButton::Init() {
     if (engine::Transform* active = self.Find("Active")) activeGroup = &active->object();
     if (engine::Transform* inactive = self.Find("Inactive")) inactiveGroup = &inactive->object();
     if (engine::Transform* frame = self.Find("Active/UserButtonActiveOverlay")) selectionFrame = &frame->object();
+    if (SceneObject* names = FindActiveChild("UserName")) _namePosition = names->transform().LocalPosition();
 }
 
 void UserButton::Start() {
@@ -196,7 +197,11 @@ std::string UserButton::WrapLabel(std::string_view label) {
 }
 
 void UserButton::ShowName(float characterSize) {
-    if (SceneObject* names = FindActiveChild("UserName")) SetTexts(names, userName, characterSize);
+    SceneObject* names = FindActiveChild("UserName");
+    if (!names) return;
+    SetTexts(names, userName, characterSize);
+    const bool besideAvatar = state != UserButtonState::Registration;
+    names->transform().SetLocalPosition(besideAvatar ? _namePosition : engine::Vec3(0, 0, _namePosition.z));
 }
 
 void UserButton::SetStatusLabel() {
