@@ -69,7 +69,7 @@ int RunBenchmark(const ServerOptions& given) {
                     const std::string user = std::to_string(1 + pick() % USERS);
                     const auto reply =
                         client.Post(std::string(WebServer::SEGMENT) + "/inventions/get_all_friend_status.php?hash=" +
-                                        engine::Md5Hex(user + options.requestKey),
+                                        engine::MD5Sum::Md5Crypt(user + options.requestKey),
                                     httplib::Params{{"userid", user}});
                     if (!reply || reply->status != 200 || reply->body.empty()) ++failed;
                     // Time from when the poll was due, so a slow answer also counts against those queued behind it.

@@ -255,7 +255,7 @@ void WebServer::AddScripts() {
                                     throw BadRequest{"field " + field + " too long"};
                                 signed_ += values.back();
                             }
-                            const std::string expected = engine::Md5Hex(signed_ + _options.requestKey);
+                            const std::string expected = engine::MD5Sum::Md5Crypt(signed_ + _options.requestKey);
                             const std::string hash =
                                 request.get_param_value_count("hash") == 1 && form.count("hash") == 1
                                     ? request.get_param_value("hash")
@@ -336,13 +336,14 @@ void WebServer::AddScripts() {
         _store.AddMailAddress(v[0]);
         return Ok("OK");
     });
-    _http->Post(std::string(SEGMENT) + "/inventions/is_servers_alive.php", [this](const httplib::Request& request,
-                                                                                  httplib::Response& response) {
-        const std::string probe = request.get_param_value("hokuspokus");
-        const bool signedWell = request.get_param_value_count("hokuspokus") == 1 && probe.size() <= MAX_FIELD &&
-                                request.get_param_value("hash") == engine::Md5Hex(probe + _options.requestKey);
-        response.set_content(signedWell && _store.Alive() ? "WORKING" : "ERROR", "text/plain");
-    });
+    _http->Post(std::string(SEGMENT) + "/inventions/is_servers_alive.php",
+                [this](const httplib::Request& request, httplib::Response& response) {
+                    const std::string probe = request.get_param_value("hokuspokus");
+                    const bool signedWell =
+                        request.get_param_value_count("hokuspokus") == 1 && probe.size() <= MAX_FIELD &&
+                        request.get_param_value("hash") == engine::MD5Sum::Md5Crypt(probe + _options.requestKey);
+                    response.set_content(signedWell && _store.Alive() ? "WORKING" : "ERROR", "text/plain");
+                });
 
     // Friends. A failed change or list must carry an error status: the game reads any other reply to a
     // change as done, and an error text as an empty list.
@@ -485,15 +486,15 @@ std::optional<std::pair<std::string, std::string>> ReadAnnouncement(const std::f
 // one announcement is shown the next. No picture: an empty reply.
 void WebServer::Announcement(httplib::Response& response) {
     const auto picture = ReadAnnouncement(_options.data);
-    response.set_content(picture ? _publicUrl + SEGMENT + "/announcement/" + engine::Md5Hex(picture->first) + "." +
-                                       picture->second
+    response.set_content(picture ? _publicUrl + SEGMENT + "/announcement/" + engine::MD5Sum::Md5Crypt(picture->first) +
+                                       "." + picture->second
                                  : std::string(),
                          "text/plain");
 }
 
 void WebServer::AnnouncementPicture(const httplib::Request& request, httplib::Response& response) {
     const auto picture = ReadAnnouncement(_options.data);
-    if (!picture || engine::Md5Hex(picture->first) != request.matches[1].str() ||
+    if (!picture || engine::MD5Sum::Md5Crypt(picture->first) != request.matches[1].str() ||
         picture->second != request.matches[2].str()) {
         response.status = 404;
         return;

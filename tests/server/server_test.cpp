@@ -264,7 +264,7 @@ TEST_F(ServerTest, BadInventionUploadsChangeNothing) {
     EXPECT_EQ(Body(server.PostInvention(99, 2, 4, "x")), "[error]2[/error]");
     EXPECT_EQ(Body(server.PostInvention(1, 2, 4, std::string(1024 * 1024 + 1, 'x'))), "[error]3[/error]");
     // Signed for one text, carrying another.
-    const std::string hash = engine::Md5Hex("124kept" + server.Key());
+    const std::string hash = engine::MD5Sum::Md5Crypt("124kept" + server.Key());
     EXPECT_EQ(Body(server.Client().Post(GameServer::ScriptPath("create_invention") +
                                             "?userid=1&slotid=2&version=4&hash=" + hash,
                                         httplib::Params{{"inventioninfo", "changed"}})),
@@ -365,7 +365,7 @@ TEST(ServerKeyTest, RequestsSignedWithAnotherKeyAreRefused) {
     GameServer server("tinny");
     GameServer::Fields fields = {{"username", "ANN"}, {"password", "p"}, {"crown", "0"}};
     EXPECT_EQ(Body(server.Post("try_create_user", fields)), "[id]1[/id]");
-    const std::string hash = engine::Md5Hex(std::string("ANN") + GameServer::DEFAULT_KEY);
+    const std::string hash = engine::MD5Sum::Md5Crypt(std::string("ANN") + GameServer::DEFAULT_KEY);
     EXPECT_EQ(Body(server.Client().Post(GameServer::ScriptPath("get_user_by_name") + "?hash=" + hash,
                                         httplib::Params{{"name", "ANN"}})),
               "[error]4[/error]");

@@ -72,13 +72,13 @@ public:
             form.emplace(name, value);
         }
         for (const auto& [name, value] : unsignedFields) form.emplace(name, value);
-        return Client().Post(ScriptPath(script) + "?hash=" + engine::Md5Hex(values + _key), form);
+        return Client().Post(ScriptPath(script) + "?hash=" + engine::MD5Sum::Md5Crypt(values + _key), form);
     }
     /// An invention upload, with userid, slotid and version in the query as the game sends them.
     httplib::Result PostInvention(int user, int slot, int version, const std::string& text) const {
         const std::string u = std::to_string(user), s = std::to_string(slot), v = std::to_string(version);
         return Client().Post(ScriptPath("create_invention") + "?userid=" + u + "&slotid=" + s + "&version=" + v +
-                                 "&hash=" + engine::Md5Hex(u + s + v + text + _key),
+                                 "&hash=" + engine::MD5Sum::Md5Crypt(u + s + v + text + _key),
                              httplib::Params{{"inventioninfo", text}});
     }
     httplib::Client Client() const {

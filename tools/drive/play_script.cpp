@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/net/http_client.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
@@ -22,12 +23,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace drive {
@@ -99,8 +102,18 @@ private:
         std::vector<double> v;
         if (!Args(w, 1, v)) return false;
         if (v[0] < 0) return Fail("wait takes a time of 0 or more");
-        Engine().RunSeconds(v[0]);
+        RunSeconds(v[0]);
         return true;
+    }
+    /// Runs `seconds` of game time. While a web request is in flight the frames keep to the wall clock, as
+    /// the game's own do, so that a server's reply takes as many frames as it would for a player.
+    void RunSeconds(double seconds) {
+        const auto frames = std::llround(seconds / engine::Time::FRAME);
+        for (long long i = 0; i < frames && !Engine().QuitRequested(); ++i) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(engine::Time::FRAME);
+            Engine().RunFrame();
+            if (Engine().http().Pending() > 0) std::this_thread::sleep_until(due);
+        }
     }
     bool Click(const std::vector<std::string>& w) {
         if (w.size() == 2) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-std::string Md5Hex(std::string_view bytes) {
+std::string MD5Sum::Md5Crypt(std::string_view bytes) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1)

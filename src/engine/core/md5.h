@@ -8,9 +8,12 @@
 
 namespace engine {
 
-/// The MD5 digest of `bytes` as 32 lower-case hexadecimal digits, most significant first.
-///
-///     Md5Hex("abc") == "900150983cd24fb0d6963f7d28e17f72"
-std::string Md5Hex(std::string_view bytes);
+struct MD5Sum {
+    /// The MD5 digest of `bytes` (a text's UTF-8 bytes) as 32 lower-case hexadecimal digits, two a byte,
+    /// most significant first.
+    ///
+    ///     MD5Sum::Md5Crypt("abc") == "900150983cd24fb0d6963f7d28e17f72"
+    static std::string Md5Crypt(std::string_view bytes);
+};
 
 } // namespace engine

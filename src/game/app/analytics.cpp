@@ -3,9 +3,8 @@
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "game/app/analytics_base.h"
-#include "game/app/base_components_settings.h"
 #include "game/app/scene_transition_manager.h"
-#include "game/app/steam_client.h"
+#include "game/online/steam_user_local_user_info.h"
 
 namespace game {
 
@@ -45,11 +44,8 @@ void ANALYTICS::CreatedInvention(std::string_view slotName) {
     AnalyticsBase::AnalyticsEvent("CreatedInvention",
                                   {{"NrofSavedInventions", saved}, {"SaveSlot", std::string(slotName)}});
     Prefs().SetInt(SAVED_INVENTIONS_KEY, saved + 1);
-    if (BaseComponentsSettings::appSuffix != BaseComponentsSettings::AppSuffix::STEAM) return;
-    SteamClient* steam = BaseComponentsSettings::Steam();
-    if (!steam || saved + 1 < CREATED_A_LEVEL_COUNT) return;
-    steam->Achieve(CREATED_A_LEVEL_ACHIEVEMENT);
-    if (saved + 1 >= CREATED_10_LEVELS_COUNT) steam->Achieve(CREATED_10_LEVELS_ACHIEVEMENT);
+    if (saved + 1 >= CREATED_A_LEVEL_COUNT) SteamUserLocalUserInfo::SteamCreatedALevelAchievement();
+    if (saved + 1 >= CREATED_10_LEVELS_COUNT) SteamUserLocalUserInfo::SteamCreated10LevelsAchievement();
 }
 
 } // namespace game

@@ -15,11 +15,9 @@ public:
     /// Preference keys of the two counters.
     static constexpr const char* COMPLETED_LEVEL_KEY = "CompletedLevel";
     static constexpr const char* SAVED_INVENTIONS_KEY = "AmountOfSavedInventions";
-    /// Saved inventions from which each Steam achievement is earned, and the achievements' names.
+    /// Saved inventions from which each Steam achievement is earned.
     static constexpr int CREATED_A_LEVEL_COUNT = 2;
     static constexpr int CREATED_10_LEVELS_COUNT = 10;
-    static constexpr const char* CREATED_A_LEVEL_ACHIEVEMENT = "CREATED_A_LEVEL_ACHIEVEMENT";
-    static constexpr const char* CREATED_10_LEVELS_ACHIEVEMENT = "CREATED_10_LEVELS_ACHIEVEMENT";
 
     static void EnteredScene();
     /// `gameTime`: seconds spent in the scene being left.

@@ -11,8 +11,10 @@ REGISTER_COMPONENT(PartCounter);
 
 namespace {
 
-constexpr float MARK_CHARACTER_SIZE = 22;
-const engine::Vec3 MARK_POSITION{-0.005, -0.065, -1}; // centres the "*" on the small blob
+// The "*" is a small glyph that sits high in its line: drawn larger and lower, in the badge's pixels, it
+// fills the small blob's middle and reads as a mark rather than as the blob's highlight.
+constexpr float MARK_CHARACTER_SIZE = 40;
+const engine::Vec3 MARK_POSITION{0, -9, -1};
 
 } // namespace
 

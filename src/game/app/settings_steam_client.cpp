@@ -33,6 +33,14 @@ void SettingsSteamClient::SetAchievement(std::string_view achievement) {
         _achieved.insert(std::string(achievement));
 }
 
+void SettingsSteamClient::ClearAchievement(std::string_view achievement) {
+    if (const auto it = _achieved.find(achievement); it != _achieved.end()) _achieved.erase(it);
+}
+
+void SettingsSteamClient::IndicateAchievementProgress(std::string_view achievement, uint32_t current, uint32_t max) {
+    engine::Log::Info("Steam achievement {}: {} of {}", achievement, current, max);
+}
+
 bool SettingsSteamClient::StoreStats() {
     std::string text;
     for (const std::string& achievement : _achieved) text += achievement + "\n";

@@ -27,6 +27,9 @@ public:
     bool IsAchieved(std::string_view achievement) const override;
     void SetAchievement(std::string_view achievement) override;
     bool StoreStats() override;
+    void ClearAchievement(std::string_view achievement) override;
+    /// Written to the log: a desktop without the client has nowhere else to show it.
+    void IndicateAchievementProgress(std::string_view achievement, uint32_t current, uint32_t max) override;
 
 private:
     engine::Files& _files;

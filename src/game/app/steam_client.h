@@ -24,6 +24,10 @@ public:
     virtual void SetAchievement(std::string_view achievement) = 0;
     /// Sends the achievements set so far.
     virtual bool StoreStats() = 0;
+    /// Takes an achievement back.
+    virtual void ClearAchievement(std::string_view achievement) = 0;
+    /// Shows the player how far along an achievement is, without setting it.
+    virtual void IndicateAchievementProgress(std::string_view achievement, uint32_t current, uint32_t max) = 0;
 
     /// Sets the achievement and sends it, unless it was achieved before.
     void Achieve(std::string_view achievement) {

@@ -30,10 +30,11 @@ public:
     static constexpr std::string_view HINT_TEMPLATE = "GUI/Tutorial/TutorialHint";
     static constexpr std::string_view PREFERENCE_PREFIX = "MyLevelsTutorial_";
     /// Where each bubble's arrow tip stands from what it points at, world units, and its depth. The slot
-    /// hint's tip rests on the first slot's lower right corner, so that it points at that slot and no other.
+    /// hint's tip rests on the first slot's lower right corner, so that it points at that slot and no other;
+    /// the other two tips touch the corner of their button that faces the bubble.
     static constexpr engine::Vec2 CREATE_INVENTION_OFFSET{58, -38};
-    static constexpr engine::Vec2 USER_REGISTRATION_OFFSET{-130, -70};
-    static constexpr engine::Vec2 ADD_FRIEND_OFFSET{-115, 75};
+    static constexpr engine::Vec2 USER_REGISTRATION_OFFSET{-103, -33};
+    static constexpr engine::Vec2 ADD_FRIEND_OFFSET{-83, 22};
     static constexpr double HINT_Z = -45;
     /// The registration hint is offered at the 1st, 6th, 11th ... request of a run of the game.
     static constexpr int USER_REGISTRATION_HINT_EVERY = 5;

@@ -5,11 +5,17 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
+#include <memory>
+
+namespace engine {
+class Texture;
+}
+
 namespace game {
 
 class NetworkManager : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { fields("usePHPSQL", usePHPSQL)("usePHOTON", usePHOTON); }
+    void Describe(engine::Fields& fields) override;
 
     /// Makes the connector from its template unless one exists.
     void RandomConnectWithPhoton();
@@ -19,6 +25,10 @@ public:
     engine::Ref<engine::SceneObject> photonConnection;
     bool usePHPSQL = true;
     bool usePHOTON = false;
+    /// Pictures and an object that a scene may hand the holder; none of its operations uses them.
+    std::shared_ptr<engine::Texture> t2do;
+    std::shared_ptr<engine::Texture> t2dn;
+    engine::Ref<engine::SceneObject> cube;
 
 private:
     void OnDestroy() override { DisconnectPhoton(); }

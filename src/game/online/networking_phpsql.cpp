@@ -177,7 +177,7 @@ NetworkingPHPSQL::GetStringInsideTagsFromString(std::string_view item, std::stri
 std::string NetworkingPHPSQL::Hash(const std::vector<std::pair<std::string, std::string>>& values) const {
     std::string signedText;
     for (const auto& [name, value] : values) signedText += value;
-    return engine::Md5Hex(signedText + secretKey);
+    return engine::MD5Sum::Md5Crypt(signedText + secretKey);
 }
 
 void NetworkingPHPSQL::PostSigned(const std::string& path,

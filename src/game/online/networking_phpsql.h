@@ -34,7 +34,8 @@
 
 namespace engine {
 struct HttpResponse;
-}
+class TextMesh;
+} // namespace engine
 
 namespace game {
 
@@ -75,6 +76,8 @@ public:
     static constexpr std::string_view ALIVE_PROBE = "ANN,BOB,CY";
     /// Request outcomes the online verdict looks back on.
     static constexpr size_t CALL_STACK_SIZE = 5;
+    /// The registration's error value for a name that is taken by an account with the same password.
+    static constexpr std::string_view OWN_USER_ERROR = "1";
     /// Friends' slots that a user has on the server.
     static constexpr int NR_OF_INVENTION_SLOTS = 16;
 
@@ -170,9 +173,9 @@ public:
     void SetCrownStatus(int userid, int crown);
     void AddEmailToList(const std::string& address);
     void IsServerAlive();
-    /// For the developer's look-up tool: the id of a user name, written into `into` when it comes.
-    void SimpelGetIdByUserNameForQUILLOMAR_USER_TOOL(const std::string& username,
-                                                     std::function<void(std::string)> into);
+    /// For the developer's look-up tool: the id of a user name, written into `textId` when it comes (unless
+    /// the text is gone by then).
+    void SimpelGetIdByUserNameForQUILLOMAR_USER_TOOL(const std::string& username, engine::TextMesh& textId);
 
     // ---- friends
     void RequestFriend(int friendid, int userid);
@@ -246,6 +249,9 @@ private:
     /// text is `emptyValue` when one is given.
     static std::optional<int> TaggedNumber(std::string_view body, std::string_view tag, std::string_view endTag,
                                            std::optional<int> emptyValue = std::nullopt);
+    /// After the server said that the name to register is the player's own already: asks for that
+    /// account's id and answers the registration with it.
+    void FetchOwnUserId(const std::string& userName);
     engine::Routine UploadThumbnail(int userId, std::string fileName, std::string bytes, TimeStamp startedAt);
 
     static inline engine::Ref<NetworkingPHPSQL> instance;

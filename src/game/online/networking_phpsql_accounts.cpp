@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/net/http_client.h"
 #include "engine/net/http_response.h"
+#include "engine/render/text_mesh.h"
 #include "game/online/database_consistency_manager.h"
 #include "game/online/networking_phpsql.h"
 #include "game/screens/localizations.h"
@@ -48,9 +49,17 @@ void NetworkingPHPSQL::TryCreateUser(const std::string& userName, const std::str
                        recognised = false;
                    } else if (HasError(reply.body)) {
                        const std::string e = ServerError(reply.body);
+                       if (e == OWN_USER_ERROR && reply.body.find("[id]") == std::string::npos) {
+                           // The name is already this player's: an earlier try reached the server but its
+                           // answer never came back. Fetch the account's id instead of refusing the name.
+                           LogRequest(at, callInfo, false, false,
+                                      "[ServerError] " + e + " (you already own this user)");
+                           ReportToCallStack(true);
+                           return FetchOwnUserId(userName);
+                       }
                        message = Localizations::GetUserRegistrationFailedUserExistsMessage();
                        logError = "[ServerError] " + e +
-                                  (e == "1" ? " (you already own this user)" : " (user already exists)");
+                                  (e == OWN_USER_ERROR ? " (you already own this user)" : " (user already exists)");
                    } else if (const std::optional<int> number = TaggedNumber(reply.body, "[id]", "[/id]");
                               number && *number > 0) {
                        created = true;
@@ -65,6 +74,32 @@ void NetworkingPHPSQL::TryCreateUser(const std::string& userName, const std::str
                    LogRequest(at, callInfo, created, false, logError);
                },
                {{"client", "1"}});
+}
+
+void NetworkingPHPSQL::FetchOwnUserId(const std::string& userName) {
+    // The registration goes on as the same kind, newly stamped, so that whoever waits for it keeps waiting.
+    const TimeStamp startedAt = Now();
+    timeStamps["TryCreateUser"] = startedAt;
+    PostSigned(
+        getUserByName, {{"name", userName}}, [this, userName, at = startedAt](const engine::HttpResponse& reply) {
+            const std::string callInfo = "TryCreateUser: " + userName + " (own user's id)";
+            if (!Accept("TryCreateUser", at)) {
+                LogRequest(at, callInfo, false, true, "");
+                ReportToCallStack(false);
+                return;
+            }
+            const std::optional<int> id = reply.ok ? TaggedNumber(reply.body, "[name]", "[/name]") : std::nullopt;
+            const bool found = id && *id > 0 && reply.body.find("[crown]") != std::string::npos;
+            const std::string message = !reply.ok ? Localizations::GetWWWErrorMessage()
+                                        : !found  ? Localizations::GetServerErrorMessage()
+                                                  : "";
+            onTryCreateUserFinished.Raise(found, found ? std::to_string(*id) : "", message);
+            ReportToCallStack(reply.ok);
+            LogRequest(at, callInfo, found, false,
+                       !reply.ok ? WWWError(reply)
+                       : found   ? ""
+                                 : "[ServerError] " + reply.body);
+        });
 }
 
 void NetworkingPHPSQL::TryRecoverMyUser(const std::string& password, RecoverCallback callback) {
@@ -211,14 +246,17 @@ void NetworkingPHPSQL::IsServerAlive() {
 }
 
 void NetworkingPHPSQL::SimpelGetIdByUserNameForQUILLOMAR_USER_TOOL(const std::string& username,
-                                                                   std::function<void(std::string)> into) {
-    PostSigned(getIdByName, {{"username", username}}, [into = std::move(into)](const engine::HttpResponse& reply) {
-        if (!reply.ok) return engine::Log::Error("The id look-up failed: {}", reply.error);
-        int id = 0;
-        const auto [end, error] = std::from_chars(reply.body.data(), reply.body.data() + reply.body.size(), id);
-        if (error != std::errc()) return engine::Log::Error("The id look-up answered no number: {}", reply.body);
-        into(std::to_string(id));
-    });
+                                                                   engine::TextMesh& textId) {
+    PostSigned(getIdByName, {{"username", username}},
+               [into = engine::Ref<engine::TextMesh>(textId)](const engine::HttpResponse& reply) {
+                   if (!reply.ok) return engine::Log::Error("The id look-up failed: {}", reply.error);
+                   int id = 0;
+                   const auto [end, error] =
+                       std::from_chars(reply.body.data(), reply.body.data() + reply.body.size(), id);
+                   if (error != std::errc())
+                       return engine::Log::Error("The id look-up answered no number: {}", reply.body);
+                   if (engine::TextMesh* text = into.Get()) text->text = std::to_string(id);
+               });
 }
 
 } // namespace game

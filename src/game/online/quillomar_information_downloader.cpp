@@ -38,7 +38,7 @@ QuillomarInformationDownloader& QuillomarInformationDownloader::Instance() {
     return *instance;
 }
 
-std::string QuillomarInformationDownloader::AnnouncementUrl() {
+std::string QuillomarInformationDownloader::QUILLOMAR_SERVICE_ANNOUNCEMENT_URL() {
     const engine::PlatformSettings& settings = engine::Engine::Current().settings();
     if (std::optional<std::string> url = settings.Value("ANNOUNCEMENT_URL")) return *url;
     // The host of the discovery address: scheme, "://" and everything up to the next slash.
@@ -55,7 +55,7 @@ void QuillomarInformationDownloader::OnDestroy() {
 }
 
 engine::Routine QuillomarInformationDownloader::AskForInformation() {
-    const std::string address = AnnouncementUrl();
+    const std::string address = QUILLOMAR_SERVICE_ANNOUNCEMENT_URL();
     if (address.empty()) co_return;
     const engine::HttpForm form{
         {"appName", BaseComponentsSettings::baseAppName},

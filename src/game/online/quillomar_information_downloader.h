@@ -46,7 +46,7 @@ public:
     static QuillomarInformationDownloader& Instance();
     static bool InstanceExists() { return bool(instance.Get()); }
     /// The feed's address; empty when the game has none.
-    static std::string AnnouncementUrl();
+    static std::string QUILLOMAR_SERVICE_ANNOUNCEMENT_URL();
 
     /// The latest answer differs from the announcement the player last closed.
     bool InformationIsNew() const;

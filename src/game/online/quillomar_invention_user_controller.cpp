@@ -37,11 +37,8 @@ void QUILLOMAR_INVENTION_USER_CONTROLLER::Start() {
     infoText = ChildText(transform(), "INFO");
     if (engine::TextMesh* id = idText.Get()) id->text.clear();
     if (engine::TextMesh* info = infoText.Get()) info->text.clear();
-    NetworkingPHPSQL::Instance().SimpelGetIdByUserNameForQUILLOMAR_USER_TOOL(USER_NAME,
-                                                                             [id = idText](std::string found) {
-                                                                                 if (engine::TextMesh* text = id.Get())
-                                                                                     text->text = std::move(found);
-                                                                             });
+    if (engine::TextMesh* id = idText.Get())
+        NetworkingPHPSQL::Instance().SimpelGetIdByUserNameForQUILLOMAR_USER_TOOL(USER_NAME, *id);
 }
 
 void QUILLOMAR_INVENTION_USER_CONTROLLER::Update() {

@@ -12,6 +12,8 @@
 #include "game/progress/map_database.h"
 #include "game/progress/progress_manager.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <vector>
 
@@ -144,6 +146,37 @@ void SteamUserLocalUserInfo::SteamFinishedFriendLevelAchievement() {
         CURRENT_SELECTED_USER_NAME == MAKER_ACCOUNT || CURRENT_SELECTED_USER_NAME.empty())
         return;
     SetSteamAchievement(FINISHED_A_FRIENDS_LEVEL_ACHIEVEMENT);
+}
+
+void SteamUserLocalUserInfo::SteamChapterCompletedAchievements(int chapterId) {
+    if (!IsSteamEdition()) return;
+    SetSteamAchievement(fmt::format("{}{}", COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX, chapterId));
+    if (Prefs().GetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT) == 0) {
+        Prefs().SetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT, 1);
+        SetSteamAchievement(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT);
+    }
+    SteamAllChaptersAchievement();
+}
+
+void SteamUserLocalUserInfo::SteamAllChaptersAchievement() {
+    if (ProgressManager::IsChapterIntervalComplete(1, numberOfChapters))
+        SetSteamAchievement(ALL_CHAPTER_COMPLETED_ACHIEVEMENT);
+}
+
+void SteamUserLocalUserInfo::SteamCreatedALevelAchievement() { SetSteamAchievement(CREATED_A_LEVEL_ACHIEVEMENT); }
+
+void SteamUserLocalUserInfo::SteamCreated10LevelsAchievement() { SetSteamAchievement(CREATED_10_LEVELS_ACHIEVEMENT); }
+
+void SteamUserLocalUserInfo::SteamAchievementTest() {
+    constexpr uint32_t TEST_PROGRESS = 5;     // stars, of
+    constexpr uint32_t ALL_STARS_SCALE = 336; // the scale the all-stars achievement has in the client
+    if (SteamClient* steam = IsSteamEdition() ? BaseComponentsSettings::Steam() : nullptr)
+        steam->IndicateAchievementProgress(ALL_STAR_COMPLETED_ACHIEVEMENT, TEST_PROGRESS, ALL_STARS_SCALE);
+}
+
+void SteamUserLocalUserInfo::ResetCertainAchievement() {
+    if (SteamClient* steam = IsSteamEdition() ? BaseComponentsSettings::Steam() : nullptr)
+        steam->ClearAchievement(ALL_STAR_COMPLETED_ACHIEVEMENT);
 }
 
 void SteamUserLocalUserInfo::Reset() {

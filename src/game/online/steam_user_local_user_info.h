@@ -63,6 +63,18 @@ public:
     static void SteamAllStarAchievementLogic();
     /// A level of a friend's was won.
     static void SteamFinishedFriendLevelAchievement();
+    /// A chapter was reported complete: its own achievement, the first chapter's on the first report, and
+    /// the all-chapters one once chapters 1 to 8 are all complete.
+    static void SteamChapterCompletedAchievements(int chapterId);
+    static void SteamAllChaptersAchievement();
+    /// An invention was saved (the second of the installation and on) and the tenth (and on).
+    static void SteamCreatedALevelAchievement();
+    static void SteamCreated10LevelsAchievement();
+
+    /// Developer aids, called from nowhere in the game: shows progress 5 of 336 on the all-stars achievement,
+    /// and takes that achievement back.
+    static void SteamAchievementTest();
+    static void ResetCertainAchievement();
 
     /// Starts storing the stats at the end of the frame.
     void StoreStatCallBacks();

@@ -76,6 +76,7 @@ void UserButton::Init() {
     if (engine::Transform* active = self.Find("Active")) activeGroup = &active->object();
     if (engine::Transform* inactive = self.Find("Inactive")) inactiveGroup = &inactive->object();
     if (engine::Transform* frame = self.Find("Active/UserButtonActiveOverlay")) selectionFrame = &frame->object();
+    if (SceneObject* names = FindActiveChild("UserName")) _namePosition = names->transform().LocalPosition();
 }
 
 void UserButton::Start() {
@@ -129,7 +130,7 @@ void UserButton::SetupButton(const UserButtonData& data) {
         if (selectionFrame) selectionFrame->SetActive(id == 0);
     } else if (selected == data.databaseId) {
         if (selectionFrame) selectionFrame->SetActive(true);
-        if (UserList::instance) UserList::instance->currentSelectedUser = this;
+        if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
         if (id != 0) ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
     } else if (selectionFrame) {
         selectionFrame->SetActive(false);
@@ -196,7 +197,11 @@ std::string UserButton::WrapLabel(std::string_view label) {
 }
 
 void UserButton::ShowName(float characterSize) {
-    if (SceneObject* names = FindActiveChild("UserName")) SetTexts(names, userName, characterSize);
+    SceneObject* names = FindActiveChild("UserName");
+    if (!names) return;
+    SetTexts(names, userName, characterSize);
+    const bool besideAvatar = state != UserButtonState::Registration;
+    names->transform().SetLocalPosition(besideAvatar ? _namePosition : engine::Vec3(0, 0, _namePosition.z));
 }
 
 void UserButton::SetStatusLabel() {
@@ -340,7 +345,7 @@ bool UserButton::TryClickButton() {
 
 void UserButton::Select(bool confirmed) {
     if (selectionFrame) selectionFrame->SetActive(true);
-    if (UserList::instance) UserList::instance->currentSelectedUser = this;
+    if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
     SceneTransitionManager::Instance().SetCurrentSelectedFriend(databaseId, userName, confirmed);
 }
 
@@ -353,7 +358,7 @@ void UserButton::OnClickedButton() {
     case UserButtonState::LocalUser: {
         const bool wasSelected = UserList::CurrentSelectedUserIsLocalUser();
         SceneTransitionManager::Instance().SetCurrentSelectedFriend(databaseId, userName, true);
-        if (list) list->currentSelectedUser = this;
+        if (list) list->CurrentSelectedUser(this);
         if (IsSteamEdition())
             SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME =
                 std::string(SteamUserLocalUserInfo::CURRENT_SELECTED_USER_NAME_IS_PLAYER);
@@ -380,7 +385,7 @@ void UserButton::OnClickedButton() {
         if (tutorial) tutorial->OnSelectedFriend();
         break;
     case UserButtonState::RequestAccepted:
-        if (list && list->currentSelectedUser.Get() == this) break;
+        if (list && list->CurrentSelectedUser() == this) break;
         Select(true);
         if (screen) screen->OnSelectedFriend(userName, databaseId);
         if (tutorial) tutorial->OnSelectedFriend();
@@ -410,7 +415,7 @@ void UserButton::OnButtonSelected(int selectedId) {
         if (selectionFrame) selectionFrame->SetActive(false);
         return;
     }
-    if (UserList::instance) UserList::instance->currentSelectedUser = this;
+    if (UserList::instance) UserList::instance->CurrentSelectedUser(this);
     if (id != 0)
         ShowTitle(Localizations::GetFriendLevelsTitle(userName), FRIEND_TITLE_SIZE);
     else

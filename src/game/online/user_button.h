@@ -108,6 +108,9 @@ public:
     engine::Ref<PartCounter> notification;
     engine::Color avatarColor{1, 1, 1, 1};
     bool inited = false;
+    /// Where the template puts the name: beside the avatar. The "Create user" label, which has no avatar
+    /// beside it, stands in the middle of the card instead.
+    engine::Vec3 _namePosition{0};
     bool setupComplete = false;
 
 private:

@@ -50,6 +50,10 @@ void UserList::Describe(engine::Fields& fields) {
 
 // ---- questions other screens ask
 
+UserButton* UserList::CurrentSelectedUser() const { return currentSelectedUser.Get(); }
+
+void UserList::CurrentSelectedUser(UserButton* button) { currentSelectedUser = button; }
+
 bool UserList::CurrentSelectedUserIsLocalUser() {
     if (instance && instance->currentSelectedUser)
         return instance->currentSelectedUser.Get() == instance->localUser.Get();

@@ -68,6 +68,9 @@ public:
     static inline UserList* instance = nullptr;
     static inline int maxNrofFriends = 20;
 
+    /// The selected entry, or none.
+    UserButton* CurrentSelectedUser() const;
+    void CurrentSelectedUser(UserButton* button);
     /// Whether the selection is the player's own entry (without a selection: the scene flow's friend).
     static bool CurrentSelectedUserIsLocalUser();
     /// Whether a friend entry has that name (compared in capitals) or id; false without a list.
@@ -97,7 +100,9 @@ public:
     /// The names of the full-list notice: popped from the top of `waiting`, at most `MAX_WAITING_NAMES`.
     static std::string JoinWaitingNames(std::vector<FriendStatus> waiting);
 
-    engine::Event<int> buttonSelectedEvent;
+    /// Raised with an entry's id when that entry becomes the selection; every entry listens.
+    using ButtonSelectedEventHandler = engine::Event<int /*id*/>;
+    ButtonSelectedEventHandler buttonSelectedEvent;
     float buttonSpacing = 10;
     float friendsListLength = 0;
     engine::Vec3 localUserPosition{-110, -103.5, -1};

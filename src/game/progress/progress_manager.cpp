@@ -3,10 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
-#include "game/app/base_components_settings.h"
 #include "game/app/preferences_helper.h"
 #include "game/app/serializable_color.h"
-#include "game/app/steam_client.h"
 #include "game/invention/storage_control.h"
 #include "game/online/steam_user_local_user_info.h"
 #include "game/progress/map_database.h"
@@ -40,12 +38,6 @@ constexpr std::string_view USER_LEFT_TO_RATE = "UserLeftAppToRate";
 // Keys of the older release that a reset clears besides the chapters' own.
 constexpr std::string_view LEGACY_GAME_COMPLETE = "GameCompleteReported";
 constexpr std::string_view LEGACY_CHAPTER_PROGRESS = "ChapterProgress";
-// The Steam edition's achievements for completed chapters; the flag spares the first-chapter check.
-constexpr std::string_view COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX = "COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX";
-constexpr std::string_view FIRST_CHAPTER_COMPLETED_ACHIEVEMENT = "FIRST_CHAPTER_COMPLETED_ACHIEVEMENT";
-constexpr std::string_view ALL_CHAPTER_COMPLETED_ACHIEVEMENT = "ALL_CHAPTER_COMPLETED_ACHIEVEMENT";
-/// The all-chapters achievement asks for every chapter the game has, 1 to 8.
-constexpr int NUMBER_OF_CHAPTERS = 8;
 
 std::unique_ptr<ProgressManager> s_instance;
 
@@ -149,15 +141,7 @@ std::string ProgressManager::BuildLevelName(int chapterId, int level) {
 
 void ProgressManager::ReportChapterComplete(int chapterId) {
     ChangeAndSave(chapterId, [](ChapterProgressData& record) { return record.chapterReportedComplete = true; });
-    if (BaseComponentsSettings::appSuffix != BaseComponentsSettings::AppSuffix::STEAM) return;
-    SteamClient* steam = BaseComponentsSettings::Steam();
-    if (!steam) return;
-    steam->Achieve(fmt::format("{}{}", COMPLETED_CHAPTER_ACHIEVEMENT_PREFIX, chapterId));
-    if (Prefs().GetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT) == 0) {
-        Prefs().SetInt(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT, 1);
-        steam->Achieve(FIRST_CHAPTER_COMPLETED_ACHIEVEMENT);
-    }
-    if (IsChapterIntervalComplete(1, NUMBER_OF_CHAPTERS)) steam->Achieve(ALL_CHAPTER_COMPLETED_ACHIEVEMENT);
+    SteamUserLocalUserInfo::SteamChapterCompletedAchievements(chapterId);
 }
 
 bool ProgressManager::IsChapterReportedComplete(int chapterId) {

@@ -7,12 +7,12 @@ namespace engine {
 namespace {
 
 TEST(Md5, KnownDigests) {
-    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(MD5Sum::Md5Crypt(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5Sum::Md5Crypt("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5Sum::Md5Crypt("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
     // The bytes of the text are hashed, so UTF-8 and zero bytes count.
-    EXPECT_EQ(Md5Hex("\xc3\xa5"), Md5Hex(std::string_view("\xc3\xa5", 2)));
-    EXPECT_NE(Md5Hex(std::string_view("a\0b", 3)), Md5Hex("a"));
+    EXPECT_EQ(MD5Sum::Md5Crypt("\xc3\xa5"), MD5Sum::Md5Crypt(std::string_view("\xc3\xa5", 2)));
+    EXPECT_NE(MD5Sum::Md5Crypt(std::string_view("a\0b", 3)), MD5Sum::Md5Crypt("a"));
 }
 
 TEST(Base64, EncodesWithPadding) {

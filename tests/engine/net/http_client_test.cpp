@@ -45,7 +45,7 @@ protected:
             const httplib::MultipartFormData user = req.get_file_value("userid");
             const httplib::MultipartFormData picture = req.get_file_value("thumbnail");
             res.set_content(user.content + "|" + picture.filename + "|" + picture.content_type + "|" +
-                                Md5Hex(picture.content),
+                                MD5Sum::Md5Crypt(picture.content),
                             "text/plain");
         });
         port = server->Start();
@@ -186,7 +186,7 @@ TEST_F(HttpClientTest, PostsOneByteFieldAsMultipart) {
                   Into(replies));
     Settle();
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies[0].Text(), "42|42_3.jpg|image/jpeg|" + Md5Hex(jpeg));
+    EXPECT_EQ(replies[0].Text(), "42|42_3.jpg|image/jpeg|" + MD5Sum::Md5Crypt(jpeg));
 }
 
 TEST_F(HttpClientTest, ACallbackEndsWithItsOwner) {

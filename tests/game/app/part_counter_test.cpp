@@ -55,8 +55,8 @@ TEST(PartCounter, ShowsTheRightBlobAndNumberForCountersAndNotifications) {
     EXPECT_TRUE(small.IsActiveSelf());
     counter.SetCounter(5);
     EXPECT_EQ(number.text, "5");
-    EXPECT_EQ(number.characterSize, 22) << "the mark's size stays";
-    EXPECT_EQ(number.transform().LocalPosition(), engine::Vec3(-0.005, -0.065, -1));
+    EXPECT_EQ(number.characterSize, 40) << "the mark's size stays";
+    EXPECT_EQ(number.transform().LocalPosition(), engine::Vec3(0, -9, -1));
 }
 
 } // namespace

@@ -37,6 +37,9 @@ TEST_F(FriendsListTest, TwentyFriendsAreLaidOutInOrderScrollWithinTheirBoundsAnd
     EXPECT_NEAR(List().friendsListLength, 20 * (height + List().buttonSpacing) + List().buttonSpacing, 1e-3);
     EXPECT_NEAR(List().scrollMaxY - List().scrollMinY, List().friendsListLength - UserList::NO_SCROLL_LENGTH, 1e-3);
     EXPECT_FALSE(AddButtonEnabled());
+    // The foot hides the entries below the window, and keeps taps off them too.
+    Click(List().transform().Find("FrameBottom")->object());
+    EXPECT_EQ(List().CurrentSelectedUser(), List().localUser.Get());
 
     // A short move neither scrolls nor drags; a long one up scrolls, and never past the last entry.
     const engine::Vec2 at = OnScreen(*List().friendsList[2]);
@@ -48,6 +51,9 @@ TEST_F(FriendsListTest, TwentyFriendsAreLaidOutInOrderScrollWithinTheirBoundsAnd
     game->RunSeconds(2);
     EXPECT_GT(ScrollY(), start + 300);
     EXPECT_NEAR(ScrollY(), List().scrollMaxY, 1e-3);
+    // So does the cap, above the window, where the header is.
+    Click(List().transform().Find("FriendsListHeaderAnchor")->object());
+    EXPECT_EQ(List().CurrentSelectedUser(), List().localUser.Get());
 }
 
 TEST_F(FriendsListTest, WithoutAnAccountTheAddButtonIsOffNothingIsPolledAndAHoldRenamesNothing) {

@@ -24,8 +24,13 @@ public:
         ++sets;
     }
     bool StoreStats() override { return ++stores, true; }
+    void ClearAchievement(std::string_view achievement) override { achieved.erase(std::string(achievement)); }
+    void IndicateAchievementProgress(std::string_view achievement, uint32_t current, uint32_t max) override {
+        progress = std::string(achievement) + " " + std::to_string(current) + "/" + std::to_string(max);
+    }
 
     std::set<std::string> achieved;
+    std::string progress;
     int sets = 0, stores = 0;
 };
 
@@ -132,6 +137,13 @@ TEST_F(SteamUserTest, AchievementsAreSetOnceEach) {
     steam->achieved.clear(); // even were the client to forget it, the preference spares the second time
     ProgressManager::GetChapterStarsCollectedStatistics(8, collected, possible);
     EXPECT_EQ(steam->sets, sets);
+
+    // The developer's aids: progress shown without setting, and the achievement taken back.
+    steam->achieved.insert("ALL_STAR_COMPLETED_ACHIEVEMENT");
+    SteamUserLocalUserInfo::SteamAchievementTest();
+    EXPECT_EQ(steam->progress, "ALL_STAR_COMPLETED_ACHIEVEMENT 5/336");
+    SteamUserLocalUserInfo::ResetCertainAchievement();
+    EXPECT_FALSE(steam->achieved.contains("ALL_STAR_COMPLETED_ACHIEVEMENT"));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using WebClientTest = OnlineTest;
 
-std::string Md5(std::string_view text) { return engine::Md5Hex(text); }
+std::string Md5(std::string_view text) { return engine::MD5Sum::Md5Crypt(text); }
 
 TEST_F(WebClientTest, RequestsAreSignedWithTheValuesInOrderAndTheKey) {
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(WebClientTest, AccountRepliesAreReadWhateverTheyHold) {
     const std::string serverError = Localizations::GetServerErrorMessage();
     const std::vector<Case> cases = {
         {{200, "[id]12[/id]"}, true, "12", ""},
-        {{200, "[error]1[/error]"}, false, "", exists},
+        {{200, "[error]1[/error]"}, true, "9", ""}, // the player's own already: its id is fetched
         {{200, "[error]taken[/error]"}, false, "", exists},
         {{200, "[id]12[/id][error]2[/error]"}, false, "", exists},
         {{200, "[id]12"}, false, "", serverError}, // cut off
@@ -86,6 +86,7 @@ TEST_F(WebClientTest, AccountRepliesAreReadWhateverTheyHold) {
         {{200, "<html>busy</html>"}, false, "", serverError},
         {{500, "[id]12[/id]"}, false, "", Localizations::GetWWWErrorMessage()},
     };
+    server.Answer("get_user_by_name.php", "[name]9[/name][crown]0[/crown]");
     std::vector<std::tuple<bool, std::string, std::string>> answers;
     Client().onTryCreateUserFinished.Subscribe(
         [&](bool created, std::string id, std::string message) { answers.emplace_back(created, id, message); });
