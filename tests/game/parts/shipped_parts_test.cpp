@@ -168,6 +168,7 @@ const ShippedPart SHIPPED[] = {
     {"Ski", 0, false},
     {"ConsequenceSkierSki", 0, false},
     {"Rock", 0, false},
+    {"BeachRock", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
