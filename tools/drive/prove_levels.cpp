@@ -31,7 +31,6 @@
 #include <optional>
 #include <ostream>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace drive {
@@ -58,12 +57,16 @@ constexpr int YOUNG_CHAPTERS = 2;
 /// An angle counts as one the ring gives within this much, degrees.
 constexpr double ANGLE_TOLERANCE = 0.01;
 
-/// The items of an invention text, each "[I]...[I]", in order.
+/// The items of an invention text, each "[I]:...:[I]", in order.
 std::vector<std::string> Items(const std::string& text) {
-    static const std::regex item(R"(\[I\][\s\S]*?\[I\])");
+    using game::StorageControl;
     std::vector<std::string> items;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
-        items.push_back(it->str());
+    for (size_t at = text.find(StorageControl::ITEM_START); at != std::string::npos;) {
+        const size_t end = text.find(StorageControl::ITEM_END, at + StorageControl::ITEM_START.size());
+        if (end == std::string::npos) break;
+        items.push_back(text.substr(at, end + StorageControl::ITEM_END.size() - at));
+        at = text.find(StorageControl::ITEM_START, end + StorageControl::ITEM_END.size());
+    }
     return items;
 }
 
@@ -75,13 +78,18 @@ std::string Join(const std::vector<std::string>& items) {
 
 /// `item` moved by `offset` in the plane of the level.
 std::string Moved(const std::string& item, double dx, double dy) {
-    static const std::regex position(R"(\[P\]:\(([^,]+),([^,]+),([^)]+)\):\[P\])");
-    std::smatch at;
-    if (!std::regex_search(item, at, position)) return item;
+    using game::StorageControl;
+    const size_t start = item.find(StorageControl::POSITION_START);
+    const size_t end = start == std::string::npos
+                           ? std::string::npos
+                           : item.find(StorageControl::POSITION_END, start + StorageControl::POSITION_START.size());
+    if (end == std::string::npos) return item;
+    const size_t inside = start + StorageControl::POSITION_START.size();
+    const engine::Vec3 at = StorageControl::ParseVector3FromString(std::string_view(item).substr(inside, end - inside));
     std::ostringstream moved;
     moved.precision(6);
-    moved << "[P]:(" << std::stod(at[1]) + dx << "," << std::stod(at[2]) + dy << "," << at[3] << "):[P]";
-    return at.prefix().str() + moved.str() + at.suffix().str();
+    moved << StorageControl::POSITION_START << "(" << at.x + dx << "," << at.y + dy << "," << at.z << ")";
+    return item.substr(0, start) + moved.str() + item.substr(end);
 }
 
 /// One run of the level as it is now: from the press of start until the goal or `bound` seconds.

@@ -167,6 +167,7 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceKnightHorseApple", 0, false},
     {"Ski", 0, false},
     {"ConsequenceSkierSki", 0, false},
+    {"Rock", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
