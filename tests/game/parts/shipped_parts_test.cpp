@@ -83,6 +83,7 @@ const ShippedPart SHIPPED[] = {
     {"SwordInStone", 0, false},
     {"Detonator", 0, false},
     {"CampFire", 0, false},
+    {"CampFireLit", 0, false},
     {"Candle", 0, false},
     {"CandleLit", 0, false},
     {"IceBlock", 22.5, false},
