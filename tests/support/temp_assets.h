@@ -46,6 +46,16 @@ public:
         return options;
     }
 
+#ifdef COGWRIGHTS_ASSET_DIR
+    /// An engine that reads the game's own baked assets and writes into this data folder.
+    engine::EngineOptions ShippedAssetsOptions() const {
+        engine::EngineOptions options;
+        options.assets = COGWRIGHTS_ASSET_DIR;
+        options.dataFolder = DataFolder();
+        return options;
+    }
+#endif
+
 private:
     std::filesystem::path _root;
 };

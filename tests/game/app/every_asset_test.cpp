@@ -41,10 +41,7 @@ namespace {
 class EveryAsset : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine = std::make_unique<engine::Engine>(temp.ShippedAssetsOptions());
         previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) errors.emplace_back(text);
         });

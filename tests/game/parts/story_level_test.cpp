@@ -47,10 +47,7 @@ constexpr double GOAL_BOUND = 12;
 class StoryLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        engine = std::make_unique<engine::Engine>(std::move(options));
+        engine = std::make_unique<engine::Engine>(temp.ShippedAssetsOptions());
         subscription = GameEventManager::goalAchivedEvent.Subscribe([this](InventionPart*) {
             if (!goalAt) goalAt = engine::Time::Now() - runStart;
             if (!goalFrame) goalFrame = engine::Time::FrameCount() - runStartFrame;
