@@ -58,9 +58,7 @@ protected:
 
     /// Boots with `starters` as the invention's starter block ("[W]:Name,2:[W]..."), driven by `input`.
     void Boot(const std::string& starters, std::unique_ptr<engine::InputSource> input) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(input);
         engine = std::make_unique<engine::Engine>(std::move(options));
         ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, "[Q]:" + starters + ":[Q][BG]:BgHills:[BG]"));
@@ -92,9 +90,7 @@ protected:
         GrabManager::Reset();
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         mouse = owned.get();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
         ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
