@@ -26,8 +26,7 @@ namespace testing_support {
 inline std::unique_ptr<engine::Engine> GameEngine(const TempAssets& data, engine::ScriptedInputSource*& pointer) {
     auto input = std::make_unique<engine::ScriptedInputSource>();
     pointer = input.get();
-    engine::EngineOptions options = data.Options();
-    options.assets = COGWRIGHTS_ASSET_DIR;
+    engine::EngineOptions options = data.ShippedAssetsOptions();
     options.input = std::move(input);
     return std::make_unique<engine::Engine>(std::move(options));
 }

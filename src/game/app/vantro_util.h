@@ -16,11 +16,11 @@ class VantroUtil {
 public:
     /// Local position 0, local scale 1, no rotation.
     static void ResetTransform(engine::Transform& transform);
-    /// The first direct child of `parent` whose name is exactly `name`, or null; children's children are
-    /// not searched.
     /// Among the hits on triggers, the transform of the collider that lies nearest (in x and y) to where
     /// its ray hit it; the first hit counts at any distance when it is a trigger. Null without one.
     static engine::Transform* GetTransformClosestToHitPoint(const std::vector<engine::RaycastHit>& hits);
+    /// The first direct child of `parent` whose name is exactly `name`, or null; children's children are
+    /// not searched.
     static engine::SceneObject* GetChildByName(const engine::SceneObject& parent, std::string_view name);
 };
 

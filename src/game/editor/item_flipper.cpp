@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/vantro_util.h"
 #include "game/editor/tutorial.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/invention_controller.h"
@@ -25,19 +26,13 @@ namespace {
 constexpr const char* LEFT = "FlipButtonLeft";
 constexpr const char* RIGHT = "FlipButtonRight";
 
-SceneObject* DirectChild(const engine::Transform& parent, std::string_view name) {
-    for (engine::Transform* child : parent.Children())
-        if (child->object().Name() == name) return &child->object();
-    return nullptr;
-}
-
 } // namespace
 
 void ItemFlipper::Init(InventionPart& iPart) {
     if (_initialized) return;
     _myInventionPart = &iPart;
-    _flipButtonLeft = DirectChild(transform(), LEFT);
-    _flipButtonRight = DirectChild(transform(), RIGHT);
+    _flipButtonLeft = VantroUtil::GetChildByName(object(), LEFT);
+    _flipButtonRight = VantroUtil::GetChildByName(object(), RIGHT);
     if (_flipButtonLeft) {
         _flipButtonSpriteLeft = _flipButtonLeft->GetComponent<engine::SpriteRenderer>();
         _flipButtonColliderLeft = _flipButtonLeft->GetComponent<engine::SphereCollider>();

@@ -3,14 +3,11 @@
 /// the hero, once per physics step. `HeroWindBlowArea` and `HeroSuctionBlowArea` are its two kinds, one
 /// for each hero's area template.
 
-#include "engine/core/object.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
 class AirHero;
-class HeroSuction;
-class HeroWind;
 
 class AirHeroBlowArea : public engine::Component {
 public:
@@ -19,24 +16,6 @@ public:
 protected:
     /// The hero the area belongs to, once it has been handed over.
     virtual AirHero* Owner() const = 0;
-};
-
-class HeroWindBlowArea : public AirHeroBlowArea {
-public:
-    void Init(HeroWind& windHero);
-
-private:
-    AirHero* Owner() const override;
-    engine::Ref<HeroWind> _windHero;
-};
-
-class HeroSuctionBlowArea : public AirHeroBlowArea {
-public:
-    void Init(HeroSuction& sucHero);
-
-private:
-    AirHero* Owner() const override;
-    engine::Ref<HeroSuction> _sucHero;
 };
 
 } // namespace game

@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/effect_random.h"
 #include "game/app/sfx.h"
-#include "game/heroes/air_hero_blow_area.h"
+#include "game/heroes/hero_suction_blow_area.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"

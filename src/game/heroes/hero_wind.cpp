@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/effect_random.h"
 #include "game/app/sfx.h"
-#include "game/heroes/air_hero_blow_area.h"
+#include "game/heroes/hero_wind_blow_area.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"

@@ -6,19 +6,12 @@
 namespace game {
 
 REGISTER_COMPONENT(StorageButton);
-REGISTER_COMPONENT(DevInventionSave);
 
 void StorageButton::Describe(engine::Fields& fields) { fields("storageState", storageState); }
 
 void StorageButton::Start() {
     TouchHandler::Start();
     engine::Log::Warn("StorageButton is OLD and should not be in this scene! Deleting now.");
-    engine::SceneObject::Destroy(&object());
-}
-
-void DevInventionSave::Start() {
-    TouchHandler::Start();
-    engine::Log::Warn("DevInventionSave is OLD and should not be in this scene! Deleting now.");
     engine::SceneObject::Destroy(&object());
 }
 

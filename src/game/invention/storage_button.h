@@ -1,5 +1,5 @@
 #pragma once
-/// Two save and load buttons of an older editor. A scene that still holds one gets a warning, and the
+/// The save and load button of an older editor. A scene that still holds one gets a warning, and the
 /// button removes itself when it starts.
 
 #include "game/app/touch_handler.h"
@@ -14,11 +14,6 @@ public:
 
     StorageState storageState = StorageState::LOAD;
 
-protected:
-    void Start() override;
-};
-
-class DevInventionSave : public TouchHandler {
 protected:
     void Start() override;
 };

@@ -23,8 +23,7 @@ namespace {
 class AnalyticsTest : public ::testing::Test {
 protected:
     void Start(std::map<std::string, std::string, std::less<>> variables) {
-        engine::EngineOptions options = assets.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = assets.ShippedAssetsOptions();
         options.environment = engine::Environment::Fixed(std::move(variables));
         engine = std::make_unique<engine::Engine>(std::move(options));
         BaseComponentsSettings::SetupGameFromAppSuffix();

@@ -36,8 +36,7 @@ TEST(AppRoot, AFreshInstallPlaysTheMenuMusicAndRemembersItSwitchedOff) {
     testing_support::TempAssets data;
     for (int start = 0; start < 3; ++start) {
         BaseComponentsSettings::Reset();
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         engine::Engine engine(std::move(options));
         StartGame(engine);
         ReachChapters(engine);

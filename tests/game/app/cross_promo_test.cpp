@@ -100,8 +100,7 @@ protected:
     void Boot(std::map<std::string, std::string, std::less<>> settings) {
         auto input = std::make_unique<engine::ScriptedInputSource>();
         script = input.get();
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.input = std::move(input);
         options.browser = browser;
         options.environment = engine::Environment::Fixed(std::move(settings));

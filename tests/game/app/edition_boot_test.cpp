@@ -31,8 +31,7 @@ TEST(EditionBoot, EachEditionReachesTheChapterScreen) {
         std::map<std::string, std::string, std::less<>> settings;
         if (c.setting) settings["COGWRIGHTS_EDITION"] = c.setting;
         settings["COGWRIGHTS_STEAM_ID"] = "1234";
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.environment = engine::Environment::Fixed(settings);
         {
             engine::Engine engine(std::move(options));

@@ -13,8 +13,7 @@ namespace {
 
 TEST(PartCounter, ShowsTheRightBlobAndNumberForCountersAndNotifications) {
     testing_support::TempAssets data;
-    engine::EngineOptions options = data.Options();
-    options.assets = COGWRIGHTS_ASSET_DIR;
+    engine::EngineOptions options = data.ShippedAssetsOptions();
     engine::Engine engine(std::move(options));
     engine::SceneObject* badge = engine::Templates::Instantiate("GUI/PartCounter");
     ASSERT_NE(badge, nullptr);

@@ -24,8 +24,7 @@ class RequestLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ULog::Reset();
-        engine::EngineOptions options = assets.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = assets.ShippedAssetsOptions();
         auto input = std::make_unique<engine::ScriptedInputSource>();
         script = input.get();
         options.input = std::move(input);

@@ -24,8 +24,7 @@ protected:
         BaseComponentsSettings::Reset();
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         script = owned.get();
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
         StartGame(*engine);
@@ -96,8 +95,7 @@ TEST(StartUp, EveryEditionBootsToTheChapterScreen) {
         BaseComponentsSettings::Reset();
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         engine::ScriptedInputSource& script = *owned;
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.input = std::move(owned);
         options.environment = engine::Environment::Fixed({{"COGWRIGHTS_EDITION", edition}});
         engine::Engine engine(std::move(options));

@@ -30,23 +30,9 @@ protected:
             }
         ADD_FAILURE() << "no cog tab";
     }
-    /// The mouse goes down at `from`, passes through every point in steps, and comes up at the last.
-    void Draw(Vec2 from, const std::vector<Vec2>& through) {
-        mouse->PointerDown(from.x, from.y);
-        engine->RunFrame();
-        Vec2 at = from;
-        for (const Vec2 next : through) {
-            for (int i = 1; i <= 10; ++i) {
-                const Vec2 p = at + (next - at) * (i / 10.0);
-                mouse->PointerMove(p.x, p.y);
-                engine->RunFrame();
-            }
-            at = next;
-        }
-        engine->RunFrames(10); // the loop glides onto the wheel under the finger
-        mouse->PointerUp(through.back().x, through.back().y);
-        engine->RunFrames(2);
-    }
+    /// Belts are drawn holding the finger on the last wheel long enough for the loop to glide onto it.
+    void Draw(Vec2 from, const std::vector<Vec2>& through) { TrayFixture::Draw(from, through, BELT_GLIDE_FRAMES); }
+    static constexpr int BELT_GLIDE_FRAMES = 10;
     std::vector<Belt*> Belts() const {
         return InventionController::inventionPartsParent()->object().GetComponentsInChildren<Belt>(true);
     }

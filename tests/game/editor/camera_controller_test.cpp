@@ -23,13 +23,12 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
 #include "support/game_session.h"
+#include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
-#include <random>
 
 namespace game {
 namespace {
@@ -41,21 +40,13 @@ const double VIEW_HEIGHT = 2 * 985 * std::tan(0.5 * M_PI / 180);
 class CameraControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        data = std::filesystem::temp_directory_path() / ("cogwrights-camera-" + std::to_string(seed()));
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         pointer = owned.get();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = data;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
     }
-    void TearDown() override {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
-    }
+    void TearDown() override { engine.reset(); }
 
     /// Opens a level scene; with `viewport`, the camera draws on only part of the screen (a 4:3 band).
     void Open(const char* scene = "Level", engine::Rect viewport = {0, 0, 1, 1}) {
@@ -161,7 +152,7 @@ protected:
     /// The highest x the camera may reach for the view's width now.
     double RightLimit() const { return 16.2 - controller->GetWorldFocalWidthAndHeight().x / 2; }
 
-    std::filesystem::path data;
+    testing_support::TempAssets data;
     std::unique_ptr<engine::Engine> engine;
     engine::ScriptedInputSource* pointer = nullptr;
     engine::Camera* camera = nullptr;

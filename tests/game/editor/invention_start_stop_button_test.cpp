@@ -29,9 +29,7 @@ class StartStopButtonTest : public ::testing::Test {
 protected:
     static engine::EngineOptions Options(const testing_support::TempAssets& temp,
                                          std::unique_ptr<engine::ScriptedInputSource> input) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(input);
         return options;
     }

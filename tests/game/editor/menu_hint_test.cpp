@@ -48,8 +48,7 @@ TEST(MenuHintWrap, BreaksAtSpacesWithinTwentySevenCharactersAndCutsWhatHasNone) 
 class MenuHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::EngineOptions options = temp.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         engine = std::make_unique<engine::Engine>(std::move(options));
         // The workshop scene, for its camera; no tutorial of its own is wanted here.
         ProgressManager::SetShowCreateInventionTutorial(false);

@@ -24,9 +24,7 @@ std::vector<std::string> IconNames() {
 
 TEST(PartIcons, EachIconIsItsPartsDrawingFittedIntoItsFrame) {
     testing_support::TempAssets temp;
-    engine::EngineOptions options;
-    options.assets = COGWRIGHTS_ASSET_DIR;
-    options.dataFolder = temp.DataFolder();
+    engine::EngineOptions options = temp.ShippedAssetsOptions();
     engine::Engine engine(std::move(options));
 
     const std::vector<std::string> names = IconNames();

@@ -46,22 +46,6 @@ protected:
             }
         ADD_FAILURE() << "no tab " << category;
     }
-    /// The mouse goes down at `from`, passes through every point in steps, and comes up at the last.
-    void Draw(Vec2 from, const std::vector<Vec2>& through) {
-        mouse->PointerDown(from.x, from.y);
-        engine->RunFrame();
-        Vec2 at = from;
-        for (const Vec2 next : through) {
-            for (int i = 1; i <= 10; ++i) {
-                const Vec2 p = at + (next - at) * (i / 10.0);
-                mouse->PointerMove(p.x, p.y);
-                engine->RunFrame();
-            }
-            at = next;
-        }
-        mouse->PointerUp(through.back().x, through.back().y);
-        engine->RunFrames(2);
-    }
     static AttachPoint& PointOf(InventionPart& part) {
         return *part.object().GetComponentInChildren<AttachPoint>(true);
     }

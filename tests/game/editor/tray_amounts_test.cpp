@@ -26,9 +26,7 @@ class Workshop : public TrayFixture {
 protected:
     /// Opens the workshop in `state`, on slot `SLOT`, whose file holds `invention` when given.
     void Open(GameState state, const std::string& invention = {}, const std::string& sparkling = {}) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         mouse = owned.get();
         options.input = std::move(owned);

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -58,9 +59,7 @@ protected:
 
     /// Boots with `starters` as the invention's starter block ("[W]:Name,2:[W]..."), driven by `input`.
     void Boot(const std::string& starters, std::unique_ptr<engine::InputSource> input) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(input);
         engine = std::make_unique<engine::Engine>(std::move(options));
         ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, "[Q]:" + starters + ":[Q][BG]:BgHills:[BG]"));
@@ -92,9 +91,7 @@ protected:
         GrabManager::Reset();
         auto owned = std::make_unique<engine::ScriptedInputSource>();
         mouse = owned.get();
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(owned);
         engine = std::make_unique<engine::Engine>(std::move(options));
         ASSERT_TRUE(StorageControl::SaveStringToDisc(SLOT, invention));
@@ -136,6 +133,24 @@ protected:
             engine->RunFrame();
         }
         mouse->PointerUp(to.x, to.y);
+        engine->RunFrames(2);
+    }
+    /// The mouse goes down at `from`, passes through every point in ten steps each, waits `holdFrames` on
+    /// the last (a belt's loop glides onto the wheel under the finger) and comes up there.
+    void Draw(engine::Vec2 from, const std::vector<engine::Vec2>& through, int holdFrames = 0) {
+        mouse->PointerDown(from.x, from.y);
+        engine->RunFrame();
+        engine::Vec2 at = from;
+        for (const engine::Vec2 next : through) {
+            for (int i = 1; i <= 10; ++i) {
+                const engine::Vec2 p = at + (next - at) * (i / 10.0);
+                mouse->PointerMove(p.x, p.y);
+                engine->RunFrame();
+            }
+            at = next;
+        }
+        engine->RunFrames(holdFrames);
+        mouse->PointerUp(through.back().x, through.back().y);
         engine->RunFrames(2);
     }
     /// The parts under the parts root with this name, alive now.

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/dev_invention_load.h"
+#include "game/invention/dev_invention_save.h"
 #include "game/invention/dev_invention_title.h"
 #include "game/invention/dev_panel_invention_edit.h"
 #include "game/invention/invention_controller.h"
@@ -43,8 +44,7 @@ protected:
         fs::create_directories(source / "Scenes");
         auto input = std::make_unique<engine::ScriptedInputSource>();
         pointer = input.get();
-        engine::EngineOptions options = temp.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = temp.ShippedAssetsOptions();
         options.input = std::move(input);
         std::map<std::string, std::string, std::less<>> settings{{"COGWRIGHTS_SOURCE_ASSETS", source.string()}};
         if (development) settings["COGWRIGHTS_DEV"] = "1";

@@ -20,13 +20,6 @@ namespace game {
 
 class InventionFixture : public ::testing::Test {
 protected:
-    static engine::EngineOptions Options(const testing_support::TempAssets& temp) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        return options;
-    }
-
     void SetUp() override {
         engine::Layers::Reload();
         InventionController::ReNewInventionParts();
@@ -64,7 +57,7 @@ protected:
     }
 
     testing_support::TempAssets temp;
-    engine::Engine engine{Options(temp)};
+    engine::Engine engine{temp.ShippedAssetsOptions()};
     engine::SceneObject* partsRoot = nullptr;
 };
 

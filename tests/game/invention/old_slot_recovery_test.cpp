@@ -161,8 +161,7 @@ TEST(OldSlotRecoveryAtStart, TheFirstSceneRecoversTheOldInventions) {
     fs::create_directories(old / "Thumbnails");
     std::ofstream(old / "3.txt") << "old 3";
     std::ofstream(old / "Thumbnails/3.jpg") << "picture";
-    auto options = temp.Options();
-    options.assets = COGWRIGHTS_ASSET_DIR;
+    auto options = temp.ShippedAssetsOptions();
     options.environment = engine::Environment::Fixed({{"COGWRIGHTS_OLD_DATA_FOLDER", old.string()}});
     {
         engine::Engine engine(std::move(options));

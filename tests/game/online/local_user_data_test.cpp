@@ -18,8 +18,7 @@ class LocalUserDataTest : public ::testing::Test {
 protected:
     void SetUp() override { Boot(); }
     void Boot() {
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         game = std::make_unique<engine::Engine>(std::move(options));
     }
     testing_support::TempAssets data;
@@ -62,8 +61,7 @@ TEST_F(LocalUserDataTest, EveryInstallationGetsItsOwnPrivateIdentifier) {
     EXPECT_EQ(game->preferences().GetString(LocalUserData::IDENTIFIER_PREFERENCE_KEY), "");
 
     testing_support::TempAssets other;
-    engine::EngineOptions options = other.Options();
-    options.assets = COGWRIGHTS_ASSET_DIR;
+    engine::EngineOptions options = other.ShippedAssetsOptions();
     game = std::make_unique<engine::Engine>(std::move(options));
     EXPECT_NE(LocalUserData::LocalUserIdentifier(), identifier);
 }

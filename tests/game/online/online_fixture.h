@@ -164,8 +164,7 @@ protected:
 
     /// Starts the game's engine on the data folder (again, after `Shutdown`: a restart).
     void Boot() {
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         std::map<std::string, std::string, std::less<>> variables = environment;
         variables["COGWRIGHTS_SERVER"] = server.DiscoveryAddress();
         variables["COGWRIGHTS_KEY"] = std::string(KEY);

@@ -27,8 +27,7 @@ protected:
     /// Starts the game as `player`: the same data folder as last time, the real server, the default key.
     void Play(Player& player) {
         Leave();
-        engine::EngineOptions options = player.data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = player.data.ShippedAssetsOptions();
         options.environment = engine::Environment::Fixed({{"COGWRIGHTS_SERVER", server.DiscoveryUrl()}});
         game = std::make_unique<engine::Engine>(std::move(options));
         ProgressManager::Init();

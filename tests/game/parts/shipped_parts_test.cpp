@@ -283,9 +283,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, ShippedParts, ::testing::ValuesIn(SHIPPED),
 
 TEST(ShippedPartsTable, EveryPartTemplateHasItsRow) {
     testing_support::TempAssets temp;
-    engine::EngineOptions options;
-    options.assets = COGWRIGHTS_ASSET_DIR;
-    options.dataFolder = temp.DataFolder();
+    engine::EngineOptions options = temp.ShippedAssetsOptions();
     engine::Engine engine(std::move(options));
     for (const std::string& resource : engine::Resources::List("Parts/", engine::ResourceKind::Data)) {
         const std::string name = resource.substr(6);

@@ -25,12 +25,6 @@ namespace {
 
 class InventionPopupsTest : public ::testing::Test {
 protected:
-    static engine::EngineOptions Options(const testing_support::TempAssets& temp) {
-        engine::EngineOptions options;
-        options.assets = COGWRIGHTS_ASSET_DIR;
-        options.dataFolder = temp.DataFolder();
-        return options;
-    }
     void TearDown() override {
         InventionController::isInInvention = false;
         SceneTransitionManager::Forget();
@@ -58,7 +52,7 @@ protected:
     }
 
     testing_support::TempAssets temp;
-    engine::Engine engine{Options(temp)};
+    engine::Engine engine{temp.ShippedAssetsOptions()};
 };
 
 TEST_F(InventionPopupsTest, InsideAnInventionAPopupItsDimAndTheLoadingNoticeCoverTheEditor) {

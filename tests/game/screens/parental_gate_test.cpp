@@ -216,8 +216,7 @@ public:
 /// first. Returns whether the right challenge was passed.
 bool TwoFingerSwipe(int delayFrames) {
     testing_support::TempAssets data;
-    engine::EngineOptions options = data.Options();
-    options.assets = COGWRIGHTS_ASSET_DIR;
+    engine::EngineOptions options = data.ShippedAssetsOptions();
     auto input = std::make_unique<Fingers>();
     Fingers& fingers = *input;
     options.input = std::move(input);

@@ -43,8 +43,7 @@ protected:
     /// Starts the engine afresh, with these variables as its whole environment.
     void Boot(std::map<std::string, std::string, std::less<>> environment) {
         _engine.reset();
-        engine::EngineOptions options = data.Options();
-        options.assets = COGWRIGHTS_ASSET_DIR;
+        engine::EngineOptions options = data.ShippedAssetsOptions();
         options.environment = engine::Environment::Fixed(std::move(environment));
         browser = std::make_shared<RecordingBrowser>();
         options.browser = browser;

@@ -15,6 +15,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
 #include "game/parts/drives/belt_connector.h"
+#include "game/parts/drives/belt_renderer.h"
 
 #include <cmath>
 
@@ -219,14 +220,8 @@ void Belt::DrawBelt() {
 
 void Belt::DrawBelt(const Transform& s, const Transform& e) {
     if (!line) {
-        engine::LineRenderer* made = GetComponent<engine::LineRenderer>();
-        if (!made) made = &object().AddComponent<engine::LineRenderer>();
-        made->sharedMaterial = engine::LoadMaterial(BELT_MATERIAL);
-        made->startWidth = made->endWidth = BELT_WIDTH;
-        made->useWorldSpace = false;
-        made->SetPositionCount(size_t(segments + 2));
+        line = &BeltRenderer::MakeLoopLine(object(), segments);
         vertexCount = (segments + 2) / 2;
-        line = made;
     }
     engine::LineRenderer* drawn = line.Get();
     const Vec3 from = s.Position();
@@ -235,17 +230,8 @@ void Belt::DrawBelt(const Transform& s, const Transform& e) {
         to.x += NUDGE;
     else if (MATH::RoundToDecimals(float(to.y), 2) == MATH::RoundToDecimals(float(from.y), 2))
         to.y += NUDGE;
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
     const double g = from.x > to.x ? -BELT_DEPTH : BELT_DEPTH;
-    const int count = int(drawn->PositionCount());
-    const double step = 360.0 / segments;
-    double a = 0;
-    for (int i = 0; i < count - 1; ++i, a += step) {
-        const double r = glm::radians(a);
-        const double x = std::sin(r) * xradius, y = std::cos(r) * yradius;
-        drawn->SetPosition(size_t(i), i < vertexCount ? Vec3(length + x, y, g) : Vec3(x, y, g));
-    }
-    if (count > 0) drawn->SetPosition(size_t(count - 1), drawn->positions[0]);
+    BeltRenderer::LayLoop(*drawn, std::hypot(to.x - from.x, to.y - from.y), g, segments, vertexCount, xradius, yradius);
     transform().SetPosition({from.x, from.y, 0});
     transform().LookAt({to.x, to.y, 0});
     transform().Rotate({0, 90, 180}); // local x runs toward the end wheel, local z toward the camera

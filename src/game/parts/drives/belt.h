@@ -37,9 +37,6 @@ public:
     void Describe(engine::Fields& fields) override;
 
     static constexpr const char* BELT_ITEM = "BeltPart";
-    static constexpr const char* BELT_MATERIAL = "Materials/Belt";
-    /// The loop's width, world units.
-    static constexpr double BELT_WIDTH = 0.1337;
     /// The loop lies this far in front of the wheels' plane, so that it draws over them.
     static constexpr double BELT_DEPTH = 1;
     /// Wheels whose x (or y) agree to two decimals are nudged this far apart, so the loop has a direction.

@@ -10,6 +10,7 @@
 
 namespace engine {
 class LineRenderer;
+class SceneObject;
 class Transform;
 } // namespace engine
 
@@ -34,6 +35,14 @@ public:
     void DrawBeltBetween(const engine::Transform& s, const engine::Transform& e);
     /// Makes the line on first use.
     void CreateLineRendererIfThereIsntAny();
+
+    /// The line of `on` (added if it has none) set up as a belt loop of `segments` + 2 points, drawn in
+    /// the object's local space. Shared with the belts that the player lays, which draw on their own object.
+    static engine::LineRenderer& MakeLoopLine(engine::SceneObject& on, int segments);
+    /// Lays the loop into `line`'s points: a half circle around the origin and one, of `vertexCount`
+    /// points, around (`length`, 0), at local depth `z`; the last point closes the loop.
+    static void LayLoop(engine::LineRenderer& line, double length, double z, int segments, int vertexCount,
+                        double xradius, double yradius);
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/game_event_manager.h"
 
 namespace game {
@@ -14,12 +15,6 @@ namespace {
 
 constexpr const char* KNOT = "Knot";
 constexpr const char* DETACHED_GRAPHICS = "DetachedGraphics";
-
-engine::SceneObject* DirectChild(const engine::Transform& parent, std::string_view name) {
-    for (engine::Transform* child : parent.Children())
-        if (child->object().Name() == name) return &child->object();
-    return nullptr;
-}
 
 void SetAllActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
     for (const engine::Ref<engine::SceneObject>& o : objects)
@@ -37,9 +32,9 @@ void AttachPoint::Init() {
     if (initialized) return;
     initialized = true;
     if (knotGraphics.empty())
-        if (engine::SceneObject* knot = DirectChild(transform(), KNOT)) knotGraphics.emplace_back(knot);
+        if (engine::SceneObject* knot = VantroUtil::GetChildByName(object(), KNOT)) knotGraphics.emplace_back(knot);
     if (detachedGraphics.empty())
-        if (engine::SceneObject* free = DirectChild(transform(), DETACHED_GRAPHICS))
+        if (engine::SceneObject* free = VantroUtil::GetChildByName(object(), DETACHED_GRAPHICS))
             detachedGraphics.emplace_back(free);
     SetShowKnot(false);
     ShowDetachedGraphics(true);
