@@ -42,6 +42,8 @@ int Usage() {
                  "           photographs each story level (all when none is named) for its chapter map into\n"
                  "           assets/ChapterThumbnails/NAME.jpg\n"
                  "       drive bench\n"
+                 "           in the project folder: startup, the slowest scene load, frame time and speed on the\n"
+                 "           heaviest story level and on a workshop invention, physics cost, peak memory\n"
                  "       drive gallery DIR [LANGUAGE]\n"
                  "           pictures every part, scene, popup and level into DIR; with a language\n"
                  "           (German, Japanese...) in that language, the player's own choice untouched\n";
@@ -136,6 +138,12 @@ int Thumbnails(int count, char** names) {
     return done && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
+/// Measures in a data folder of its own: the bench opens an invention from a slot.
+int Bench() {
+    TemporaryFolder data;
+    return drive::RunBench(std::cout, data.Path()) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
 int Gallery(const char* folder, const char* language) {
     if (*language == '\0') return drive::RunGallery(folder) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     TemporaryFolder data;
@@ -152,6 +160,6 @@ int main(int argc, char** argv) {
     if (command == "gallery" && (argc == 3 || argc == 4)) return Gallery(argv[2], argc == 4 ? argv[3] : "");
     if (command == "thumbnails") return Thumbnails(argc - 2, argv + 2);
     if (command == "levels") return Levels(argc - 2, argv + 2);
-    if (command == "bench" && argc == 2) return drive::RunBench(std::cout) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    if (command == "bench" && argc == 2) return Bench();
     return Usage();
 }

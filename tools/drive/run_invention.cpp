@@ -15,6 +15,7 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
 #include "game/parts/goals/star_controll.h"
+#include "story_levels.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,16 +32,6 @@ using game::SceneTransitionManager;
 
 /// The slot that the text is opened from, in the run's own data folder.
 constexpr const char* SLOT = "1";
-/// Frames to wait for a screen: the logo takes about 7 s, a scene change half a second.
-constexpr int MAX_FRAMES = 60 * 30;
-
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& arrived) {
-    for (int i = 0; i < MAX_FRAMES; ++i) {
-        if (arrived()) return true;
-        engine.RunFrame();
-    }
-    return arrived();
-}
 
 nlohmann::ordered_json Pose(const engine::Transform& t) {
     return nlohmann::ordered_json::array({t.Position().x, t.Position().y, t.Euler().z});
@@ -66,6 +57,36 @@ void PressStartStop() {
 
 } // namespace
 
+bool OpenInventionInEditor(engine::Engine& engine, const std::string& invention, const char* command,
+                           const FrameRunner& frame) {
+    // Opened as the player opens a saved invention: from its slot, in the editor.
+    if (!game::StorageControl::SaveStringToDisc(SLOT, invention)) {
+        Log::Error("drive {}: could not write the invention into the run's data folder", command);
+        return false;
+    }
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    flow.GoToEditCustomLevel(SLOT);
+    const bool opened = RunUntil(
+        engine,
+        [&] {
+            return !flow.IsTransitioning() && !engine.world().Scenes().HasPending() &&
+                   engine::Scenes::ActiveName() == SceneTransitionManager::CUSTOM_LEVEL_SCENE;
+        },
+        frame);
+    if (!opened) {
+        Log::Error("drive {}: the editor did not open", command);
+        return false;
+    }
+    // Every object of the scene has started: the tray has loaded the parts, and the controller's opening
+    // has given each consequence character back the part its text names.
+    engine.RunFrames(4);
+    if (!game::InventionMenu::instance) {
+        Log::Error("drive {}: the editor has no parts tray", command);
+        return false;
+    }
+    return true;
+}
+
 bool RunInvention(DriveEngine& drive, const std::string& invention, double seconds, std::ostream& out) {
     engine::Engine& engine = drive.Engine();
     game::StartGame(engine);
@@ -74,30 +95,8 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
         Log::Error("drive run: the game did not reach the chapter screen");
         return false;
     }
-
-    // Opened as the player opens a saved invention: from its slot, in the editor.
-    if (!game::StorageControl::SaveStringToDisc(SLOT, invention)) {
-        Log::Error("drive run: could not write the invention into the run's data folder");
-        return false;
-    }
-    SceneTransitionManager& flow = SceneTransitionManager::Instance();
-    flow.GoToEditCustomLevel(SLOT);
-    const bool opened = RunUntil(engine, [&] {
-        return !flow.IsTransitioning() && !engine.world().Scenes().HasPending() &&
-               engine::Scenes::ActiveName() == SceneTransitionManager::CUSTOM_LEVEL_SCENE;
-    });
-    if (!opened) {
-        Log::Error("drive run: the editor did not open");
-        return false;
-    }
-    // Every object of the scene has started: the tray has loaded the parts, and the controller's opening
-    // has given each consequence character back the part its text names.
-    engine.RunFrames(4);
+    if (!OpenInventionInEditor(engine, invention, "run")) return false;
     game::InventionMenu* tray = game::InventionMenu::instance;
-    if (!tray) {
-        Log::Error("drive run: the editor has no parts tray");
-        return false;
-    }
 
     // The parts of the opened invention, in the order they were loaded.
     std::vector<engine::Ref<game::InventionPart>> loaded;

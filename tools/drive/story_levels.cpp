@@ -23,20 +23,28 @@ constexpr int MAX_FRAMES = 60 * 30;
 /// Frames after a level has arrived until every object of it has started.
 constexpr int SETTLE_FRAMES = 4;
 
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& arrived) {
+} // namespace
+
+bool RunUntil(engine::Engine& engine, const std::function<bool()>& arrived, const FrameRunner& frame) {
     for (int i = 0; i < MAX_FRAMES; ++i) {
         if (arrived()) return true;
-        engine.RunFrame();
+        if (frame)
+            frame();
+        else
+            engine.RunFrame();
     }
     return arrived();
 }
 
-} // namespace
-
 bool ReachChapterScreen(engine::Engine& engine, const char* command) {
     game::StartGame(engine);
-    if (!RunUntil(engine,
-                  [] { return engine::Scenes::ActiveName() == SceneTransitionManager::CHAPTER_SELECT_SCENE; })) {
+    return AwaitChapterScreen(engine, command);
+}
+
+bool AwaitChapterScreen(engine::Engine& engine, const char* command, const FrameRunner& frame) {
+    if (!RunUntil(
+            engine, [] { return engine::Scenes::ActiveName() == SceneTransitionManager::CHAPTER_SELECT_SCENE; },
+            frame)) {
         engine::Log::Error("drive {}: the game did not reach the chapter screen", command);
         return false;
     }
@@ -60,14 +68,17 @@ std::vector<std::string> StoryLevels(const std::vector<std::string>& names) {
     return levels;
 }
 
-bool OpenStoryLevel(engine::Engine& engine, int chapter, int level) {
+bool OpenStoryLevel(engine::Engine& engine, int chapter, int level, const FrameRunner& frame) {
     if (game::InventionController::isInventionRunning) game::InventionController::StopInvention();
     SceneTransitionManager& flow = SceneTransitionManager::Instance();
     flow.GoToLevel(chapter, level);
-    const bool opened = RunUntil(engine, [&] {
-        return !flow.IsTransitioning() && !engine.world().Scenes().HasPending() &&
-               engine::Scenes::ActiveName() == SceneTransitionManager::LEVEL_SCENE;
-    });
+    const bool opened = RunUntil(
+        engine,
+        [&] {
+            return !flow.IsTransitioning() && !engine.world().Scenes().HasPending() &&
+                   engine::Scenes::ActiveName() == SceneTransitionManager::LEVEL_SCENE;
+        },
+        frame);
     if (!opened) return false;
     engine.RunFrames(SETTLE_FRAMES);
     return game::InventionMenu::instance && game::InventionController::inventionPartsParent();

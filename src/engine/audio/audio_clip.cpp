@@ -5,6 +5,14 @@
 #include <sndfile.h>
 
 namespace engine {
+
+struct ClipFile {
+    static std::shared_ptr<AudioClip> Make(std::string name, int sampleRate, int channels, size_t frames,
+                                           const std::filesystem::path& file) {
+        return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), sampleRate, channels, frames, file));
+    }
+};
+
 namespace {
 
 // Longer clips are music or a mistake; this keeps a broken file from filling memory. Seconds.
@@ -27,16 +35,14 @@ std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, std::string n
     } else if (info.samplerate <= 0 || info.frames < 0 || double(info.frames) / info.samplerate > MAX_CLIP_SECONDS) {
         Log::WarnOnce(fmt::format("Sound '{}' is too long or has no sample rate", file.string()));
     } else {
-        std::vector<int16_t> samples(static_cast<size_t>(info.frames) * info.channels);
-        const sf_count_t got = sf_readf_short(sound, samples.data(), info.frames);
-        samples.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
-        clip = std::make_shared<AudioClip>(std::move(name), info.samplerate, info.channels, std::move(samples));
+        clip = ClipFile::Make(std::move(name), info.samplerate, info.channels, size_t(info.frames), file);
     }
     sf_close(sound);
     return clip;
 }
 
 } // namespace
+
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string name) {
     return Read(file, std::move(name), false);
@@ -52,7 +58,26 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int sampleRa
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _samples(std::move(samples)) {}
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels),
+      _frames(channels > 0 ? samples.size() / size_t(channels) : 0), _samples(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames, std::filesystem::path file)
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frames(frames), _file(std::move(file)) {}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (_file.empty()) return _samples;
+    // Exactly the header's length, whatever the file gives now: silence where it falls short.
+    _samples.assign(_frames * size_t(_channels), 0);
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(_file.c_str(), SFM_READ, &info);
+    sf_count_t got = -1;
+    if (sound && info.channels == _channels) got = sf_readf_short(sound, _samples.data(), sf_count_t(_frames));
+    if (sound) sf_close(sound);
+    if (got <= 0 && _frames > 0)
+        Log::WarnOnce(fmt::format("Sound '{}' cannot be read any more; it plays silent", _file.string()));
+    _file.clear();
+    return _samples;
+}
 
 AudioClip::~AudioClip() = default;
 

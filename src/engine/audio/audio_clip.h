@@ -1,7 +1,10 @@
 #pragma once
-/// A decoded sound: 16-bit samples in memory, ready to be played by any number of sources at once.
+/// A sound: 16-bit samples in memory, ready to be played by any number of sources at once.
 ///
-/// Clips are shared: the audio system keeps one per resource and hands out `std::shared_ptr`s to it.
+/// Clips are shared: the audio system keeps one per resource and hands out `std::shared_ptr`s to it. A clip
+/// from a file reads only its header at first and decodes its samples when they are first asked for (when
+/// it first plays on a device): a piece of music that is only made ready, or a game with no sound device,
+/// never pays for them. Its length is the header's from the start.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,14 +36,20 @@ public:
     double Length() const { return _sampleRate > 0 ? double(Frames()) / _sampleRate : 0.0; }
     int SampleRate() const { return _sampleRate; }
     int Channels() const { return _channels; }
-    size_t Frames() const { return _channels > 0 ? _samples.size() / _channels : 0; }
-    const std::vector<int16_t>& Samples() const { return _samples; }
+    size_t Frames() const { return _frames; }
+    /// Interleaved when there are two channels; decoded from the file on the first call.
+    const std::vector<int16_t>& Samples() const;
 
 private:
+    friend struct ClipFile;
+    AudioClip(std::string name, int sampleRate, int channels, size_t frames, std::filesystem::path file);
+
     std::string _name;
     int _sampleRate;
     int _channels;
-    std::vector<int16_t> _samples;
+    size_t _frames;
+    mutable std::filesystem::path _file; // while its samples are still only in it
+    mutable std::vector<int16_t> _samples;
 };
 
 } // namespace engine

@@ -162,6 +162,14 @@ void DrawList::Draw() {
     }
     BindTarget();
     if (_shapes.empty()) return;
+    // Pictures that this list shows for the first time are decoded together before it draws.
+    std::vector<const Texture*> textures;
+    textures.reserve(_shapes.size() * 2);
+    for (const Shape& shape : _shapes) {
+        textures.push_back(shape.texture);
+        textures.push_back(shape.overlay);
+    }
+    Texture::DecodeAll(std::move(textures));
 
     // Lay the indices out in drawing order so that each run of alike shapes is one range.
     const std::vector<size_t> order = DrawingOrder();

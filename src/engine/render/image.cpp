@@ -7,6 +7,7 @@
 #include <SDL2/SDL_image.h>
 #include <turbojpeg.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -76,6 +77,34 @@ void Image::FlipVertically() {
 std::optional<Image> Image::Decode(std::string_view bytes) {
     if (IsPng(bytes)) return DecodePng(bytes);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes);
+    return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> Image::DeclaredSize(std::string_view bytes) {
+    if (IsPng(bytes)) {
+        // The first chunk of every PNG is IHDR, which starts with the width and height, big-endian.
+        constexpr size_t IHDR_END = 24;
+        if (bytes.size() < IHDR_END || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+        const auto word = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t i = 0; i < 4; ++i) value = value << 8 | uint8_t(bytes[at + i]);
+            return value;
+        };
+        const uint32_t width = word(16), height = word(20);
+        if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+        return std::pair(int(width), int(height));
+    }
+    if (IsJpeg(bytes)) {
+        tjhandle tj = tjInitDecompress();
+        if (!tj) return std::nullopt;
+        int width = 0, height = 0, subsampling = 0, colorspace = 0;
+        const bool read =
+            tjDecompressHeader3(tj, reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size(),
+                                &width, &height, &subsampling, &colorspace) == 0;
+        tjDestroy(tj);
+        if (!read || width <= 0 || height <= 0) return std::nullopt;
+        return std::pair(width, height);
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
 
     /// PNG or JPEG bytes, told apart by their signature; nothing if neither decodes.
     static std::optional<Image> Decode(std::string_view bytes);
+    /// The width and height that PNG or JPEG bytes declare, read from their header alone (the pixels may
+    /// still fail to decode); nothing when there is no header to read.
+    static std::optional<std::pair<int, int>> DeclaredSize(std::string_view bytes);
     /// The picture that stands in for one that could not be read: 8 x 8 magenta and black squares.
     static Image Placeholder();
 

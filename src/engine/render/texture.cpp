@@ -5,17 +5,28 @@
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
 void Premultiply(Image& image) {
-    auto& p = image.Pixels();
-    for (size_t i = 0; i < p.size(); i += 4) {
-        const unsigned a = p[i + 3];
-        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t((p[i + c] * a + 127) / 255);
+    // Most pixels of a painted picture are opaque or empty: those need no sums.
+    uint8_t* p = image.Pixels().data();
+    for (uint8_t* end = p + image.Pixels().size(); p != end; p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        if (a == 0) {
+            p[0] = p[1] = p[2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
     }
 }
 
@@ -26,6 +37,13 @@ void Unpremultiply(Image& image) {
         if (a == 0 || a == 255) continue;
         for (int c = 0; c < 3; ++c) p[i + c] = uint8_t(std::min(255u, (p[i + c] * 255 + a / 2) / a));
     }
+}
+
+/// The pixels of a file's bytes, premultiplied; nothing if they do not decode. Safe on any thread.
+std::optional<Image> DecodePremultiplied(const std::string& bytes) {
+    std::optional<Image> image = Image::Decode(bytes);
+    if (image) Premultiply(*image);
+    return image;
 }
 
 } // namespace
@@ -39,6 +57,15 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& 
 }
 
 std::shared_ptr<Texture> Texture::FromBytes(std::string_view bytes, std::string name, const TextureSettings& settings) {
+    if (const auto size = Image::DeclaredSize(bytes)) {
+        std::shared_ptr<Texture> texture(new Texture());
+        texture->_name = std::move(name);
+        texture->_settings = settings;
+        texture->_width = size->first;
+        texture->_height = size->second;
+        texture->_encoded = std::make_shared<const std::string>(bytes);
+        return texture;
+    }
     std::optional<Image> image = Image::Decode(bytes);
     if (!image) {
         Log::WarnOnce(fmt::format("Picture '{}' could not be decoded; drawing a placeholder", name));
@@ -97,7 +124,56 @@ void Texture::Release() const {
     _dirty = true;
 }
 
+bool Texture::WaitsForPixels() const {
+    return _encoded && _pending.IsEmpty() && (_dirty || _generation != GraphicsDevice::ContextGeneration());
+}
+
+void Texture::TakeDecoded(std::optional<Image> image) const {
+    if (!image || image->Width() != _width || image->Height() != _height) {
+        Log::WarnOnce(fmt::format("Picture '{}' could not be decoded; drawing a placeholder", _name));
+        image = Image::Placeholder();
+        Premultiply(*image);
+        _width = image->Width();
+        _height = image->Height();
+        _encoded.reset(); // the placeholder stays
+    }
+    _pending = std::move(*image);
+}
+
+const Image& Texture::Pixels() const {
+    if (_encoded && _pending.IsEmpty()) TakeDecoded(DecodePremultiplied(*_encoded));
+    return _pending;
+}
+
+void Texture::DecodeAll(std::vector<const Texture*> textures) {
+    std::erase_if(textures, [](const Texture* texture) { return !texture || !texture->WaitsForPixels(); });
+    std::sort(textures.begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    if (textures.size() < 2) return; // one is decoded when it is uploaded
+    std::vector<std::optional<Image>> decoded(textures.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < textures.size(); i = next++)
+            decoded[i] = DecodePremultiplied(*textures[i]->_encoded);
+    };
+    {
+        const size_t helpers = std::min<size_t>(textures.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> pool;
+        for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
+        work();
+    } // the helpers are joined here
+    for (size_t i = 0; i < textures.size(); ++i) textures[i]->TakeDecoded(std::move(decoded[i]));
+}
+
+Image& Texture::EditPixels() {
+    Pixels();
+    _encoded.reset(); // no longer the file's picture: these pixels are the only copy
+    _dirty = true;
+    return _pending;
+}
+
 void Texture::SetPixels(Image image) {
+    _encoded.reset();
     Premultiply(image);
     _width = image.Width();
     _height = image.Height();
@@ -120,8 +196,9 @@ uint32_t Texture::Handle() const {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else {
         // Bottom row first, as GL expects: texture coordinates have v = 0 at the bottom of the picture, the
-        // same as for a target that a camera drew.
-        Image flipped = _pending;
+        // same as for a target that a camera drew. Pixels that can be decoded again are not kept.
+        Pixels();
+        Image flipped = _encoded ? std::exchange(_pending, Image()) : _pending;
         flipped.FlipVertically();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.Pixels().data());
@@ -154,10 +231,11 @@ uint32_t Texture::Framebuffer() const {
 
 Image Texture::ReadPixels() const {
     if (!GraphicsDevice::Current()) {
-        Image copy = _pending;
+        Image copy = Pixels();
         Unpremultiply(copy);
         return copy;
     }
+    if (!_isTarget) Handle(); // uploaded first: a picture that turns out broken is read at the placeholder's size
     Image image(_width, _height);
     GLuint framebuffer = 0;
     if (_isTarget) {

@@ -4,6 +4,11 @@
 /// Colours are stored with premultiplied alpha, so that scaled and mipmapped edges blend without dark
 /// fringes. A texture knows its size at once and is uploaded when first drawn, so layout and bounds work
 /// with no graphics device (drive runs without one until a picture is asked for).
+///
+/// A texture made from a file's bytes reads only the size from them at first, and decodes the pixels when
+/// they are first needed: a scene pays for the pictures it shows, not for every picture that its templates
+/// name (a hidden popup, another language's sign). Once uploaded it lets its pixels go and keeps the bytes,
+/// from which it decodes them again if the graphics context is lost or someone asks for them.
 
 #include "engine/render/image.h"
 
@@ -11,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,8 +33,9 @@ class Texture {
 public:
     /// Takes a straight-alpha image and premultiplies it.
     static std::shared_ptr<Texture> FromImage(Image image, const TextureSettings& settings = {}, std::string name = {});
-    /// Decodes PNG or JPEG bytes. Bytes that do not decode give the 8 x 8 placeholder and a warning: a
-    /// broken picture must never stop the game.
+    /// PNG or JPEG bytes. Bytes that do not decode give the 8 x 8 placeholder and a warning: a broken
+    /// picture must never stop the game. (When only the pixels after a readable header are broken, that is
+    /// found, and the texture becomes the placeholder, when they are first decoded.)
     static std::shared_ptr<Texture> FromBytes(std::string_view bytes, std::string name = {},
                                               const TextureSettings& settings = {});
     /// The picture resource of that name ("Parts/Cog/Wheel"), shared while anyone holds it. A missing or
@@ -36,6 +43,10 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view name, const TextureSettings& settings = {});
     /// A texture that a camera draws into (no mipmaps, clamped).
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
+    /// Decodes, side by side on the machine's cores, the pixels of those of `textures` (null ones skipped)
+    /// that wait for them before their upload, so that a scene's first picture costs its longest decode
+    /// rather than the sum of them. Warnings for broken ones are given here, on the calling thread.
+    static void DecodeAll(std::vector<const Texture*> textures);
     /// Plain white, 1 x 1: what untextured drawing samples.
     static const std::shared_ptr<Texture>& White();
 
@@ -46,16 +57,15 @@ public:
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// Whether the pixels are in memory now (a texture from a file's bytes has none until first needed).
+    bool HasPixelsInMemory() const { return !_pending.IsEmpty(); }
     bool IsTarget() const { return _isTarget; }
     const TextureSettings& Settings() const { return _settings; }
 
     /// Replaces the pixels (straight alpha); uploaded at the next draw.
     void SetPixels(Image image);
     /// The pixels as they will be uploaded (premultiplied), to change in place; uploaded at the next draw.
-    Image& EditPixels() {
-        _dirty = true;
-        return _pending;
-    }
+    Image& EditPixels();
     /// Reads the pixels back from the graphics card (straight alpha, rows from the top). Needs a device;
     /// without one, gives what was last set.
     Image ReadPixels() const;
@@ -69,12 +79,20 @@ public:
 private:
     Texture() = default;
     void Release() const;
+    /// The pixels to upload, decoded from the bytes first when they are not in memory.
+    const Image& Pixels() const;
+    /// Whether the pixels must be decoded from the bytes before the next upload.
+    bool WaitsForPixels() const;
+    /// Takes pixels decoded from the bytes (premultiplied), or the placeholder when they did not decode.
+    void TakeDecoded(std::optional<Image> image) const;
 
     std::string _name;
-    int _width = 0, _height = 0;
+    mutable int _width = 0, _height = 0; // a broken file's become the placeholder's when it is decoded
     TextureSettings _settings;
     bool _isTarget = false;
-    Image _pending; // straight alpha, kept until uploaded
+    /// The file's bytes, for a texture that was made from them and not changed since.
+    mutable std::shared_ptr<const std::string> _encoded;
+    mutable Image _pending; // premultiplied; of a texture with bytes, only from decoding until uploaded
     mutable bool _dirty = true;
     mutable uint32_t _handle = 0;
     mutable uint32_t _framebuffer = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace engine;
@@ -48,4 +49,24 @@ TEST(AudioClip, WavDecoderRefusesOtherFormatsAndBrokenFiles) {
     EXPECT_FALSE(AudioClip::Decode(folder.path / "absent.wav"));
     Log::SetSink(previous);
     EXPECT_EQ(warnings.size(), 3u);
+}
+
+TEST(AudioClip, SamplesAreReadWhenFirstAskedForAndKeepTheHeadersLength) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteTone(folder.path / "kept.ogg", 0.5, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 8000, 2));
+    ASSERT_TRUE(WriteTone(folder.path / "gone.wav", 0.25, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1));
+    auto kept = AudioClip::Decode(folder.path / "kept.ogg");
+    auto gone = AudioClip::Decode(folder.path / "gone.wav");
+    ASSERT_TRUE(kept && gone);
+    std::filesystem::remove(folder.path / "gone.wav"); // taken away before it ever played
+
+    int warnings = 0;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    ASSERT_EQ(kept->Samples().size(), kept->Frames() * 2);
+    EXPECT_TRUE(std::any_of(kept->Samples().begin(), kept->Samples().end(), [](int16_t s) { return s != 0; }));
+    ASSERT_EQ(gone->Samples().size(), gone->Frames());
+    EXPECT_TRUE(std::all_of(gone->Samples().begin(), gone->Samples().end(), [](int16_t s) { return s == 0; }));
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1); // the missing one, named
+    EXPECT_NEAR(gone->Length(), 0.25, 1e-3);
 }

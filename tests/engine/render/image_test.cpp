@@ -66,6 +66,58 @@ TEST(Image, UndecodableBytesGiveThePlaceholderAndOneWarning) {
     EXPECT_EQ(Log::ErrorCount(), errorsBefore);
 }
 
+TEST(Image, TextureFromBytesKnowsItsSizeAndDecodesOnlyWhenItsPixelsAreNeeded) {
+    Image opaque = Gradient(17, 9);
+    for (size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255; // no premultiply loss
+    const std::string png = opaque.EncodePng();
+    for (const std::string& bytes : {png, opaque.EncodeJpeg(100)}) {
+        auto texture = Texture::FromBytes(bytes, "Sized/Picture");
+        EXPECT_EQ(texture->Width(), 17);
+        EXPECT_EQ(texture->Height(), 9);
+        EXPECT_FALSE(texture->HasPixelsInMemory());
+        const Image back = texture->ReadPixels(); // no device: decoded from the bytes
+        ASSERT_EQ(back.Width(), 17);
+        if (bytes == png) { EXPECT_EQ(back.Pixels(), opaque.Pixels()); }
+    }
+}
+
+TEST(Image, APictureBrokenAfterItsHeaderBecomesThePlaceholderWhenFirstDecoded) {
+    std::string png = Gradient(32, 32).EncodePng();
+    png.resize(png.size() / 2);
+    int warnings = 0;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    auto texture = Texture::FromBytes(png, "Broken/Half");
+    EXPECT_EQ(texture->Width(), 32); // the header is whole
+    EXPECT_EQ(warnings, 0);
+    const Image back = texture->ReadPixels();
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(back.Width(), 8);
+    EXPECT_EQ(texture->Width(), 8);
+}
+
+TEST(Image, TexturesDecodedTogetherGiveTheSamePixelsAndWarnForTheBrokenOneHere) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<std::string> bytes;
+    for (int i = 0; i < 6; ++i) bytes.push_back(Gradient(8 + i, 5 + i).EncodePng());
+    bytes.push_back(bytes.back().substr(0, bytes.back().size() / 2)); // whole header, half the pixels
+    for (size_t i = 0; i < bytes.size(); ++i)
+        textures.push_back(Texture::FromBytes(bytes[i], "Many/" + std::to_string(i)));
+
+    int warnings = 0;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    std::vector<const Texture*> asked;
+    for (const auto& texture : textures) asked.insert(asked.end(), {texture.get(), texture.get(), nullptr});
+    Texture::DecodeAll(asked);
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+    for (size_t i = 0; i + 1 < textures.size(); ++i) {
+        EXPECT_TRUE(textures[i]->HasPixelsInMemory()) << i;
+        EXPECT_EQ(textures[i]->ReadPixels().Pixels(), Texture::FromBytes(bytes[i])->ReadPixels().Pixels()) << i;
+    }
+    EXPECT_EQ(textures.back()->Width(), 8); // the placeholder
+}
+
 class TextureGpu : public test::RenderTest {};
 
 TEST_F(TextureGpu, UploadsPremultipliedAndReadsBackStraight) {
@@ -79,4 +131,17 @@ TEST_F(TextureGpu, UploadsPremultipliedAndReadsBackStraight) {
     EXPECT_EQ(back.At(0, 0)[1], 128);
     EXPECT_EQ(back.At(3, 1)[3], 128);
     EXPECT_NEAR(back.At(3, 1)[1], 128, 2); // premultiplied and back loses at most a step
+}
+
+TEST_F(TextureGpu, APictureFromBytesLetsItsPixelsGoOnceUploadedAndReadsBackTheSame) {
+    Image opaque = Gradient(16, 8);
+    for (size_t i = 3; i < opaque.Pixels().size(); i += 4) opaque.Pixels()[i] = 255;
+    auto texture =
+        Texture::FromBytes(opaque.EncodePng(), "Uploaded/Picture", {TextureWrap::Clamp, TextureFilter::Pixel});
+    const Image back = texture->ReadPixels();
+    EXPECT_FALSE(texture->HasPixelsInMemory());
+    EXPECT_EQ(back.Pixels(), opaque.Pixels());
+    texture->EditPixels().At(0, 0)[0] = 0; // an edited picture is no longer the file's: it keeps its pixels
+    EXPECT_EQ(texture->ReadPixels().At(0, 0)[0], 0);
+    EXPECT_TRUE(texture->HasPixelsInMemory());
 }
