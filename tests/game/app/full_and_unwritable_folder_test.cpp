@@ -210,5 +210,39 @@ TEST_P(BlockedFolderTest, AnInventionThatCannotBeSavedIsReportedAndKeepsTheOldSl
     EXPECT_NE(File("Thumbnails/1.jpg"), oldPicture);
 }
 
+TEST_P(BlockedFolderTest, ProgressAndSettingsThatCannotBeWrittenKeepTheOldFilesAndAreWrittenLater) {
+    ProgressManager::ReportLevelProgress(1, 2, 2, "Level01_02");
+    engine::Preferences& prefs = engine->preferences();
+    prefs.SetInt("SoundOn", 1);
+    ASSERT_TRUE(prefs.Save());
+    const std::optional<std::string> oldRecord = File(ChapterProgressData::FileName(1));
+    const std::optional<std::string> oldPrefs = File("preferences.json");
+    ASSERT_TRUE(oldRecord && oldPrefs);
+
+    // A level won and a setting changed while nothing can be written.
+    Block();
+    EXPECT_EQ(ProgressManager::ReportLevelProgress(1, 3, 3, "Level01_03"), 3);
+    prefs.SetInt("SoundOn", 0);
+    EXPECT_FALSE(prefs.Save());
+    engine->RunSeconds(3); // the settings are tried again meanwhile
+    EXPECT_TRUE(Complained(ChapterProgressData::FileName(1)));
+    EXPECT_TRUE(Complained("preferences.json"));
+    Unblock();
+    EXPECT_EQ(File(ChapterProgressData::FileName(1)), oldRecord);
+    EXPECT_EQ(File("preferences.json"), oldPrefs);
+
+    // With room again, the player goes on to the chapter's map and closes the game; the next start finds
+    // both.
+    SceneTransitionManager& flow = SceneTransitionManager::Instance();
+    flow.GoToMap(1);
+    for (int i = 0; i < 600 && (flow.IsTransitioning() || engine->world().Scenes().HasPending()); ++i)
+        engine->RunFrame();
+    engine->RunSeconds(1);
+    Boot();
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 3), 3);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(1, 2), 2);
+    EXPECT_EQ(engine->preferences().GetInt("SoundOn", -1), 0);
+}
+
 } // namespace
 } // namespace game
