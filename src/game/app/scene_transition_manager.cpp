@@ -107,6 +107,7 @@ void SceneTransitionManager::OnDisable() { engine::Scenes::Loaded().Unsubscribe(
 void SceneTransitionManager::Start() { engine::Scenes::Keep(object()); }
 
 void SceneTransitionManager::OnSceneLoaded(const std::string&) {
+    ProgressManager::WriteUnsaved();
     FadeScreen::SetToTransparentAndDeactivate();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopAllSounds();
 }

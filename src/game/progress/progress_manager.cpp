@@ -54,7 +54,9 @@ ChapterProgressData* Record(int chapterId) { return s_instance ? s_instance->Cha
 template <typename Change>
 void ChangeAndSave(int chapterId, Change change) {
     if (ChapterProgressData* record = Record(chapterId)) {
-        if (change(*record)) record->Save();
+        if (!change(*record)) return;
+        ProgressManager::WriteUnsaved(); // the folder may take writes again
+        s_instance->Write(chapterId);
     }
 }
 
@@ -75,6 +77,24 @@ void ProgressManager::Init() {
 
 ProgressManager* ProgressManager::Instance() { return s_instance.get(); }
 
+bool ProgressManager::Write(int chapterId) {
+    const ChapterProgressData* record = Chapter(chapterId);
+    if (!record) return false;
+    if (record->Save()) {
+        unsavedChapters.erase(chapterId);
+        return true;
+    }
+    if (unsavedChapters.insert(chapterId).second)
+        engine::Log::Warn("The progress of chapter {} could not be saved; it is kept and tried again", chapterId);
+    return false;
+}
+
+void ProgressManager::WriteUnsaved() {
+    if (!s_instance || s_instance->unsavedChapters.empty()) return;
+    const std::set<int> chapters = s_instance->unsavedChapters;
+    for (int chapterId : chapters) s_instance->Write(chapterId);
+}
+
 void ProgressManager::Close() { s_instance.reset(); }
 
 ChapterProgressData* ProgressManager::Chapter(int chapterId) {
@@ -86,7 +106,8 @@ int ProgressManager::ReportLevelProgress(int chapterId, int /*level*/, int stars
     ChapterProgressData* record = Record(chapterId);
     if (!record || !loadedLevelName.starts_with(LEVEL_PREFIX)) return 0;
     const int newStars = record->OnNewStarResult(stars, loadedLevelName);
-    record->Save();
+    WriteUnsaved();
+    s_instance->Write(chapterId);
     return newStars;
 }
 

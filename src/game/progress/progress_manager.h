@@ -6,14 +6,17 @@
 ///     int newStars = ProgressManager::ReportLevelProgress(chapter, level, stars, loadedLevelName);
 ///
 /// A change to a record is written to its file at once; a flag is set in the preferences, which save
-/// themselves. A chapter that has no record file yet takes over what the older release stored for it.
-/// Every operation on a chapter id that has no record (or before `Init`) answers as for a chapter with
-/// no progress and changes nothing.
+/// themselves. A record that cannot be written (a full or locked data folder) is kept in memory and
+/// written again with the next record and at the next scene change, so that nothing the player won is
+/// lost once the folder takes writes again. A chapter that has no record file yet takes over what the
+/// older release stored for it. Every operation on a chapter id that has no record (or before `Init`)
+/// answers as for a chapter with no progress and changes nothing.
 
 #include "engine/core/math.h"
 #include "game/progress/chapter_progress_data.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -109,8 +112,15 @@ public:
     /// The chapter's record, or null.
     ChapterProgressData* Chapter(int chapterId);
 
+    /// Writes the chapter's record; false, with a warning, when it could not be (it is then tried again).
+    bool Write(int chapterId);
+    /// Tries again to write every record whose last write failed. The scene flow calls it at each scene.
+    static void WriteUnsaved();
+
 private:
     std::map<int, ChapterProgressData> chapterProgress;
+    /// Chapters whose record in memory is newer than its file.
+    std::set<int> unsavedChapters;
 };
 
 } // namespace game
