@@ -450,7 +450,10 @@ void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name,
         }
         star->giftContent = std::move(content);
     }
-    if (extras.find("Flippable") != std::string::npos && extras.find("Flipped") != std::string::npos) {
+    // Only a part that can flip is flipped: a text that merely says so would flip one that saves unflipped.
+    const InventionPartCapabilities* caps = part.GetInventionPartCapabilitys();
+    if (caps && caps->isFlippable && extras.find("Flippable") != std::string::npos &&
+        extras.find("Flipped") != std::string::npos) {
         part.isFlipped = true;
         part.SetFlippingFromStorageControll();
     }
