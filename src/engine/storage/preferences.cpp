@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 
+#include <cfloat>
 #include <chrono>
+#include <cmath>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
@@ -99,9 +101,13 @@ std::string Preferences::Serialize() const {
     for (const auto& [key, value] : _values) {
         if (const int* i = std::get_if<int>(&value))
             json[INTS][key] = *i;
-        else if (const float* f = std::get_if<float>(&value))
-            json[FLOATS][key] = double(*f);
-        else
+        else if (const float* f = std::get_if<float>(&value)) {
+            // JSON has no infinity and no NaN: written, one would spoil the whole file for the next load.
+            if (std::isfinite(*f))
+                json[FLOATS][key] = double(*f);
+            else
+                Log::WarnOnce(fmt::format("The preference '{}' is not a finite number and is not saved", key));
+        } else
             json[TEXTS][key] = std::get<std::string>(value);
     }
     // Text that is not UTF-8 is written with replacement characters rather than not at all.
@@ -121,7 +127,7 @@ void Preferences::Load() {
         for (const auto& [key, value] : members.items()) {
             if (kind == INTS && value.is_number_integer() && value.get<int64_t>() == value.get<int>())
                 values.insert_or_assign(key, value.get<int>());
-            else if (kind == FLOATS && value.is_number())
+            else if (kind == FLOATS && value.is_number() && std::abs(value.get<double>()) <= FLT_MAX)
                 values.insert_or_assign(key, value.get<float>());
             else if (kind == TEXTS && value.is_string())
                 values.insert_or_assign(key, value.get<std::string>());

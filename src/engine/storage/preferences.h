@@ -8,7 +8,8 @@
 /// kind of value. Nobody has to call `Save`: a change is written by itself about `FLUSH_DELAY` after it
 /// was made (the engine calls `Poll` once a frame), and whatever is left when the store goes away. A
 /// store file that cannot be read back is logged, kept aside under a new name, and the store starts
-/// empty.
+/// empty. A float that is not a finite number is kept while the game runs but not saved (the file cannot
+/// hold one), so after a restart its key is missing.
 
 #include "engine/platform/clock.h"
 #include "engine/storage/files.h"

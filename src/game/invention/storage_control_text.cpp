@@ -468,8 +468,12 @@ void StorageControl::AddPossibleBeltConnections(SceneObject& object, int index, 
 }
 
 void StorageControl::AddPossibleFlipping(InventionPart& part, const std::string& extras) {
-    // Both words, wherever they stand: texts of older games did not always bracket them.
-    if (extras.find("Flippable") == std::string::npos || extras.find("Flipped") == std::string::npos) return;
+    // Both words, wherever they stand: texts of older games did not always bracket them. Only a part that
+    // can flip is flipped: a text that merely says so would flip one that saves unflipped.
+    const InventionPartCapabilities* caps = part.GetInventionPartCapabilitys();
+    if (!caps || !caps->isFlippable || extras.find("Flippable") == std::string::npos ||
+        extras.find("Flipped") == std::string::npos)
+        return;
     part.isFlipped = true;
     part.SetFlippingFromStorageControll();
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <numeric>
 
 namespace game {
 namespace {
@@ -73,6 +74,10 @@ ChapterProgressData ChapterProgressData::Load(int chapterId) {
             record->mapId = chapterId;
             record->nrofLevels = levelCount;
             record->FitLists();
+            if (record->KeepStarsInRange())
+                Log::Warn("The progress record {} held star counts that no level can have; they are kept "
+                          "within what the levels give",
+                          fileName);
             record->BuildNameToIndexMap();
             return std::move(*record);
         }
@@ -92,6 +97,23 @@ void ChapterProgressData::FitLists() {
     const size_t needed = size_t(std::max(nrofLevels, 0)) + 1;
     if (completedLevels.size() < needed) completedLevels.resize(needed, false);
     if (levelStarCounts.size() < needed) levelStarCounts.resize(needed, 0);
+}
+
+bool ChapterProgressData::KeepStarsInRange() {
+    bool changed = false;
+    const auto keep = [&changed](int& count, int most) {
+        const int kept = std::clamp(count, 0, most);
+        changed = changed || kept != count;
+        count = kept;
+    };
+    for (int& stars : levelStarCounts) keep(stars, STARS_PER_LEVEL);
+    // A total beyond what the levels hold is no total: it becomes the sum of their stars.
+    const int most = STARS_PER_LEVEL * std::max(int(levelStarCounts.size()) - 1, 0);
+    if (totalStarCount < 0 || totalStarCount > most) {
+        totalStarCount = std::accumulate(levelStarCounts.begin() + 1, levelStarCounts.end(), 0);
+        changed = true;
+    }
+    return changed;
 }
 
 void ChapterProgressData::BuildNameToIndexMap() {
@@ -167,7 +189,8 @@ void ChapterProgressData::ImportLegacyData() {
     for (int level = 1; level <= cleared; ++level) completedLevels[size_t(level)] = true;
 
     for (int level = 1; level <= nrofLevels; ++level) {
-        levelStarCounts[size_t(level)] = prefs.GetInt(StarsKey(MapDatabase::LevelName(mapId, level)));
+        levelStarCounts[size_t(level)] =
+            std::clamp(prefs.GetInt(StarsKey(MapDatabase::LevelName(mapId, level))), 0, STARS_PER_LEVEL);
         totalStarCount += levelStarCounts[size_t(level)];
     }
     cogwrightIntroduced = prefs.GetInt(CogwrightKey(mapId)) == 1;

@@ -18,6 +18,8 @@ namespace game {
 class ChapterProgressData : public XmlRecord {
 public:
     static constexpr std::string_view filePrefix = "ChapterProgressData";
+    /// The most stars a level can give.
+    static constexpr int STARS_PER_LEVEL = 3;
 
     // ---- stored, in this order
     int mapId = 0;
@@ -46,7 +48,9 @@ public:
     void DescribeXml(XmlFields& fields) override;
 
     /// The chapter's record file, or a new record when it has none. A file that cannot be read back is
-    /// kept aside under another name and the chapter starts a new record. Nothing is written here.
+    /// kept aside under another name and the chapter starts a new record; star counts that no level can
+    /// have are brought within 0 to `STARS_PER_LEVEL`, and a total beyond what the levels hold becomes
+    /// their sum, with a warning. Nothing is written here.
     static ChapterProgressData Load(int chapterId);
     /// Writes the record file; false when the write failed (the old file is then untouched).
     bool Save() const;
@@ -80,6 +84,9 @@ private:
     TwoWayDictionary<std::string, int> nameToIndexMap;
 
     void RenewLists();
+    /// Brings a loaded record's star counts within what the chapter's levels can give; false when
+    /// nothing needed it.
+    bool KeepStarsInRange();
     /// Makes both lists cover `nrofLevels`, keeping every entry they have.
     void FitLists();
     /// The level number of a name of this chapter, or 0.

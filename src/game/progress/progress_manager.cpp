@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view LEVEL_PREFIX = "Level";
-constexpr int STARS_PER_LEVEL = 3;
 /// Completing chapters 1 to 6 crowns the avatar.
 constexpr int CROWN_FIRST_CHAPTER = 1;
 constexpr int CROWN_LAST_CHAPTER = 6;
@@ -141,7 +140,7 @@ int ProgressManager::GetChapterStarsCollected(int chapterId) {
 void ProgressManager::GetChapterStarsCollectedStatistics(int chapterId, int& collected, int& possible) {
     const ChapterProgressData* record = Record(chapterId);
     collected = record ? record->totalStarCount : 0;
-    possible = record ? record->nrofLevels * STARS_PER_LEVEL : 0;
+    possible = record ? record->nrofLevels * ChapterProgressData::STARS_PER_LEVEL : 0;
     SteamUserLocalUserInfo::SteamAllStarAchievementLogic();
 }
 

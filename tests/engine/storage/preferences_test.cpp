@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -120,7 +121,8 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgain) {
 TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndStartsEmpty) {
     for (std::string_view damaged :
          {"", "{\"ints\": {\"a\": 1", "[1, 2]", "{\"ints\": 5}", "{\"ints\": {\"a\": \"one\"}}",
-          "{\"ints\": {\"a\": 1e20}}", "{\"ints\": {\"a\": 99999999999}}", "{\"texts\": {\"a\": 1}}", "\xff\xfe"}) {
+          "{\"ints\": {\"a\": 1e20}}", "{\"ints\": {\"a\": 99999999999}}", "{\"texts\": {\"a\": 1}}", "\xff\xfe",
+          "{\"floats\": {\"a\": 1e39}}"}) {
         SCOPED_TRACE(std::string(damaged));
         testing_support::TempAssets folder;
         Files own(folder.Root());
@@ -137,6 +139,23 @@ TEST_F(PreferencesTest, ADamagedStoreIsKeptAsideAndStartsEmpty) {
         EXPECT_EQ(own.Read(names[1]), std::string(damaged)); // kept aside, byte for byte
         EXPECT_EQ(Preferences(own, clock).GetInt("b"), 2);   // and a sound store in its place
     }
+}
+
+// The file cannot hold infinity or NaN: such a float stays out of it, and the rest of the store survives.
+TEST_F(PreferencesTest, AFloatThatIsNoFiniteNumberIsNotSavedAndSpoilsNothing) {
+    {
+        Preferences prefs(files, clock);
+        prefs.SetFloat("volume", std::numeric_limits<float>::infinity());
+        prefs.SetFloat("pitch", std::numeric_limits<float>::quiet_NaN());
+        prefs.SetInt("BOOT_BootCount", 4);
+        EXPECT_EQ(prefs.GetFloat("volume"), std::numeric_limits<float>::infinity());
+        EXPECT_TRUE(prefs.Save());
+    }
+    Preferences prefs(files, clock);
+    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(prefs.GetInt("BOOT_BootCount"), 4);
+    EXPECT_FALSE(prefs.HasKey("volume"));
+    EXPECT_FALSE(prefs.HasKey("pitch"));
 }
 
 } // namespace

@@ -189,6 +189,15 @@ TEST_F(InventionText, AFriendsNastyTextLoadsItsGoodPartsAndSavesStably) {
     }
 }
 
+TEST_F(InventionText, APartThatCannotFlipStaysUnflippedWhateverTheTextSays) {
+    const std::string mirror = "[I]:[D]:0:[D][N]:Mirror:[N][P]:(1,2,0):[P][R]:(0.00, 0.00, 45.00):[R][S]:(1,1,1):[S]"
+                               "[A]:[ID]:1:[ID](Flippable)(Flipped):[A]:[I]";
+    const auto loaded = StorageControl::LoadItemsFromString(mirror, false);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_FALSE(loaded[0]->GetComponent<InventionPart>()->isFlipped);
+    EXPECT_THAT(Save(), ::testing::Not(HasSubstr("Flipped")));
+}
+
 TEST_F(InventionText, StarterEntriesThatMakeNoSenseAreSkipped) {
     using Items = StorageControl::StarterItems;
     EXPECT_EQ(StorageControl::LoadStarterItemsFromString("[Q]:[W]:Fish,2:[W][W]:Fish,2:[W]:[Q]"), (Items{{"Fish", 2}}));

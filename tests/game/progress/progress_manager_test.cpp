@@ -139,6 +139,24 @@ TEST_F(ProgressManagerTest, ADamagedRecordIsKeptAsideAndTheChapterStartsAgain) {
     }
 }
 
+// A record may hold counts that no play could make; they are brought within what the levels give, so
+// that a new result is counted as for any record.
+TEST_F(ProgressManagerTest, StarCountsNoLevelCanHaveAreKeptWithinRange) {
+    WriteData("ChapterProgressData2",
+              R"(<ChapterProgressData><mapId>2</mapId><totalStarCount>2147483647</totalStarCount>
+<levelStarCounts><int>0</int><int>-2147483648</int><int>9</int><int>2</int></levelStarCounts></ChapterProgressData>)");
+    warnings.clear();
+    ProgressManager::Init();
+    EXPECT_THAT(warnings, Contains(HasSubstr("ChapterProgressData2 held star counts")));
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(2, 1), 0);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(2, 2), 3);
+    EXPECT_EQ(ProgressManager::GetStarResultForLevel(2, 3), 2);
+    EXPECT_EQ(ProgressManager::ReportLevelProgress(2, 1, 2, "Level02_01"), 2);
+    int collected = 0, possible = 0;
+    ProgressManager::GetChapterStarsCollectedStatistics(2, collected, possible);
+    EXPECT_LE(collected, possible);
+}
+
 // Levels are added to a chapter over time; a record made with fewer keeps every star and grows.
 TEST_F(ProgressManagerTest, ALevelAddedLaterGrowsTheRecord) {
     assets.Write("MapDatabase.yaml", R"(mapDatas:
