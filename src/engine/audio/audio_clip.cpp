@@ -43,7 +43,6 @@ std::shared_ptr<AudioClip> Read(const std::filesystem::path& file, std::string n
 
 } // namespace
 
-
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string name) {
     return Read(file, std::move(name), false);
 }
