@@ -1,5 +1,5 @@
-// Draws one picture with every kind of drawing the engine offers, and times a full-screen sprite load.
-#include "engine/core/log.h"
+// Draws one picture with every kind of drawing the engine offers, and checks that a full-screen sprite load
+// is batched. How fast it draws is for `drive bench` to show.
 #include "engine/render/camera_views.h"
 #include "engine/render/dev_gui.h"
 #include "engine/render/draw_list.h"
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 
 using namespace engine;
@@ -49,7 +48,7 @@ void Finish(GraphicsDevice& device) { device.Finish(); }
 
 class Look : public test::RenderTest {};
 
-TEST_F(Look, ThreeFullScreenLayersAndThreeHundredSprites) {
+TEST_F(Look, ThreeFullScreenLayersAndThreeHundredSpritesTakeTwoDrawCalls) {
     GraphicsDevice& device = *test::SharedDevice();
     auto disc = Disc(128);
     Material sprite;
@@ -71,15 +70,8 @@ TEST_F(Look, ThreeFullScreenLayersAndThreeHundredSprites) {
         Finish(device);
     };
     frame(); // warms up shaders and uploads
-    constexpr int FRAMES = 60;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < FRAMES; ++i) frame();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / FRAMES;
-    RecordProperty("frame_ms", std::to_string(ms));
-    Log::Info("Three layers and 300 sprites at 1280x720: {:.2f} ms a frame, {} draw calls", ms, list.LastDrawCalls());
+    frame();
     EXPECT_LE(list.LastDrawCalls(), 2u); // the backdrops, then one batch of sprites
-    EXPECT_LT(ms, 100.0);                // far above the 5 ms aim: this only catches something pathological
 }
 
 TEST_F(Look, TextLinesParticlesAndWidgetsInOnePicture) {
