@@ -74,7 +74,12 @@ void LogoLogic::Start() {
 }
 
 engine::Routine LogoLogic::LogoSoundRoutine() {
-    co_await engine::Seconds(JINGLE_DELAY);
+    // Each wait runs to its step's place in the tune, counted from the start, not from the frame the
+    // last step happened to land in: so the frames' rounding never adds up, and every sound stays on
+    // the beat of the logo's animation, which is timed to the same table.
+    const double started = engine::Time::Now();
+    double due = JINGLE_DELAY;
+    co_await engine::Seconds(due);
     const std::shared_ptr<const engine::AudioClip>* clips[] = {&q_jump1, &q_jump2, &quillomarClip, &plop, &flower};
     for (int i = 0; i < int(std::size(JINGLE)); ++i) {
         const JingleStep& step = JINGLE[i];
@@ -85,7 +90,8 @@ engine::Routine LogoLogic::LogoSoundRoutine() {
             balloonAudioSource->PlayOneShot(balloonClip);
         }
         audioSource->PlayOneShot(*clips[step.clip]);
-        co_await engine::Seconds(step.wait);
+        due += step.wait;
+        co_await engine::Seconds(due - (engine::Time::Now() - started));
     }
     DoTransition();
 }

@@ -99,27 +99,29 @@ InventionFunctionMenu* InventionFunctionMenu::Create() {
     menu->Position();
     const bool small = menu->menuType == MenuType::CustomInvention;
     const std::string map = Localizations::GetMenuButtonText();
+    InventionFunctionMenu& m = *menu;
+    const auto create = small ? &InventionFunctionMenu::CreateSmallButton : &InventionFunctionMenu::CreateButton;
     switch (menu->menuType) {
     case MenuType::Invention:
-        menu->CreateButton("MapButton", "IconMapMenu", map, small);
-        menu->CreateButton("TrashButton", "IconReset", Localizations::GetResetButtonText(), small);
-        menu->CreateButton("NextButton", "IconNext", Localizations::GetNextButtonText(), small);
+        (m.*create)("MapButton", "IconMapMenu", map);
+        (m.*create)("TrashButton", "IconReset", Localizations::GetResetButtonText());
+        (m.*create)("NextButton", "IconNext", Localizations::GetNextButtonText());
         break;
     case MenuType::EditableInvention:
-        menu->CreateButton("MapButton", "IconMapMenu", map, small);
-        menu->CreateButton("EditButton", "IconEdit", Localizations::GetEditButtonLabelForInventionInfo(), small);
-        menu->CreateButton("ReplayButton", "IconReplay", Localizations::GetResetButtonText(), small);
+        (m.*create)("MapButton", "IconMapMenu", map);
+        (m.*create)("EditButton", "IconEdit", Localizations::GetEditButtonLabelForInventionInfo());
+        (m.*create)("ReplayButton", "IconReplay", Localizations::GetResetButtonText());
         break;
     case MenuType::CustomInvention:
-        menu->CreateButton("MapButton", "IconMapMenu", map, small);
-        menu->CreateButton("PlayButton", "IconPlay", Localizations::GetPlayButtonLabelForInventionInfo(), small);
-        menu->CreateButton("MenuSaveButton", "IconSave", Localizations::GetSaveButtonText(), small);
-        menu->CreateButton("TrashButton", "IconReset", Localizations::GetTrashButtonText(), small);
+        (m.*create)("MapButton", "IconMapMenu", map);
+        (m.*create)("PlayButton", "IconPlay", Localizations::GetPlayButtonLabelForInventionInfo());
+        (m.*create)("MenuSaveButton", "IconSave", Localizations::GetSaveButtonText());
+        (m.*create)("TrashButton", "IconReset", Localizations::GetTrashButtonText());
         break;
     case MenuType::FriendsInvention:
-        menu->CreateButton("MapButton", "IconMapMenu", map, small);
-        menu->CreateButton("DownloadButton", "Iconsave", Localizations::GetDownloadButtonText(), small);
-        menu->CreateButton("ReplayButton", "IconReplay", Localizations::GetResetButtonText(), small);
+        (m.*create)("MapButton", "IconMapMenu", map);
+        (m.*create)("DownloadButton", "Iconsave", Localizations::GetDownloadButtonText());
+        (m.*create)("ReplayButton", "IconReplay", Localizations::GetResetButtonText());
         break;
     }
     menu->currentButtonScale = small ? menu->smallButtonScale : menu->buttonScale;
@@ -158,8 +160,17 @@ void InventionFunctionMenu::Position() {
     _transform->SetLocalPosition(closedPosition);
 }
 
-void InventionFunctionMenu::CreateButton(const std::string& name, const std::string& icon, const std::string& caption,
-                                         bool small) {
+void InventionFunctionMenu::CreateButton(const std::string& name, const std::string& icon, const std::string& caption) {
+    BuildButton(name, icon, caption, false);
+}
+
+void InventionFunctionMenu::CreateSmallButton(const std::string& name, const std::string& icon,
+                                              const std::string& caption) {
+    BuildButton(name, icon, caption, true);
+}
+
+void InventionFunctionMenu::BuildButton(const std::string& name, const std::string& icon, const std::string& caption,
+                                        bool small) {
     const Vec3 scale = small ? smallButtonScale : buttonScale;
     SceneObject& holder = SceneObject::Create(name + "Group", _transform);
     holder.transform().SetLocalPose(Vec3(0), IDENTITY, Vec3(1));

@@ -151,7 +151,10 @@ protected:
 
 private:
     void Position();
-    void CreateButton(const std::string& name, const std::string& icon, const std::string& caption, bool small);
+    /// A button of the menu with its icon and caption: at full size, or at the workshop's smaller size.
+    void CreateButton(const std::string& name, const std::string& icon, const std::string& caption);
+    void CreateSmallButton(const std::string& name, const std::string& icon, const std::string& caption);
+    void BuildButton(const std::string& name, const std::string& icon, const std::string& caption, bool small);
     void CreateMenu();
     /// The hint bubble of the play-mode or edit-mode button, hidden until the menu is out, while the player
     /// has not yet pressed that button.

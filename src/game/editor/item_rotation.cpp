@@ -187,13 +187,32 @@ void ItemRotation::SetThisToPossibleMirrorVersionsOfThisTransform() {
     hidden.SetEuler({own.x, own.y, flipped ? -(z + MIRROR_OFFSET) : -(z - MIRROR_OFFSET)});
 }
 
+void ItemRotation::RotateAroundVectors(const Vec3& centre, const Vec3& finger) {
+    const Vec3 euler = engine::math::ToEuler(AboutDepth(FingerAngle(centre, finger))) + rotationOffset;
+    const double follow = std::min(1.0, CLAMPED_FOLLOW_RATE * engine::Time::SmoothDelta());
+    SetInstantRotation(glm::slerp(transform().Rotation(), engine::math::FromEuler(euler), follow));
+}
+
+Vec3 ItemRotation::GetInteriorRotation() {
+    if (!IsFlippable()) return Vec3(0);
+    SetFlippAbleTransforms();
+    return inventionPart ? inventionPart->transform().Euler() : Vec3(0);
+}
+
+void ItemRotation::SetLoadInteriorRotationFromStorage(const engine::Quat& interiorRotation) {
+    // A part just read from a text has not been dropped yet: its ring learns its part from the registry.
+    if (!myConnectedInventionPart) myConnectedInventionPart = InventionController::GetInventionPart(object());
+    if (!IsFlippable()) return;
+    SetFlippAbleTransforms();
+    if (!inventionPart) return;
+    inventionPart->transform().SetRotation(interiorRotation);
+    SetThisToPossibleMirrorVersionsOfThisTransform();
+}
+
 void ItemRotation::ClampRotationFlip(const Vec3& finger) {
     SceneObject* pivot = inventionPart.Get();
     if (!pivot) return;
-    // First a soft follow of the finger, unrounded.
-    const Vec3 euler = engine::math::ToEuler(AboutDepth(FingerAngle(ScreenCentre(), finger))) + rotationOffset;
-    const double follow = std::min(1.0, CLAMPED_FOLLOW_RATE * engine::Time::SmoothDelta());
-    SetInstantRotation(glm::slerp(transform().Rotation(), engine::math::FromEuler(euler), follow));
+    RotateAroundVectors(ScreenCentre(), finger);
 
     const double z = pivot->transform().Euler().z;
     if (!ShowsFlippedSide()) {

@@ -92,6 +92,11 @@ public:
     void SetThisToPossibleMirrorVersionsOfThisTransform();
     /// Where the part goes back to after a turn: the shown side of a flippable part, else the parts root.
     engine::Transform* GetOriginalParent() const;
+    /// The turn of the shown side of a two-sided part, as Euler angles in degrees; none for any other
+    /// part. An invention text keeps it, as the part's own pose does not hold it.
+    engine::Vec3 GetInteriorRotation();
+    /// Turns the shown side of a two-sided part as an invention text says, and its hidden side with it.
+    void SetLoadInteriorRotationFromStorage(const engine::Quat& interiorRotation);
 
 protected:
     void Start() override;
@@ -107,6 +112,8 @@ protected:
 private:
     void SetInitial(const GenericTouch& touch);
     void RotateAroundVectorsInClampedFashion(const engine::Vec3& centre, const engine::Vec3& finger, int steps);
+    /// The soft, unrounded follow of the finger, a share of the gap each frame.
+    void RotateAroundVectors(const engine::Vec3& centre, const engine::Vec3& finger);
     void UpdateGuiColors(bool overideByRotation);
     bool IsFlippable() const;
     /// The pivots of a flippable part's two sides; the ring turns the shown one.

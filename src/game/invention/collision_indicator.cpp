@@ -12,6 +12,8 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 
+#include <algorithm>
+
 namespace game {
 
 REGISTER_COMPONENT(CollisionIndicator);
@@ -54,11 +56,8 @@ CollisionIndicator& CollisionIndicator::Init(InventionPart& ip) {
         circle->AddComponent<ColorIndicatorRotator>();
     }
 
-    for (engine::Collider* c : object().GetComponentsInChildren<engine::Collider>(true)) {
-        _myColliders.emplace_back(c);
-        c->object().SetLayer(InventionController::collisionIndicatorLayer);
-        c->isTrigger = false;
-    }
+    for (engine::Collider* c : object().GetComponentsInChildren<engine::Collider>(true)) _myColliders.emplace_back(c);
+    SetLayerOnChildren();
     _rigidbody = GetComponent<engine::Rigidbody>();
     _originalLocalZ = transform().LocalPosition().z;
     if (IsCloseToInventionArea()) AddToPossiblePositionHistory();
@@ -121,11 +120,22 @@ Transform* CollisionIndicator::FirstBlocker(uint32_t mask, const std::vector<Tra
     for (const engine::RaycastHit& hit : body->SweepTestAll({0, 0, 1}, SWEEP_LENGTH, mask, true)) {
         Transform& other = hit.collider->transform();
         if (&other == &transform() || other.IsChildOf(transform())) continue; // its own outline
-        bool skip = false;
-        for (const Transform* e : excluded) skip = skip || (e && (&other == e || other.IsChildOf(*e)));
-        if (!skip) return &other;
+        if (!IsChildOfSomethingInThis(other, excluded)) return &other;
     }
     return nullptr;
+}
+
+bool CollisionIndicator::IsChildOfSomethingInThis(const Transform& t, const std::vector<Transform*>& objects) {
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](const Transform* o) { return o && (&t == o || t.IsChildOf(*o)); });
+}
+
+void CollisionIndicator::SetLayerOnChildren() {
+    for (const Ref<engine::Collider>& ref : _myColliders)
+        if (engine::Collider* c = ref.Get()) {
+            c->object().SetLayer(InventionController::collisionIndicatorLayer);
+            c->isTrigger = false;
+        }
 }
 
 bool CollisionIndicator::IsAtValidPosition() const {

@@ -99,6 +99,10 @@ protected:
 private:
     void UpdateGUI(bool isAtValidPosition);
     engine::Transform* FirstBlocker(uint32_t mask, const std::vector<engine::Transform*>& excluded) const;
+    /// Whether `t` is one of `objects` or lies inside one.
+    static bool IsChildOfSomethingInThis(const engine::Transform& t, const std::vector<engine::Transform*>& objects);
+    /// Puts the outline's colliders on the outline layer, as solid shapes for the overlap sweep.
+    void SetLayerOnChildren();
     template <typename T>
     void Record(std::vector<T>& history, const T& value);
     engine::Routine RotateCircle();

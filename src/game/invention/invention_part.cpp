@@ -148,19 +148,13 @@ void InventionPart::Initialize() {
             _rigidbodies.emplace_back(body);
             _useGravitys.push_back(body->useGravity);
             _isKinematics.push_back(body->isKinematic);
-            // A body on the part's own object moves with the part's pose and needs no record of its own.
-            const bool own = &body->object() == &object();
-            _rigidBodyOriginalPositions.push_back(own ? Vec3(0) : body->transform().LocalPosition());
-            _rigidBodyOriginalRotations.push_back(own ? Quat(1, 0, 0, 0) : body->transform().LocalRotation());
         }
+        StoreRigidBodiesOriginalTransforms();
         SetupRigidbodyForAverageVelocityCalculation();
 
-        for (Collider* collider : ActiveInTree<Collider>(object())) {
-            _colliders.emplace_back(collider);
-            if (collider->isTrigger && collider->object().Layer() == InventionController::touchLayer)
-                _touchTrigger.emplace_back(collider);
-        }
+        for (Collider* collider : ActiveInTree<Collider>(object())) _colliders.emplace_back(collider);
         StoreInstanceIdMappingForChildren();
+        GetTouchTrigger();
 
         for (Renderer* renderer : ActiveInTree<Renderer>(object())) {
             _renderers.emplace_back(renderer);
@@ -185,6 +179,26 @@ void InventionPart::Initialize() {
         if (ItemFlipper* flipper = _itemFlipper.Get()) flipper->Init(*this);
     }
     initialized = true;
+}
+
+void InventionPart::StoreRigidBodiesOriginalTransforms() {
+    _rigidBodyOriginalPositions.clear();
+    _rigidBodyOriginalRotations.clear();
+    for (const engine::Ref<Rigidbody>& ref : _rigidbodies) {
+        const Rigidbody* body = ref.Get();
+        // A body on the part's own object moves with the part's pose and needs no record of its own.
+        const bool own = !body || &body->object() == &object();
+        _rigidBodyOriginalPositions.push_back(own ? Vec3(0) : body->transform().LocalPosition());
+        _rigidBodyOriginalRotations.push_back(own ? Quat(1, 0, 0, 0) : body->transform().LocalRotation());
+    }
+}
+
+void InventionPart::GetTouchTrigger() {
+    _touchTrigger.clear();
+    for (const engine::Ref<Collider>& ref : _colliders)
+        if (Collider* collider = ref.Get();
+            collider && collider->isTrigger && collider->object().Layer() == InventionController::touchLayer)
+            _touchTrigger.emplace_back(collider);
 }
 
 void InventionPart::DetermineIfBeltConnectorType() {

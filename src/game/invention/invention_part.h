@@ -387,6 +387,12 @@ private:
     /// Finds the rotation ring; a level object, which never turns, loses it.
     void SetupItemRotator();
     void DetermineIfBeltConnectorType();
+    /// The same as `DetermineIfBeltConnectorType`.
+    void DetermineType() { DetermineIfBeltConnectorType(); }
+    /// Records each body's local pose, by which a stop puts the part's bodies back.
+    void StoreRigidBodiesOriginalTransforms();
+    /// The colliders by which a finger picks the part up: its triggers on the touch layer.
+    void GetTouchTrigger();
     /// After a drop: the ring shows around the part.
     void ItemRotationLogic();
     static void CollectTree(engine::SceneObject& object, std::vector<engine::SceneObject*>& into);

@@ -77,6 +77,8 @@ public:
     /// Timed dynamite's countdown setting, whole seconds; -1 while the player never set it.
     static constexpr std::string_view ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START = "[DTT]:",
                                       ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END = ":[DTT]";
+    /// The turn of a two-sided part's shown side, Euler angles in degrees as in "[R]".
+    static constexpr std::string_view INTERIOR_ROTATION_START = "[IR]:", INTERIOR_ROTATION_END = ":[IR]";
     /// The name of the part that a gift holds.
     static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.
@@ -92,19 +94,36 @@ public:
                                  bool* written = nullptr);
     /// The same text, not written. The same scene gives the same text, byte for byte.
     static std::string GetItemsSaveStringWithoutSaving(const StarterItems& starterItems);
-    /// The extras of the part `t` whose item index is `i`.
+    /// The extras of the part `t` whose item index is `i`: one piece of text per kind of extra, in this
+    /// order, each empty when the part has nothing of that kind.
     static std::string ProduceAdditionalInfoString(engine::Transform& t, int i);
+    static std::string GetSetID(engine::Transform& t);
+    static std::string GetPossibleConsequenceConnection(engine::Transform& t);
+    static std::string GetPossibleBeltConnections(engine::Transform& t, int i);
+    static std::string GetPossibleFlipping(engine::Transform& t);
+    static std::string GetPossibleBalloonOrBagSize(engine::Transform& t);
+    static std::string GetPossibleInteriorRotation(engine::Transform& t);
+    static std::string GetPossibleAttachPoint(engine::Transform& t, int i);
+    static std::string GetPossibleRopeConnections(engine::Transform& t);
+    static std::string GetPossibleClockTime(engine::Transform& t);
+    static std::string GetPossibleTimerClockTime(engine::Transform& t);
+    static std::string GetPossibleDynamiteTimerTime(engine::Transform& t);
+    static std::string GetPossibleGiftContent(engine::Transform& t);
     static std::string ParseItemToString(engine::Transform& t, int id, std::string_view additionalInfo);
     static std::string ParseStarterItemsToString(const StarterItems& starterItems);
     static std::string ParseBackgroundToString();
     /// The index of the first child of `p` that is `c` or holds it; 0 when none does.
     static int GetIndexOfChild(const engine::Transform& p, const engine::Transform& c);
+    /// The same against the parts root.
+    static int GetItterationIdFromInventionPartParent(const engine::Transform& t);
 
     /// Creates the parts of a text under the parts root, as fixed level objects or as movable parts, and
     /// returns them in item order. An item that cannot be made (unknown part, bad number, missing id) is
     /// logged and skipped; the others load.
     static std::vector<engine::SceneObject*> LoadItemsFromString(std::string_view inventionString,
                                                                  bool setAsLevelObjects);
+    /// The parts of a text, made but not yet placed under the parts root.
+    static std::vector<engine::SceneObject*> ParseToSceneObjectList(std::string_view inventionString);
     static std::vector<engine::SceneObject*> LoadItemsFromDisc(std::string_view fileName, bool setAsLevelObjects);
     /// A built-in level text ("Scenes/" + the level's name).
     static std::vector<engine::SceneObject*> LoadItemsFromTextAsset(std::string_view levelText, bool setAsLevelObjects);
@@ -181,7 +200,7 @@ public:
 
 private:
     static engine::SceneObject* ParseStringToInstantiatedItem(std::string_view item);
-    static void SetUpLoadedItem(engine::SceneObject& made, const std::string& name, const engine::Vec3& position,
+    static void SetUpLoadedItem(engine::SceneObject& object, const std::string& name, const engine::Vec3& position,
                                 const engine::Vec3& euler, const engine::Vec3& scale, int id, int index,
                                 const std::string& extras);
     /// The item index of an item whose "[D]" is no number: no belt names it.
@@ -193,7 +212,23 @@ private:
     /// Ties the loaded ropes to their saved ends; a rope without two free ends is dropped and leaves the list.
     static void ConnectRopes(std::vector<engine::SceneObject*>& loaded, bool setAsLevelObject);
     static bool ConnectRope(Rope& rope, bool setAsLevelObject);
+    /// The first part component of the tree, or a new one on `g`; initialized.
     static InventionPart& AddInventionPartIfMissing(engine::SceneObject& g);
+    /// The first part component of the tree, or a new one on `g`.
+    static InventionPart& GetOrAddInventionPart(engine::SceneObject& g);
+    // The receivers of the extras, applied in this order to a part just made from its item.
+    static void AddStorageId(InventionPart& part, int id);
+    static void AddPossibleConsequence(InventionPart& part, const std::string& extras);
+    static void AddPossibleBeltConnections(engine::SceneObject& object, int index, const std::string& extras);
+    static void AddPossibleFlipping(InventionPart& part, const std::string& extras);
+    static void AddPossibleBalloonOrBagSize(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleInterorRotation(InventionPart& part, const std::string& extras);
+    static void AddPossibleAttachPoint(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleRopeConnetion(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleCookooClockTimer(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleTimerClockTimer(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleDynamiteTimerTimer(engine::SceneObject& object, const std::string& extras);
+    static void AddPossibleGiftContent(engine::SceneObject& object, const std::string& extras);
     static std::string Entry(std::string_view itemName);
     static std::string WithExtension(std::string_view fileName);
 };

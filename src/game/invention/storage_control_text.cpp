@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/app/background_manager.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/editor/item_rotation.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -138,6 +139,10 @@ std::string Angle(double degrees) {
 std::string Vector(const Vec3& v) { return "(" + Single(v.x) + "," + Single(v.y) + "," + Single(v.z) + ")"; }
 std::string EulerVector(const Vec3& v) { return "(" + Angle(v.x) + ", " + Angle(v.y) + ", " + Angle(v.z) + ")"; }
 
+std::string Tagged(std::string_view start, std::string_view value, std::string_view end) {
+    return std::string(start) + std::string(value) + std::string(end);
+}
+
 /// A part's name names its template: letters, digits and underscores only, so that nothing in a text can
 /// reach another kind of resource or the base templates.
 bool IsPartName(std::string_view name) {
@@ -196,58 +201,112 @@ std::string StorageControl::GetItemsSaveStringWithoutSaving(const StarterItems& 
 }
 
 std::string StorageControl::ProduceAdditionalInfoString(Transform& t, int i) {
-    std::string extras;
+    return GetSetID(t) + GetPossibleConsequenceConnection(t) + GetPossibleBeltConnections(t, i) +
+           GetPossibleFlipping(t) + GetPossibleBalloonOrBagSize(t) + GetPossibleInteriorRotation(t) +
+           GetPossibleAttachPoint(t, i) + GetPossibleRopeConnections(t) + GetPossibleClockTime(t) +
+           GetPossibleTimerClockTime(t) + GetPossibleDynamiteTimerTime(t) + GetPossibleGiftContent(t);
+}
+
+std::string StorageControl::GetSetID(Transform& t) {
     InventionPart* first = t.object().GetComponentInChildren<InventionPart>(true);
-    if (first) extras += std::string(ID_START) + std::to_string(first->GetId()) + std::string(ID_END);
+    return first ? Tagged(ID_START, std::to_string(first->GetId()), ID_END) : std::string();
+}
+
+std::string StorageControl::GetPossibleConsequenceConnection(Transform& t) {
     InventionPart* own = t.object().GetComponent<InventionPart>();
-    InventionStar* star = t.object().GetComponentInChildren<InventionStar>(true);
-    if (own && own->isConsequenceCharacter && own->pickedConsequence && !star &&
-        !own->isUnpickChooseAbleConsequenceCharacter)
-        if (InventionPart* consequence = InventionController::GetInventionPart(*own->pickedConsequence))
-            extras += std::string(ADDITIONAL_INFO_CONSEQUENCE_START) + std::to_string(consequence->GetId()) +
-                      std::string(ADDITIONAL_INFO_CONSEQUENCE_END);
-    if (const Belt* belt = t.object().GetComponent<Belt>(); belt && belt->HasBothConnections()) {
-        const std::vector<Transform*> saved = SavedChildren();
-        const std::array<SceneObject*, 2> wheels = belt->GetConnections();
-        const std::array<BeltConnector*, 2> connectors = belt->GetBeltConnections();
-        for (size_t k = 0; k < 2; ++k)
-            extras +=
-                fmt::format("{}{},{},{}{}", BELT_START, i, std::max(0, SavedIndexOf(saved, wheels[k]->transform())),
-                            connectors[k] ? connectors[k]->interiorId : 0, BELT_END);
-    }
-    if (own) {
-        const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
-        if (caps && caps->isFlippable) extras += FLIPPABLE;
-        if (own->isFlipped) extras += FLIPPED;
-    }
-    if (const Balloon* balloon = t.object().GetComponentInChildren<Balloon>(true))
-        extras += std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START) + Single(balloon->Size()) +
-                  std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
-    else if (const Bag* bag = t.object().GetComponentInChildren<Bag>(true))
-        extras += std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START) + Single(bag->Size()) +
-                  std::string(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
-    if (t.object().GetComponentInChildren<AttachPoint>(true))
-        extras += std::string(ATTACHPOINT_START) + std::to_string(i) + std::string(ATTACHPOINT_END);
-    if (const Rope* rope = t.object().GetComponent<Rope>(); rope && rope->HasBothEnds()) {
-        const std::vector<Transform*> saved = SavedChildren();
-        const AttachPoint& a = *rope->attachPoints[0];
-        const AttachPoint& b = *rope->attachPoints[1];
-        extras += fmt::format("{}{},{},{},{}{}", ROPE_START, SavedIndexOf(saved, a.transform()), a.identifier,
-                              SavedIndexOf(saved, b.transform()), b.identifier, ROPE_END);
-    }
-    if (const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true))
-        extras += std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START) + Single(clock->meterVolumes) +
-                  std::string(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
-    if (const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true))
-        extras += std::string(ADDITIONAL_INFO_TIMERCLOCK_START) + Single(clock->clockSpeedManualset) +
-                  std::string(ADDITIONAL_INFO_TIMERCLOCK_END);
-    if (const DynamiteTimer* dynamite = t.object().GetComponentInChildren<DynamiteTimer>(true))
-        extras += std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START) + std::to_string(dynamite->timerManualSet) +
-                  std::string(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
-    if (star && !star->IsStar())
-        if (const std::string& content = star->GetGiftContent(); !content.empty())
-            extras += std::string(GIFT_CONTENT_START) + content + std::string(GIFT_CONTENT_END);
+    if (!own || !own->isConsequenceCharacter || !own->pickedConsequence ||
+        t.object().GetComponentInChildren<InventionStar>(true) || own->isUnpickChooseAbleConsequenceCharacter)
+        return {};
+    InventionPart* consequence = InventionController::GetInventionPart(*own->pickedConsequence);
+    return consequence ? Tagged(ADDITIONAL_INFO_CONSEQUENCE_START, std::to_string(consequence->GetId()),
+                                ADDITIONAL_INFO_CONSEQUENCE_END)
+                       : std::string();
+}
+
+std::string StorageControl::GetPossibleBeltConnections(Transform& t, int i) {
+    const Belt* belt = t.object().GetComponent<Belt>();
+    if (!belt || !belt->HasBothConnections()) return {};
+    const std::vector<Transform*> saved = SavedChildren();
+    const std::array<SceneObject*, 2> wheels = belt->GetConnections();
+    const std::array<BeltConnector*, 2> connectors = belt->GetBeltConnections();
+    std::string extras;
+    for (size_t k = 0; k < 2; ++k)
+        extras += fmt::format("{}{},{},{}{}", BELT_START, i, std::max(0, SavedIndexOf(saved, wheels[k]->transform())),
+                              connectors[k] ? connectors[k]->interiorId : 0, BELT_END);
     return extras;
+}
+
+std::string StorageControl::GetPossibleFlipping(Transform& t) {
+    InventionPart* own = t.object().GetComponent<InventionPart>();
+    if (!own) return {};
+    const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
+    std::string extras;
+    if (caps && caps->isFlippable) extras += FLIPPABLE;
+    if (own->isFlipped) extras += FLIPPED;
+    return extras;
+}
+
+std::string StorageControl::GetPossibleBalloonOrBagSize(Transform& t) {
+    if (const Balloon* balloon = t.object().GetComponentInChildren<Balloon>(true))
+        return Tagged(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START, Single(balloon->Size()),
+                      ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+    if (const Bag* bag = t.object().GetComponentInChildren<Bag>(true))
+        return Tagged(ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START, Single(bag->Size()),
+                      ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+    return {};
+}
+
+std::string StorageControl::GetPossibleInteriorRotation(Transform& t) {
+    InventionPart* own = t.object().GetComponent<InventionPart>();
+    if (!own) return {};
+    const InventionPartCapabilities* caps = own->GetInventionPartCapabilitys();
+    ItemRotation* ring = own->GetItemRotationScript();
+    if (!ring || !caps || !caps->isFlippable) return {};
+    return Tagged(INTERIOR_ROTATION_START, EulerVector(ring->GetInteriorRotation()), INTERIOR_ROTATION_END);
+}
+
+std::string StorageControl::GetPossibleAttachPoint(Transform& t, int i) {
+    // The item's own index: a rope saved after it names it so (ropes left loose are not written, so this
+    // is the written index, not the child's).
+    if (!t.object().GetComponentInChildren<AttachPoint>(true)) return {};
+    return Tagged(ATTACHPOINT_START, std::to_string(i), ATTACHPOINT_END);
+}
+
+std::string StorageControl::GetPossibleRopeConnections(Transform& t) {
+    const Rope* rope = t.object().GetComponent<Rope>();
+    if (!rope || !rope->HasBothEnds()) return {};
+    const std::vector<Transform*> saved = SavedChildren();
+    const AttachPoint& a = *rope->attachPoints[0];
+    const AttachPoint& b = *rope->attachPoints[1];
+    return fmt::format("{}{},{},{},{}{}", ROPE_START, SavedIndexOf(saved, a.transform()), a.identifier,
+                       SavedIndexOf(saved, b.transform()), b.identifier, ROPE_END);
+}
+
+std::string StorageControl::GetPossibleClockTime(Transform& t) {
+    const CookooClock* clock = t.object().GetComponentInChildren<CookooClock>(true);
+    return clock ? Tagged(ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START, Single(clock->meterVolumes),
+                          ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END)
+                 : std::string();
+}
+
+std::string StorageControl::GetPossibleTimerClockTime(Transform& t) {
+    const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true);
+    return clock ? Tagged(ADDITIONAL_INFO_TIMERCLOCK_START, Single(clock->clockSpeedManualset),
+                          ADDITIONAL_INFO_TIMERCLOCK_END)
+                 : std::string();
+}
+
+std::string StorageControl::GetPossibleDynamiteTimerTime(Transform& t) {
+    const DynamiteTimer* dynamite = t.object().GetComponentInChildren<DynamiteTimer>(true);
+    return dynamite ? Tagged(ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START, std::to_string(dynamite->timerManualSet),
+                             ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END)
+                    : std::string();
+}
+
+std::string StorageControl::GetPossibleGiftContent(Transform& t) {
+    InventionStar* star = t.object().GetComponentInChildren<InventionStar>(true);
+    if (!star || star->IsStar() || star->GetGiftContent().empty()) return {};
+    return Tagged(GIFT_CONTENT_START, star->GetGiftContent(), GIFT_CONTENT_END);
 }
 
 std::string StorageControl::ParseItemToString(Transform& t, int id, std::string_view additionalInfo) {
@@ -274,6 +333,11 @@ int StorageControl::GetIndexOfChild(const Transform& p, const Transform& c) {
     for (size_t i = 0; i < p.ChildCount(); ++i)
         if (&p.Child(i) == &c || c.IsChildOf(p.Child(i))) return int(i);
     return 0;
+}
+
+int StorageControl::GetItterationIdFromInventionPartParent(const Transform& t) {
+    const Transform* root = InventionController::inventionPartsParent();
+    return root ? GetIndexOfChild(*root, t) : 0;
 }
 
 // ---- reading
@@ -324,11 +388,15 @@ Vec3 StorageControl::ParseVector3FromString(std::string_view str) {
     return v;
 }
 
-InventionPart& StorageControl::AddInventionPartIfMissing(SceneObject& g) {
+InventionPart& StorageControl::GetOrAddInventionPart(SceneObject& g) {
     InventionPart* part = g.GetComponentInChildren<InventionPart>(true);
-    if (!part) part = &g.AddComponent<InventionPart>();
-    part->Initialize();
-    return *part;
+    return part ? *part : g.AddComponent<InventionPart>();
+}
+
+InventionPart& StorageControl::AddInventionPartIfMissing(SceneObject& g) {
+    InventionPart& part = GetOrAddInventionPart(g);
+    part.Initialize();
+    return part;
 }
 
 SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item) {
@@ -362,108 +430,165 @@ SceneObject* StorageControl::ParseStringToInstantiatedItem(std::string_view item
     return object;
 }
 
-void StorageControl::SetUpLoadedItem(SceneObject& made, const std::string& name, const Vec3& position,
+void StorageControl::SetUpLoadedItem(SceneObject& object, const std::string& name, const Vec3& position,
                                      const Vec3& euler, const Vec3& scale, int id, int index,
                                      const std::string& extras) {
-    SceneObject* object = &made;
-    object->SetName(name);
-    object->transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
-    object->transform().SetLocalScale(scale);
-    InventionPart& part = AddInventionPartIfMissing(*object);
+    object.SetName(name);
+    object.transform().SetPositionAndRotation(position, engine::math::FromEuler(euler));
+    object.transform().SetLocalScale(scale);
+    InventionPart& part = AddInventionPartIfMissing(object);
 
-    part.SetIdFromStorageControll(id);
-    if (part.isConsequenceCharacter) {
-        const std::string consequence =
-            GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
-        if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
-    }
-    if (const std::string size = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START,
-                                                               ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
-        !size.empty()) {
-        InflatablePart* inflatable = object->GetComponentInChildren<Balloon>(true);
-        if (!inflatable) inflatable = object->GetComponentInChildren<Bag>(true);
-        if (inflatable) {
-            // The size scales colliders and sets the lift and the mass: only a size the physics can hold.
-            const std::optional<float> value = ParseFloat(size);
-            if (!value || !InflatablePart::IsLoadableSize(*value))
-                throw ItemError(fmt::format("\"{}\" is no size for \"{}\"", size, name));
-            inflatable->Init();
-            inflatable->SetSize(*value);
-        }
-    }
-    if (const std::string index = GetStringInsideTagsFromString(extras, ATTACHPOINT_START, ATTACHPOINT_END);
-        !index.empty()) {
-        const std::optional<int> n = ParseInt(index);
-        if (!n) throw ItemError(fmt::format("\"{}\" is no attach point index", index));
-        for (AttachPoint* ap : object->GetComponentsInChildren<AttachPoint>(true)) ap->identifierSceneObject = *n;
-    }
+    AddStorageId(part, id);
+    AddPossibleConsequence(part, extras);
+    AddPossibleBeltConnections(object, index, extras);
+    AddPossibleFlipping(part, extras);
+    AddPossibleBalloonOrBagSize(object, extras);
+    AddPossibleInterorRotation(part, extras);
+    AddPossibleAttachPoint(object, extras);
+    AddPossibleRopeConnetion(object, extras);
+    AddPossibleCookooClockTimer(object, extras);
+    AddPossibleTimerClockTimer(object, extras);
+    AddPossibleDynamiteTimerTimer(object, extras);
+    AddPossibleGiftContent(object, extras);
+}
+
+void StorageControl::AddStorageId(InventionPart& part, int id) { part.SetIdFromStorageControll(id); }
+
+void StorageControl::AddPossibleConsequence(InventionPart& part, const std::string& extras) {
+    if (!part.isConsequenceCharacter) return;
+    const std::string consequence =
+        GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_CONSEQUENCE_START, ADDITIONAL_INFO_CONSEQUENCE_END);
+    if (const std::optional<int> cq = ParseInt(consequence)) part.SetPickedConsequenceFomStorageControl(*cq);
+}
+
+void StorageControl::AddPossibleBeltConnections(SceneObject& object, int index, const std::string& extras) {
     // A belt finds its wheels by the item index of each wheel's part, which is where that part was written.
-    for (BeltConnector* wheel : object->GetComponentsInChildren<BeltConnector>(true)) wheel->storageId = index;
-    if (Belt* belt = object->GetComponentInChildren<Belt>(true)) belt->info = extras;
-    if (Rope* rope = object->GetComponentInChildren<Rope>(true)) {
-        const std::string connection = GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END);
-        const std::vector<std::string_view> ends = Split(connection, ',');
-        if (ends.size() >= 4) {
-            const std::optional<int> a = ParseInt(ends[0]), ia = ParseInt(ends[1]), b = ParseInt(ends[2]),
-                                     ib = ParseInt(ends[3]);
-            if (!a || !ia || !b || !ib) throw ItemError(fmt::format("the ends of \"{}\" are no numbers", name));
-            rope->savedAttachPointIdA = *a;
-            rope->savedAttachPointIdIdentifierA = *ia;
-            rope->savedAttachPointIdB = *b;
-            rope->savedAttachPointIdIdentifierB = *ib;
-        }
+    for (BeltConnector* wheel : object.GetComponentsInChildren<BeltConnector>(true)) wheel->storageId = index;
+    if (Belt* belt = object.GetComponentInChildren<Belt>(true)) belt->info = extras;
+}
+
+void StorageControl::AddPossibleFlipping(InventionPart& part, const std::string& extras) {
+    // Both words, wherever they stand: texts of older games did not always bracket them.
+    if (extras.find("Flippable") == std::string::npos || extras.find("Flipped") == std::string::npos) return;
+    part.isFlipped = true;
+    part.SetFlippingFromStorageControll();
+}
+
+void StorageControl::AddPossibleBalloonOrBagSize(SceneObject& object, const std::string& extras) {
+    const std::string size = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_START,
+                                                           ADDITIONAL_INFO_BALLOON_OR_BAG_SIZE_END);
+    if (size.empty()) return;
+    InflatablePart* inflatable = object.GetComponentInChildren<Balloon>(true);
+    if (!inflatable) inflatable = object.GetComponentInChildren<Bag>(true);
+    if (!inflatable) return;
+    // The size scales colliders and sets the lift and the mass: only a size the physics can hold.
+    const std::optional<float> value = ParseFloat(size);
+    if (!value || !InflatablePart::IsLoadableSize(*value))
+        throw ItemError(fmt::format("\"{}\" is no size for \"{}\"", size, object.Name()));
+    inflatable->Init();
+    inflatable->SetSize(*value);
+}
+
+void StorageControl::AddPossibleInterorRotation(InventionPart& part, const std::string& extras) {
+    const std::string rotation = GetStringInsideTagsFromString(extras, INTERIOR_ROTATION_START, INTERIOR_ROTATION_END);
+    if (rotation.empty()) return;
+    if (ItemRotation* ring = part.GetItemRotationScript())
+        ring->SetLoadInteriorRotationFromStorage(engine::math::FromEuler(ParseVector3FromString(rotation)));
+}
+
+void StorageControl::AddPossibleAttachPoint(SceneObject& object, const std::string& extras) {
+    const std::string index = GetStringInsideTagsFromString(extras, ATTACHPOINT_START, ATTACHPOINT_END);
+    if (index.empty()) return;
+    const std::optional<int> n = ParseInt(index);
+    if (!n) throw ItemError(fmt::format("\"{}\" is no attach point index", index));
+    for (AttachPoint* ap : object.GetComponentsInChildren<AttachPoint>(true)) ap->identifierSceneObject = *n;
+}
+
+void StorageControl::AddPossibleRopeConnetion(SceneObject& object, const std::string& extras) {
+    Rope* rope = object.GetComponentInChildren<Rope>(true);
+    if (!rope) return;
+    const std::vector<std::string_view> ends = Split(GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END), ',');
+    if (ends.size() < 4) return;
+    const std::optional<int> a = ParseInt(ends[0]), ia = ParseInt(ends[1]), b = ParseInt(ends[2]),
+                             ib = ParseInt(ends[3]);
+    if (!a || !ia || !b || !ib) throw ItemError(fmt::format("the ends of \"{}\" are no numbers", object.Name()));
+    rope->savedAttachPointIdA = *a;
+    rope->savedAttachPointIdIdentifierA = *ia;
+    rope->savedAttachPointIdB = *b;
+    rope->savedAttachPointIdIdentifierB = *ib;
+}
+
+void StorageControl::AddPossibleCookooClockTimer(SceneObject& object, const std::string& extras) {
+    const std::string speed = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START,
+                                                            ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
+    CookooClock* clock = object.GetComponent<CookooClock>();
+    if (speed.empty() || !clock) return;
+    // The hands turn by this setting: a value that is no finite number would send them nowhere.
+    const std::optional<float> value = ParseFloat(speed);
+    if (!value || !std::isfinite(*value))
+        throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, object.Name()));
+    clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
+}
+
+void StorageControl::AddPossibleTimerClockTimer(SceneObject& object, const std::string& extras) {
+    const std::string angle =
+        GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_START, ADDITIONAL_INFO_TIMERCLOCK_END);
+    TimerClock* clock = object.GetComponent<TimerClock>();
+    if (angle.empty() || !clock) return;
+    // The alarm hand is turned to this angle: a value that is no finite number would turn it nowhere.
+    const std::optional<float> value = ParseFloat(angle);
+    if (!value || !std::isfinite(*value))
+        throw ItemError(fmt::format("\"{}\" is no alarm setting for \"{}\"", angle, object.Name()));
+    clock->SetLongHandVectorZ(*value);
+}
+
+void StorageControl::AddPossibleDynamiteTimerTimer(SceneObject& object, const std::string& extras) {
+    const std::string countdown = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START,
+                                                                ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
+    DynamiteTimer* dynamite = object.GetComponent<DynamiteTimer>();
+    if (countdown.empty() || !dynamite) return;
+    const std::optional<int> value = ParseInt(countdown);
+    if (!value) throw ItemError(fmt::format("\"{}\" is no countdown for \"{}\"", countdown, object.Name()));
+    dynamite->SetTimer(*value);
+}
+
+void StorageControl::AddPossibleGiftContent(SceneObject& object, const std::string& extras) {
+    InventionStar* star = object.GetComponentInChildren<InventionStar>(true);
+    if (!star || star->IsStar()) return;
+    // The gift's part names an icon template: a name that is none leaves the gift empty.
+    std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
+    if (!content.empty() && !IsPartName(content)) {
+        Log::Warn("Quillomar: the gift of \"{}\" holds no part \"{}\"", object.Name(), content);
+        content.clear();
     }
-    if (const std::string speed = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START,
-                                                                ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END);
-        !speed.empty())
-        if (CookooClock* clock = object->GetComponent<CookooClock>()) {
-            // The hands turn by this setting: a value that is no finite number would send them nowhere.
-            const std::optional<float> value = ParseFloat(speed);
-            if (!value || !std::isfinite(*value))
-                throw ItemError(fmt::format("\"{}\" is no clock speed for \"{}\"", speed, name));
-            clock->meterVolumes = std::clamp(*value, MIN_LOADED_CLOCK_SPEED, MAX_LOADED_CLOCK_SPEED);
-        }
-    if (const std::string angle =
-            GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_START, ADDITIONAL_INFO_TIMERCLOCK_END);
-        !angle.empty())
-        if (TimerClock* clock = object->GetComponent<TimerClock>()) {
-            // The alarm hand is turned to this angle: a value that is no finite number would turn it nowhere.
-            const std::optional<float> value = ParseFloat(angle);
-            if (!value || !std::isfinite(*value))
-                throw ItemError(fmt::format("\"{}\" is no alarm setting for \"{}\"", angle, name));
-            clock->SetLongHandVectorZ(*value);
-        }
-    if (const std::string countdown = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START,
-                                                                    ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END);
-        !countdown.empty())
-        if (DynamiteTimer* dynamite = object->GetComponent<DynamiteTimer>()) {
-            const std::optional<int> value = ParseInt(countdown);
-            if (!value) throw ItemError(fmt::format("\"{}\" is no countdown for \"{}\"", countdown, name));
-            dynamite->SetTimer(*value);
-        }
-    if (InventionStar* star = object->GetComponentInChildren<InventionStar>(true); star && !star->IsStar()) {
-        // The gift's part names an icon template: a name that is none leaves the gift empty.
-        std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
-        if (!content.empty() && !IsPartName(content)) {
-            Log::Warn("Quillomar: the gift of \"{}\" holds no part \"{}\"", name, content);
-            content.clear();
-        }
-        star->giftContent = std::move(content);
-    }
-    if (extras.find("Flippable") != std::string::npos && extras.find("Flipped") != std::string::npos) {
-        part.isFlipped = true;
-        part.SetFlippingFromStorageControll();
-    }
+    star->giftContent = std::move(content);
 }
 
 std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view inventionString,
                                                               bool setAsLevelObjects) {
     Log::Info("LOAD ITEMS!!!!!!!!!!!!!!!!!!!!---------------------------------------------------------!!!");
     Log::Info("{}", inventionString);
-    std::vector<SceneObject*> loaded;
+    std::vector<SceneObject*> loaded = ParseToSceneObjectList(inventionString);
+    Transform* root = InventionController::inventionPartsParent();
+    for (SceneObject* object : loaded) {
+        InventionPart& part = GetOrAddInventionPart(*object);
+        object->transform().SetParent(root);
+        part.type = setAsLevelObjects ? InventionPartType::levelObject : InventionPartType::placeable;
+        part.DeactivateRigidbody();
+        part.hasBeenPlaced = true;
+        part.isVisuallySpawned = true;
+        part.isValidated = true;
+        part.TrySetLatestValidPositionsForCollisionIndicators();
+    }
+    ConnectRopes(loaded, setAsLevelObjects);
+    return loaded;
+}
+
+std::vector<SceneObject*> StorageControl::ParseToSceneObjectList(std::string_view inventionString) {
+    std::vector<SceneObject*> made;
     if (inventionString.size() > MAX_TEXT_LENGTH) {
         Log::Warn("Quillomar: an invention text of {} bytes is not read", inventionString.size());
-        return loaded;
+        return made;
     }
     const int count = GetItemCount(inventionString);
     if (count > MAX_ITEMS)
@@ -483,25 +608,13 @@ std::vector<SceneObject*> StorageControl::LoadItemsFromString(std::string_view i
         if (!seen.insert(item).second) continue;
         ++n;
         try {
-            loaded.push_back(ParseStringToInstantiatedItem(item));
+            made.push_back(ParseStringToInstantiatedItem(item));
         } catch (const std::exception& e) {
             Log::Warn("had error with: loading item: {}", e.what());
             Log::Warn("item: {}", item);
         }
     }
-    Transform* root = InventionController::inventionPartsParent();
-    for (SceneObject* object : loaded) {
-        InventionPart& part = AddInventionPartIfMissing(*object);
-        object->transform().SetParent(root);
-        part.type = setAsLevelObjects ? InventionPartType::levelObject : InventionPartType::placeable;
-        part.DeactivateRigidbody();
-        part.hasBeenPlaced = true;
-        part.isVisuallySpawned = true;
-        part.isValidated = true;
-        part.TrySetLatestValidPositionsForCollisionIndicators();
-    }
-    ConnectRopes(loaded, setAsLevelObjects);
-    return loaded;
+    return made;
 }
 
 void StorageControl::ConnectRopes(std::vector<SceneObject*>& loaded, bool setAsLevelObject) {

@@ -5,6 +5,9 @@
 #include "game/screens/language.h"
 #include "game/screens/settings_menu_button_group.h"
 
+#include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +16,18 @@ class SceneObject;
 }
 
 namespace game {
+
+/// A record of the offered languages, each with a flag saying whether the grid shows it and a label of its
+/// own; nothing reads it, the grid takes its list from the catalogue of texts.
+struct LanguageButtonGroupData {
+    static constexpr size_t COUNT = 11;
+    std::array<Language, COUNT> localizations{Language::English,  Language::German,  Language::Spanish,
+                                              Language::French,   Language::Italian, Language::Portuguese,
+                                              Language::Swedish,  Language::Russian, Language::Korean,
+                                              Language::Japanese, Language::Chinese};
+    std::array<bool, COUNT> includeLocalizations{};
+    std::array<std::optional<std::string>, COUNT> localizedLabels{};
+};
 
 class LanguageButtonGroup : public SettingsMenuButtonGroup {
 public:

@@ -74,7 +74,7 @@ bool ParentalGateUnlockAction::EvaluateDirection(UnlockActionType type, const st
 bool ParentalGateUnlockAction::SwipeIsCompleted(UnlockActionType type, const engine::Vec3& displacement, double seconds,
                                                 double orthographicSize) {
     const double length = std::hypot(displacement.x, displacement.y);
-    if (!(length > MIN_SWIPE_SHARE * orthographicSize) || !(seconds < MAX_SWIPE_TIME)) return false;
+    if (!(length > MIN_SWIPE_SHARE * orthographicSize) || !EvaluateTime(seconds)) return false;
     const double angle = std::atan2(std::abs(displacement.y), std::abs(displacement.x)) * 180 / std::numbers::pi;
     const bool sideways = type == UnlockActionType::RightSwipe || type == UnlockActionType::LeftSwipe;
     return sideways ? angle < MAX_SWIPE_ANGLE : angle > 90 - MAX_SWIPE_ANGLE;

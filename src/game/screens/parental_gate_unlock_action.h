@@ -47,6 +47,12 @@ public:
     static bool SwipeIsCompleted(UnlockActionType type, const engine::Vec3& displacement, double seconds,
                                  double orthographicSize);
     static std::string_view Name(UnlockActionType type);
+    /// Whether a swipe that took `timeSpan` seconds was quick enough.
+    static bool EvaluateTime(double timeSpan) { return timeSpan < MAX_SWIPE_TIME; }
+    /// Whether the screen holds as many touches as fingers of this swipe came down.
+    bool EvaluateTouchCount(size_t touchesOnScreen) const {
+        return touchesOnScreen == size_t(first.cameDown) + size_t(second.cameDown);
+    }
 
 protected:
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;

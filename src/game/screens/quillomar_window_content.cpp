@@ -147,12 +147,14 @@ void QuillomarWindowContent::Perform(ButtonAction action) {
         OpenPrivacyPolicy();
         break;
     case ButtonAction::GoToNewsletterRegistration:
-        NewsletterRegistrationPopup::Show();
+        GoToNewsletterSignup();
         break;
     case ButtonAction::None:
         break;
     }
 }
+
+void QuillomarWindowContent::GoToNewsletterSignup() { NewsletterRegistrationPopup::Show(); }
 
 void QuillomarWindowContent::OpenPrivacyPolicy() {
     // The Windows-store build hands the page to its host; every other build, and one whose store

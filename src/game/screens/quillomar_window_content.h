@@ -58,6 +58,8 @@ private:
     engine::Routine PerformAfterDelay();
     void Perform(ButtonAction action);
     static void OpenPrivacyPolicy();
+    /// The newsletter's sign-up, as its button's action does.
+    static void GoToNewsletterSignup();
     engine::Ref<MenuTextBox> AddCaption(engine::SceneObject* button, const std::string& text);
 };
 

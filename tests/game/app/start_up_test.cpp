@@ -1,6 +1,9 @@
 // The way in, on the real assets: the first scene counts the start and loads the logo; the logo plays its
 // jingle over the held-back chapter screen and lets it in after the jingle, or half a second after a tap.
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/render_system.h"
@@ -12,7 +15,12 @@
 #include "game/app/logo_logic.h"
 #include "support/temp_assets.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -86,6 +94,49 @@ TEST_F(StartUpTest, ATapFadesAtOnceAndASecondTapChangesNothing) {
     EXPECT_NEAR(rest + 6.0 / 60, 0.5, 0.05);
     EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
     EXPECT_EQ(engine::SceneObject::Find("animatedLogo"), nullptr);
+}
+
+// Every beat that can be seen lands with the sound that goes with it: each piece of the logo springs
+// into view, and the cog takes off, within a frame of its sound starting
+// (the jingle's waits must not let the frames' rounding add up).
+TEST_F(StartUpTest, EachBeatOfTheLogoLandsWithItsSound) {
+    Boot();
+    std::map<std::string, std::vector<double>> heard; // sound -> the game times it started
+    engine->audio().clipStarted.Subscribe(
+        [&](const engine::AudioClip& clip) { heard[clip.Name()].push_back(engine::Time::Now()); });
+    while (engine::Scenes::ActiveName() != "Logo") engine->RunFrame();
+
+    std::map<std::string, double> shown; // piece -> the first frame it is drawn at any size
+    std::vector<double> takeOffs;        // frames in which the cog leaves the bench, going up
+    double lastY = 0, lastRise = 0;
+    while (engine::SceneObject* logo = engine::SceneObject::Find("animatedLogo")) {
+        engine->RunFrame();
+        if (!engine::SceneObject::Find("animatedLogo")) break;
+        for (const engine::Transform* piece : logo->transform().Children())
+            if (piece->LocalScale().x > 0 && !shown.contains(piece->object().Name()))
+                shown[piece->object().Name()] = engine::Time::Now();
+        const engine::SceneObject* cog = engine::SceneObject::Find("/animatedLogo/Cog");
+        const double y = cog->transform().LocalPosition().y, rise = y - lastY;
+        if (rise > 0 && lastRise <= 0 && (takeOffs.empty() || engine::Time::Now() - takeOffs.back() > 0.1))
+            takeOffs.push_back(engine::Time::Now());
+        lastY = y;
+        lastRise = rise;
+    }
+
+    constexpr double ONE_FRAME = 1.0 / 60 + 1e-6;
+    const auto expectBeat = [&](const std::string& sound, size_t nth, double seen, const std::string& what) {
+        ASSERT_GT(heard[sound].size(), nth) << sound;
+        const double sounded = heard[sound][nth];
+        EXPECT_NEAR(seen, sounded, ONE_FRAME) << what << " against " << sound << " #" << nth + 1;
+    };
+    ASSERT_GE(takeOffs.size(), 2u);
+    expectBeat("Q-hopp1", 0, takeOffs[0], "the cog's first hop");
+    expectBeat("Q-hopp2", 0, takeOffs[1], "the cog's second hop");
+    expectBeat("Quillomar", 0, shown["Plate"], "the name plate");
+    for (size_t pop = 0; pop < 8; ++pop)
+        expectBeat("PopZ", pop, shown[fmt::format("Pop{}", pop + 1)], fmt::format("pop {}", pop + 1));
+    expectBeat("Ballong3", 0, shown["Balloon"], "the balloon");
+    expectBeat("KlockspelBlomma1", 0, shown["Flower"], "the flower");
 }
 
 TEST(StartUp, EveryEditionBootsToTheChapterScreen) {
