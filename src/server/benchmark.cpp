@@ -56,6 +56,7 @@ int RunBenchmark(const ServerOptions& given) {
         std::vector<std::vector<double>> measured(SENDERS);
         std::atomic<int> failed = 0;
         std::vector<std::thread> senders;
+        senders.reserve(SENDERS);
         for (int s = 0; s < SENDERS; ++s)
             senders.emplace_back([&, s] {
                 std::mt19937 pick(static_cast<unsigned>(s));

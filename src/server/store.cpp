@@ -94,8 +94,8 @@ std::optional<User> Store::RecoverUser(std::string_view password) {
             _database.Prepare("SELECT id, name, crown, password FROM users WHERE lookup = ? ORDER BY id DESC");
         find.Bind(1, lookup);
         while (find.Step())
-            candidates.push_back(
-                {User{find.Integer(0), find.Text(1), static_cast<int>(find.Integer(2))}, find.Text(3)});
+            candidates.emplace_back(User{find.Integer(0), find.Text(1), static_cast<int>(find.Integer(2))},
+                                    find.Text(3));
     }
     for (const auto& [user, record] : candidates)
         if (_hasher->Verify(password, record)) return user;

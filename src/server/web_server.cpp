@@ -218,11 +218,12 @@ void WebServer::AddRoutes() {
                    AnnouncementPicture(request, response);
                });
 
-    _http->set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
-        Reject(request.path, "server fault");
-        response.status = 500;
-        response.set_content(Error(SERVER_FAULT).body, "text/plain");
-    });
+    _http->set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, const std::exception_ptr&) {
+            Reject(request.path, "server fault");
+            response.status = 500;
+            response.set_content(Error(SERVER_FAULT).body, "text/plain");
+        });
     AddScripts();
 }
 
@@ -230,8 +231,8 @@ void WebServer::AddScripts() {
     using Values = std::vector<std::string>;
     // A signed script: each field once, none longer than its bound, and the hash of the values in order
     // with the request key must match. Only then does `handler` see the values.
-    const auto script = [this](const std::string& name, std::vector<std::string> fields, Failure failure,
-                               std::function<Reply(const Values&)> handler) {
+    const auto script = [this](const std::string& name, const std::vector<std::string>& fields, Failure failure,
+                               const std::function<Reply(const Values&)>& handler) {
         // The form is read here rather than by the HTTP library, whose own reading refuses forms over 8 KB.
         _http->Post(std::string(SEGMENT) + "/inventions/" + name + ".php",
                     [this, name, fields, failure, handler](const httplib::Request& request, httplib::Response& response,
@@ -422,7 +423,7 @@ void WebServer::AddScripts() {
 }
 
 std::string WebServer::NewUploadToken() {
-    const std::string token = PasswordHasher::RandomHex(16);
+    std::string token = PasswordHasher::RandomHex(16);
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(_tokensMutex);
     std::erase_if(_uploadTokens, [&](const auto& entry) { return entry.second < now; });

@@ -31,7 +31,7 @@ void BakeEffect(const std::filesystem::path& in, const std::filesystem::path& ou
     WorkDir work;
 
     std::vector<std::string> mix = {"sox", "-R"};
-    if (recipe.Layers().size() > 1) mix.push_back("-m");
+    if (recipe.Layers().size() > 1) mix.emplace_back("-m");
     for (size_t i = 0; i < recipe.Layers().size(); ++i) {
         std::string layerFile = (work / ("layer" + std::to_string(i) + ".wav")).string();
         std::vector<std::string> args = {"sox", "-R", "-r",     EFFECT_RATE, "-c", "1", "-n", "-e", "floating-point",

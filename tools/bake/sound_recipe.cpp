@@ -219,7 +219,7 @@ std::vector<std::string> SoundRecipe::LayerEffects(const RecipeLayer& layer) {
     args.insert(args.end(), layer.source.begin(), layer.source.end());
     args.insert(args.end(), {"vol", Number(HEADROOM)});
     if (!layer.bends.empty()) {
-        args.push_back("bend");
+        args.emplace_back("bend");
         args.insert(args.end(), layer.bends.begin(), layer.bends.end());
     }
     args.insert(args.end(), layer.effects.begin(), layer.effects.end());

@@ -100,7 +100,7 @@ struct RunResult {
 
 class LevelProof {
 public:
-    LevelProof(engine::Engine& engine, std::string name, int chapter, int level, std::string solution)
+    LevelProof(engine::Engine& engine, std::string name, int chapter, int level, const std::string& solution)
         : _engine(engine), _name(std::move(name)), _chapter(chapter), _level(level), _solution(Items(solution)) {}
 
     nlohmann::ordered_json Prove() {

@@ -142,8 +142,8 @@ void ParseCurves(const DataNode& entry, std::vector<ClipCurve>& curves) {
 
 AnimationClip AnimationClip::Parse(const DataNode& node, std::string name) {
     AnimationClip clip;
-    clip._assetName = name;
     clip._name = ShortName(name);
+    clip._assetName = std::move(name);
     if (!node.IsMap()) node.Fail("a clip is a map with curves and events");
     for (const std::string& key : node.Keys())
         if (key != "length" && key != "loop" && key != "curves" && key != "events")

@@ -56,7 +56,7 @@ void OffsetTween::SetShake(const Vec3& strength, int vibrato, double randomness,
         const double a = angle * math::DEG2RAD, d = depthAngle * math::DEG2RAD;
         _points.push_back(Vec3(strength.x * std::cos(a), strength.y * std::sin(a), strength.z * std::cos(d)) * fade);
     }
-    _points.push_back(Vec3(0));
+    _points.emplace_back(0);
 }
 
 Vec3 OffsetTween::OffsetAt(double t) const {

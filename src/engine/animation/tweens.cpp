@@ -97,8 +97,10 @@ Tween& Tweens::ShakeRotation(Transform& t, const Vec3& strength, double duration
 
 Tween& Tweens::Fade(const Object& target, std::function<Color()> get, std::function<void(const Color&)> set,
                     float alpha, double duration) {
+    std::function<float()> alphaOf = [get] { return get().a; };
     return To(
-        target, [get] { return get().a; }, [get, set](float a) { set(get().WithAlpha(a)); }, alpha, duration);
+        target, std::move(alphaOf), [get = std::move(get), set = std::move(set)](float a) { set(get().WithAlpha(a)); },
+        alpha, duration);
 }
 
 Tween& Tweens::Value(const Object& target, double from, double to, double duration,

@@ -96,7 +96,7 @@ int SdlInputSource::FingerNumber(int64_t device, int64_t finger, bool landing) {
     int number = 0;
     while (std::any_of(_fingers.begin(), _fingers.end(), [number](const auto& f) { return f.second == number; }))
         ++number;
-    _fingers.push_back({key, number});
+    _fingers.emplace_back(key, number);
     return number;
 }
 

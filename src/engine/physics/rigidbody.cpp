@@ -1,5 +1,4 @@
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/physics_world.h"
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"

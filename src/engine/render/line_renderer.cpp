@@ -22,7 +22,7 @@ std::vector<Vec3> LineRenderer::WorldPositions() const {
     std::vector<Vec3> world;
     world.reserve(positions.size());
     const Mat4& m = transform().LocalToWorld();
-    for (const Vec3& p : positions) world.push_back(Vec3(m * Vec4(p, 1)));
+    for (const Vec3& p : positions) world.emplace_back(m * Vec4(p, 1));
     return world;
 }
 

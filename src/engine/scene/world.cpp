@@ -106,6 +106,7 @@ void World::AdoptAll(const std::vector<SceneObject*>& trees) {
         tree->_transform.MarkDirty();
     }
     std::vector<Handle> handles;
+    handles.reserve(trees.size());
     for (SceneObject* tree : trees) handles.push_back(tree->GetHandle());
     for (Handle h : handles)
         if (auto* tree = static_cast<SceneObject*>(Object::Find(h))) RefreshActivation(*tree);
@@ -154,6 +155,7 @@ void World::RefreshActivation(SceneObject& object) {
     if (changed.empty()) return;
     const bool active = changed.front()->_activeInHierarchy;
     std::vector<Handle> handles;
+    handles.reserve(changed.size());
     for (SceneObject* o : changed) handles.push_back(o->GetHandle());
     for (Handle h : handles) {
         auto* o = static_cast<SceneObject*>(Object::Find(h));
@@ -247,6 +249,7 @@ void World::DestroyBatch(const std::vector<Object*>& batch) {
 
     const std::vector<Handle> treeHandles = [&] {
         std::vector<Handle> handles;
+        handles.reserve(trees.size());
         for (SceneObject* o : trees) handles.push_back(o->GetHandle());
         return handles;
     }();

@@ -41,7 +41,7 @@ public:
     static inline std::string languagePreferencesKey = "BaseComponentsSettings_LanguageUsed";
     /// The scene that loads behind the logo.
     static inline std::string appStartScene = "ChapterSelectMenu";
-    static inline std::string creditsPageScene = "";
+    static inline std::string creditsPageScene;
     /// The language the maker's pages and announcements are asked for.
     static inline Language languageUsed = Language::en;
     /// Whether the game is worked by touch: the wording of swipe hints and the parental gate's test.

@@ -233,7 +233,7 @@ void SceneTransitionManager::GoToPlayCustomLevel(std::string levelName) {
     GoToScene(CUSTOM_LEVEL_SCENE, GameState::PlayCustomLevel);
 }
 
-void SceneTransitionManager::GoToPlayFriendsLevel(std::string levelName, int friendId) {
+void SceneTransitionManager::GoToPlayFriendsLevel(const std::string& levelName, int friendId) {
     currentSelectedCustomLevel = std::to_string(friendId) + "_" + levelName;
     currentSelectedFriendIsConfirmed = true;
     currentSelectedFriendId = friendId;

@@ -66,7 +66,7 @@ public:
     void GoToNewCustomLevel(std::string levelName);
     void GoToEditCustomLevel(std::string levelName);
     void GoToPlayCustomLevel(std::string levelName);
-    void GoToPlayFriendsLevel(std::string levelName, int friendId);
+    void GoToPlayFriendsLevel(const std::string& levelName, int friendId);
 
     /// The back action of the current screen.
     void GoBack();

@@ -35,4 +35,9 @@ engine::SceneObject* VantroUtil::GetChildByName(const engine::SceneObject& paren
     return nullptr;
 }
 
+engine::SceneObject* VantroUtil::GetChildByPath(const engine::SceneObject* parent, std::string_view path) {
+    engine::Transform* found = parent ? parent->transform().Find(path) : nullptr;
+    return found ? &found->object() : nullptr;
+}
+
 } // namespace game

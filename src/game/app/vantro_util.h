@@ -22,6 +22,9 @@ public:
     /// The first direct child of `parent` whose name is exactly `name`, or null; children's children are
     /// not searched.
     static engine::SceneObject* GetChildByName(const engine::SceneObject& parent, std::string_view name);
+    /// The object at `path` below `parent` ("Normal/Flame", as `Transform::Find` reads it), or null; null
+    /// too when `parent` is.
+    static engine::SceneObject* GetChildByPath(const engine::SceneObject* parent, std::string_view path);
 };
 
 } // namespace game

@@ -36,7 +36,7 @@ std::string DevSaveButton::Save() {
     const StorageControl::StarterItems starters = InventionMenu::instance
                                                       ? InventionMenu::instance->StarterPartsRuntimeAmounts()
                                                       : StorageControl::StarterItems{};
-    const std::string text =
+    std::string text =
         StorageControl::CleanStringFromFaultyTabAmounts(StorageControl::SaveItems(flow.GetCustomLevelName(), starters));
 
     const std::optional<std::filesystem::path> source = Settings::SourceAssetsFolder();

@@ -135,7 +135,7 @@ void InventionPart::Initialize() {
     capabilities = GetComponent<InventionPartCapabilities>();
     if (!capabilities) capabilities = &object().AddComponent<InventionPartCapabilities>();
 
-    InventionController::InventionParts().push_back(this);
+    InventionController::InventionParts().emplace_back(this);
     // Before any behaviour of this part starts and subscribes: the part is put back first at every stop.
     GameEventManager::startInventionEvent.Subscribe(this, &InventionPart::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &InventionPart::OnStopInventionEvent);

@@ -12,7 +12,6 @@
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_type.h"
 
-#include "engine/physics/collider.h"
 #include <cmath>
 #include <limits>
 

@@ -18,6 +18,7 @@
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/app/texture_io.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/storage_control.h"
 #include "game/online/custom_level_info_popup.h"
 #include "game/online/custom_levels_menu.h"
@@ -69,10 +70,7 @@ void InventionThumbnail::Start() {
 
 void InventionThumbnail::Init() {
     _transform = &transform();
-    auto child = [this](std::string_view path) -> SceneObject* {
-        engine::Transform* found = _transform->Find(path);
-        return found ? &found->object() : nullptr;
-    };
+    auto child = [this](std::string_view path) { return VantroUtil::GetChildByPath(&object(), path); };
     emptySlot = child("EmptySlot");
     bgGreen = child("EmptySlot/BgGreen");
     bgBlue = child("EmptySlot/BgBlue");

@@ -2,6 +2,7 @@
 
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/vantro_util.h"
 #include "game/screens/custom_text_field.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_text_box.h"
@@ -74,9 +75,6 @@ void OnlinePopup::ShowLoading(bool shown) {
     if (SceneObject* loading = Child("LoadingMessage")) loading->SetActive(shown);
 }
 
-SceneObject* OnlinePopup::Child(std::string_view path) const {
-    engine::Transform* found = transform().Find(path);
-    return found ? &found->object() : nullptr;
-}
+SceneObject* OnlinePopup::Child(std::string_view path) const { return VantroUtil::GetChildByPath(&object(), path); }
 
 } // namespace game

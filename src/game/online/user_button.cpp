@@ -16,6 +16,7 @@
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/app/texture_io.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/storage_control.h"
 #include "game/online/avatar_colors.h"
 #include "game/online/custom_levels_menu.h"
@@ -111,9 +112,7 @@ void UserButton::TakeBadge() {
 }
 
 SceneObject* UserButton::FindActiveChild(std::string_view name) const {
-    if (!activeGroup) return nullptr;
-    engine::Transform* child = activeGroup->transform().Find(name);
-    return child ? &child->object() : nullptr;
+    return VantroUtil::GetChildByPath(activeGroup.Get(), name);
 }
 
 void UserButton::SetupButton(const UserButtonData& data) {

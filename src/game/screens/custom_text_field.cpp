@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/base_components_settings.h"
 #include "game/app/touch_handler.h"
+#include "game/app/vantro_util.h"
 
 #include <cctype>
 #include <cmath>
@@ -22,11 +23,6 @@ using engine::Vec3;
 REGISTER_COMPONENT(CustomTextField);
 
 namespace {
-
-SceneObject* Child(const engine::Transform& parent, std::string_view path) {
-    engine::Transform* found = parent.Find(path);
-    return found ? &found->object() : nullptr;
-}
 
 double WidthOf(const SceneObject* object) {
     const auto* renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
@@ -45,13 +41,13 @@ void CustomTextField::Describe(engine::Fields& fields) {
 }
 
 void CustomTextField::Awake() {
-    const engine::Transform& self = transform();
-    if (SceneObject* text = Child(self, "Text")) textField = text->GetComponent<TextMesh>();
-    if (SceneObject* error = Child(self, "ErrorMsg")) errorMsg = error->GetComponent<TextMesh>();
-    validationTrue = Child(self, "Validation/IconCheck");
-    validationFalse = Child(self, "Validation/IconCross");
-    bg = Child(self, "Bg");
-    activeFrame = Child(self, "ActiveFrame");
+    const SceneObject* self = &object();
+    if (SceneObject* text = VantroUtil::GetChildByPath(self, "Text")) textField = text->GetComponent<TextMesh>();
+    if (SceneObject* error = VantroUtil::GetChildByPath(self, "ErrorMsg")) errorMsg = error->GetComponent<TextMesh>();
+    validationTrue = VantroUtil::GetChildByPath(self, "Validation/IconCheck");
+    validationFalse = VantroUtil::GetChildByPath(self, "Validation/IconCross");
+    bg = VantroUtil::GetChildByPath(self, "Bg");
+    activeFrame = VantroUtil::GetChildByPath(self, "ActiveFrame");
     SetShown(activeFrame, false);
     SetShown(validationTrue, false);
     SetShown(validationFalse, false);
@@ -60,7 +56,7 @@ void CustomTextField::Awake() {
 }
 
 float CustomTextField::SetLabel(const std::string& label) {
-    SceneObject* labelObject = Child(transform(), "Label");
+    SceneObject* labelObject = VantroUtil::GetChildByPath(&object(), "Label");
     if (!labelObject) return 0;
     for (TextMesh* mesh : labelObject->GetComponentsInChildren<TextMesh>(true)) mesh->text = label;
     return float(WidthOf(labelObject));
@@ -140,7 +136,7 @@ void CustomTextField::Center(float labelWidth) {
     if (bg) bg->transform().SetLocalPosition({left + bgWidth / 2, 0, 0});
     if (activeFrame && bg) activeFrame->transform().SetLocalPosition(bg->transform().LocalPosition() + Vec3(0, 0, 0.1));
     if (textField) textField->transform().SetLocalPosition({left + 10, 0, -0.1});
-    if (SceneObject* validation = Child(transform(), "Validation"))
+    if (SceneObject* validation = VantroUtil::GetChildByPath(&object(), "Validation"))
         validation->transform().SetLocalPosition({left + bgWidth + 15 + iconWidth / 2, 0, 0});
     if (errorMsg) {
         const Vec3 at = errorMsg->transform().LocalPosition();

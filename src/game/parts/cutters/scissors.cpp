@@ -10,6 +10,7 @@
 #include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -29,10 +30,7 @@ void Scissors::Describe(engine::Fields& fields) { fields("scissorSpringStrength"
 
 void Scissors::Start() {
     _transform = &transform();
-    const auto find = [this](const char* path) -> SceneObject* {
-        Transform* found = _transform->Find(path);
-        return found ? &found->object() : nullptr;
-    };
+    const auto find = [this](const char* path) { return VantroUtil::GetChildByPath(&object(), path); };
     _rotatingTransform = find("CenterpiecePivot");
     _checkPointTop = find("CenterpiecePivot/Top/CheckTop");
     _checkPointBottom = find("CenterpiecePivot/Bottom/CheckBottom");

@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -77,10 +78,7 @@ void CookooClock::Awake() {
     }
     SetCookoClockOnBlocks();
     InitInflatorGUI();
-    const auto find = [&](std::string_view name) -> engine::SceneObject* {
-        Transform* t = transform().Find(name);
-        return t ? &t->object() : nullptr;
-    };
+    const auto find = [this](std::string_view name) { return VantroUtil::GetChildByPath(&object(), name); };
     longHand = find("HandLong");
     shortHand = find("HandShort");
     klock = find("Klock");

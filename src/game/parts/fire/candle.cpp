@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -17,10 +18,6 @@ REGISTER_COMPONENT(Candle);
 namespace {
 constexpr const char* FLAMMABLE = "Flammable";
 
-engine::SceneObject* Child(engine::Transform& t, std::string_view path) {
-    engine::Transform* found = t.Find(path);
-    return found ? &found->object() : nullptr;
-}
 } // namespace
 
 void Candle::Describe(engine::Fields& fields) { fields("lit", lit); }
@@ -32,10 +29,10 @@ void Candle::Start() {
     const InventionPartCapabilities* caps =
         _myInventionPart ? _myInventionPart->GetInventionPartCapabilitys() : nullptr;
     if (caps && caps->isFlippable) {
-        flame = Child(transform(), "Normal/Flame");
-        flippedFlame = Child(transform(), "Flipped/Flame");
+        flame = VantroUtil::GetChildByPath(&object(), "Normal/Flame");
+        flippedFlame = VantroUtil::GetChildByPath(&object(), "Flipped/Flame");
     } else {
-        flame = Child(transform(), "Flame");
+        flame = VantroUtil::GetChildByPath(&object(), "Flame");
     }
     originalLitState = lit;
     if (flame) flame->SetActive(lit);

@@ -11,6 +11,7 @@
 #include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
@@ -30,10 +31,6 @@ constexpr const char* CENTERPIECE = "CenterpieceScalePivot";
 constexpr const char* RESET_CLIP = "CannonResetAnimation";
 constexpr const char* FUSE_RESET_CLIP = "FuseResetAnimation";
 constexpr const char* FUSE_DISABLED_CLIP = "FuseDisabledAnimation";
-SceneObject* ChildObject(SceneObject* of, std::string_view path) {
-    Transform* found = of ? of->transform().Find(path) : nullptr;
-    return found ? &found->object() : nullptr;
-}
 /// The probe starts this far in front of the play plane and reaches as far behind it, world units.
 constexpr double PROBE_DEPTH = 10;
 } // namespace
@@ -51,11 +48,11 @@ void Cannon::Start() {
     if (SceneObject* parent = object().Parent()) myInventionPart = parent->GetComponent<InventionPart>();
     if (myInventionPart)
         if (const InventionPartCapabilities* caps = myInventionPart->GetInventionPartCapabilitys()) {
-            normalTransform = ChildObject(caps->normalParent.Get(), "CenterpiecePivot");
-            flippedTransform = ChildObject(caps->flippedParent.Get(), "CenterpiecePivot");
+            normalTransform = VantroUtil::GetChildByPath(caps->normalParent.Get(), "CenterpiecePivot");
+            flippedTransform = VantroUtil::GetChildByPath(caps->flippedParent.Get(), "CenterpiecePivot");
         }
-    normalMouthTransform = ChildObject(normalTransform.Get(), "Mouth");
-    flippedMouthTransform = ChildObject(flippedTransform.Get(), "Mouth");
+    normalMouthTransform = VantroUtil::GetChildByPath(normalTransform.Get(), "Mouth");
+    flippedMouthTransform = VantroUtil::GetChildByPath(flippedTransform.Get(), "Mouth");
     GameEventManager::igniteFireEvent.Subscribe(this, &Cannon::OnIgniteFireEvent);
     _subscribed = true;
     SetFuseToCurrentFlippedVersion();
@@ -125,13 +122,14 @@ void Cannon::StopOwnSounds() {
 void Cannon::SetFuseToCurrentFlippedVersion() {
     const bool flipped = inventionPart && inventionPart->isFlipped;
     SceneObject* side = flipped ? flippedTransform.Get() : normalTransform.Get();
-    SceneObject* found = ChildObject(side, std::string(CENTERPIECE) + "/Fuse");
-    fuse = found ? found : ChildObject(side, "Fuse");
+    SceneObject* found = VantroUtil::GetChildByPath(side, std::string(CENTERPIECE) + "/Fuse");
+    fuse = found ? found : VantroUtil::GetChildByPath(side, "Fuse");
 }
 
 engine::ClipPlayer* Cannon::CenterpieceClips() const {
     const bool flipped = myInventionPart && myInventionPart->isFlipped;
-    const SceneObject* barrel = ChildObject(flipped ? flippedTransform.Get() : normalTransform.Get(), CENTERPIECE);
+    const SceneObject* barrel =
+        VantroUtil::GetChildByPath(flipped ? flippedTransform.Get() : normalTransform.Get(), CENTERPIECE);
     return barrel ? barrel->GetComponent<engine::ClipPlayer>() : nullptr;
 }
 

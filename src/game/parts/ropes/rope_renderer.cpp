@@ -91,8 +91,8 @@ void RopeRenderer::Rebuild() {
         const float t = i == 0 ? 0.f : std::clamp(float(i) / float(n), 0.f, 1.f);
         const engine::Color color = engine::Color::Lerp(startColor, endColor, t);
         const float u = textureLength > 0 ? float(along / textureLength) : t;
-        mesh.vertices.push_back(Vec3(toLocal * engine::Vec4(p - side * half, 1)));
-        mesh.vertices.push_back(Vec3(toLocal * engine::Vec4(p + side * half, 1)));
+        mesh.vertices.emplace_back(toLocal * engine::Vec4(p - side * half, 1));
+        mesh.vertices.emplace_back(toLocal * engine::Vec4(p + side * half, 1));
         mesh.uvs.emplace_back(u, 0);
         mesh.uvs.emplace_back(u, 1);
         mesh.colors.push_back(color);

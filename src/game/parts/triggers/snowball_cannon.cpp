@@ -8,6 +8,7 @@
 #include "engine/scene/templates.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
+#include "game/app/vantro_util.h"
 #include "game/invention/area_probe.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/game_event_manager.h"
@@ -30,23 +31,18 @@ constexpr const char* RESET_CLIP = "CannonResetAnimation";
 /// Each shot sounds a little different: its pitch is drawn from this range.
 constexpr float PITCH_LOW = 0.9f, PITCH_HIGH = 1.2f;
 
-engine::SceneObject* Child(engine::SceneObject* of, std::string_view path) {
-    if (!of) return nullptr;
-    engine::Transform* t = of->transform().Find(path);
-    return t ? &t->object() : nullptr;
-}
 } // namespace
 
 void SnowballCannon::Start() {
-    centerPiece = Child(&object(), "CenterpiecePivot/CenterpieceScalePivot");
+    centerPiece = VantroUtil::GetChildByPath(&object(), "CenterpiecePivot/CenterpieceScalePivot");
     if (engine::SceneObject* parent = object().Parent())
         myInventionPart = InventionController::GetInventionPart(parent->GetHandle());
     if (InventionPart* part = myInventionPart.Get())
         if (const InventionPartCapabilities* caps = part->GetInventionPartCapabilitys()) {
-            normalTransform = Child(caps->normalParent.Get(), "CenterpiecePivot");
-            flippedTransform = Child(caps->flippedParent.Get(), "CenterpiecePivot");
-            normalMouthTransform = Child(normalTransform.Get(), "Mouth");
-            flippedMouthTransform = Child(flippedTransform.Get(), "Mouth");
+            normalTransform = VantroUtil::GetChildByPath(caps->normalParent.Get(), "CenterpiecePivot");
+            flippedTransform = VantroUtil::GetChildByPath(caps->flippedParent.Get(), "CenterpiecePivot");
+            normalMouthTransform = VantroUtil::GetChildByPath(normalTransform.Get(), "Mouth");
+            flippedMouthTransform = VantroUtil::GetChildByPath(flippedTransform.Get(), "Mouth");
         }
     GameEventManager::startInventionEvent.Subscribe(this, &SnowballCannon::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &SnowballCannon::OnStopInventionEvent);
