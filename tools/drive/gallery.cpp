@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -26,6 +27,7 @@
 #include "game/online/newsletter_registration_popup.h"
 #include "game/online/rename_user_popup.h"
 #include "game/online/user_registration_popup.h"
+#include "game/progress/blue_print.h"
 #include "game/screens/create_invention_tutorial.h"
 #include "game/screens/event_message.h"
 #include "game/screens/exit_invention_popup.h"
@@ -59,7 +61,8 @@ constexpr int ROWS = 4;
 constexpr double CELL = 3.4;         // world units a part gets on a sheet, its label included
 constexpr double LABEL_HEIGHT = 0.5; // world units under each part
 constexpr double OUTLINE_WIDTH = 0.04;
-const Color OUTLINE_COLOR = Color::Hex(0x19e05a);
+const Color OUTLINE_COLOR = Color::Hex(0x19e05a); // what bodies collide with
+const Color TRIGGER_COLOR = Color::Hex(0x3f8fe8); // what only senses: touch areas, reaches of effects
 constexpr int CIRCLE_POINTS = 40;
 
 /// Part templates: everything directly under "Parts/" but the shared pieces, whose names start with "_".
@@ -91,7 +94,7 @@ void Outline(const Collider& collider, const std::vector<Vec3>& local) {
     auto& line = object.AddComponent<LineRenderer>();
     line.loop = true;
     line.startWidth = line.endWidth = OUTLINE_WIDTH;
-    line.startColor = line.endColor = OUTLINE_COLOR;
+    line.startColor = line.endColor = collider.isTrigger ? TRIGGER_COLOR : OUTLINE_COLOR;
     line.sortingOrder = 30000;
     for (const Vec3& p : local) line.positions.push_back(collider.transform().TransformPoint(p));
 }
@@ -109,6 +112,28 @@ std::vector<Vec3> Circle(const Vec3& center, double radius, double stretch = 0, 
     return points;
 }
 
+/// The outline of a mesh as seen from the camera: the convex hull of its points in the x-y plane (a part's
+/// mesh is a shape pushed straight back in depth, so its hull is its face).
+std::vector<Vec3> FaceHull(const std::vector<Vec3>& points) {
+    std::vector<Vec3> sorted = points;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Vec3& a, const Vec3& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](const Vec3& o, const Vec3& a, const Vec3& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Vec3> hull;
+    for (int pass = 0; pass < 2; ++pass) { // the lower chain left to right, then the upper one back
+        const size_t start = hull.size();
+        for (const Vec3& p : sorted) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+            hull.push_back(Vec3(p.x, p.y, 0));
+        }
+        hull.pop_back(); // each chain's last point starts the other
+        std::reverse(sorted.begin(), sorted.end());
+    }
+    return hull;
+}
+
 void OutlineColliders(const SceneObject& part) {
     for (Collider* collider : part.GetComponentsInChildren<Collider>()) {
         if (!collider->IsEnabled()) continue;
@@ -121,6 +146,8 @@ void OutlineColliders(const SceneObject& part) {
         } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(collider)) {
             const double stretch = std::max(0.0, capsule->height / 2 - capsule->radius);
             Outline(*capsule, Circle(capsule->center, capsule->radius, stretch, capsule->direction));
+        } else if (auto* mesh = dynamic_cast<MeshCollider*>(collider); mesh && mesh->vertices.size() >= 3) {
+            Outline(*mesh, FaceHull(mesh->vertices));
         } else {
             // Anything else by its box in the world.
             const Bounds b = collider->WorldBounds();
@@ -128,7 +155,7 @@ void OutlineColliders(const SceneObject& part) {
             auto& line = object.AddComponent<LineRenderer>();
             line.loop = true;
             line.startWidth = line.endWidth = OUTLINE_WIDTH;
-            line.startColor = line.endColor = OUTLINE_COLOR;
+            line.startColor = line.endColor = collider->isTrigger ? TRIGGER_COLOR : OUTLINE_COLOR;
             line.sortingOrder = 30000;
             line.positions = {
                 {b.min.x, b.min.y, 0}, {b.max.x, b.min.y, 0}, {b.max.x, b.max.y, 0}, {b.min.x, b.max.y, 0}};
@@ -181,6 +208,12 @@ int PartSheets(DriveEngine& drive, const std::filesystem::path& folder) {
                 const int cell = int(i - first);
                 SceneObject* part = Templates::Instantiate(parts[i]);
                 if (!part) continue;
+                // A blueprint in a level is a show (a gift box, the level dimmed); here it is pictured by
+                // the card that the show brings in.
+                if (auto* bluePrint = part->GetComponent<game::BluePrint>()) {
+                    bluePrint->SetEnabled(false);
+                    bluePrint->LayCard();
+                }
                 PlaceInCell(*part, cell);
                 if (colliders) OutlineColliders(*part);
                 Label(parts[i], cell);

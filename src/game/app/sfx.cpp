@@ -1,6 +1,7 @@
 #include "game/app/sfx.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/resources.h"
 #include "engine/engine.h"
 
 #include <string>
@@ -175,7 +176,9 @@ const std::pair<const char*, const char*> SFX::ALL[COUNT] = {
 std::string_view SFX::Resolve(std::string_view key) {
     for (const auto& [name, value] : ALL)
         if (key == name) return value;
-    return key;
+    // Not a listed key: a character's own sound if it has one ("door_hit"), else silence, so that a key
+    // that names nothing is not looked for and reported missing each run.
+    return engine::Resources::Exists(std::string(PATH) + std::string(key), engine::ResourceKind::Audio) ? key : SILENT;
 }
 
 std::shared_ptr<const engine::AudioClip> SFX::Load(std::string_view key) {

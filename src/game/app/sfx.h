@@ -189,8 +189,8 @@ public:
     /// Every key with its value, in the order above.
     static const std::pair<const char*, const char*> ALL[COUNT];
 
-    /// The value of a key made at run time (a character's prefix + "_hit"): the sound it names, or the key
-    /// itself when no such key is listed.
+    /// The value of a key made at run time (a character's prefix + "_hit"): the sound it names; when no such
+    /// key is listed, the key itself if there is a sound of that name, else `SILENT`.
     static std::string_view Resolve(std::string_view key);
 
     /// The sound of a key's value, or none (logged once) when it does not exist.

@@ -53,24 +53,29 @@ void BluePrint::Start() {
         box->AddComponent<CardBoardBoxPulsator>();
         cardBoardBox = box;
     }
-    engine::Transform* spot = transform().Find(SPOT);
-    if (SceneObject* card = engine::Templates::Instantiate(partBluePrintTemplate, spot ? spot : &transform())) {
-        card->SetName(SceneObject::WithoutCloneSuffix(card->Name()));
-        SetLocalIdentity(card->transform());
-        instantiatedBluePrintTemplate = card;
-        engine::Transform* iconSpot = card->transform().Find(SPOT);
-        if (SceneObject* icon = engine::Templates::Instantiate(std::string(InventionMenu::ICON_PATH) + card->Name(),
-                                                               iconSpot ? iconSpot : &card->transform())) {
-            SetLocalIdentity(icon->transform());
-            for (engine::SpriteRenderer* sprite : icon->GetComponentsInChildren<engine::SpriteRenderer>(true))
-                sprite->sortingOrder = ICON_SORTING_ORDER;
-        }
-    }
+    LayCard();
     transform().SetLocalScale(engine::Vec3(0));
     transform().SetPosition(engine::Vec3(0));
     if (engine::Camera* camera = engine::Camera::Main())
         FadeMaster::Fade(0, DIM_ALPHA, DIM_TIME, camera->transform(), nullptr, 0);
     _waiting = true;
+}
+
+SceneObject* BluePrint::LayCard() {
+    engine::Transform* spot = transform().Find(SPOT);
+    SceneObject* card = engine::Templates::Instantiate(partBluePrintTemplate, spot ? spot : &transform());
+    if (!card) return nullptr;
+    card->SetName(SceneObject::WithoutCloneSuffix(card->Name()));
+    SetLocalIdentity(card->transform());
+    instantiatedBluePrintTemplate = card;
+    engine::Transform* iconSpot = card->transform().Find(SPOT);
+    if (SceneObject* icon = engine::Templates::Instantiate(std::string(InventionMenu::ICON_PATH) + card->Name(),
+                                                           iconSpot ? iconSpot : &card->transform())) {
+        SetLocalIdentity(icon->transform());
+        for (engine::SpriteRenderer* sprite : icon->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            sprite->sortingOrder = ICON_SORTING_ORDER;
+    }
+    return card;
 }
 
 bool BluePrint::PointerHeld() { return engine::Input::MouseButton(0) || engine::Input::TouchCount() > 0; }

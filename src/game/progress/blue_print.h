@@ -48,6 +48,9 @@ public:
 
     /// The part the card presents: the card template's name.
     std::string PartName() const;
+    /// Lays the part's card at the blueprint's spot, with the part's tray icon drawn on it; null when the
+    /// card template is missing. The show does it as it starts; the gallery, to picture the blueprint.
+    engine::SceneObject* LayCard();
 
     static constexpr const char* BACKGROUND_TEMPLATE = "GUI/BluePrintBg";
     static constexpr const char* GIFT_BOX_TEMPLATE = "GUI/GiftBox";

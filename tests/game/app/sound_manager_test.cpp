@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(assets.Root() / "Sound/SFX");
         std::filesystem::create_directories(assets.Root() / "Sound/Music");
-        for (const char* name :
-             {"Sound/SFX/button_click", "Sound/SFX/fuse", "Sound/Music/Menu", "Sound/Music/Chapter1"})
+        for (const char* name : {"Sound/SFX/button_click", "Sound/SFX/fuse", "Sound/SFX/door_hit", "Sound/Music/Menu",
+                                 "Sound/Music/Chapter1"})
             ASSERT_TRUE(testfiles::WriteTone(assets.Root() / (std::string(name) + ".wav"), 2.0,
                                              SF_FORMAT_WAV | SF_FORMAT_PCM_16));
         ASSERT_TRUE(testfiles::WriteTone(assets.Root() / "Sound/SFX/popup.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
@@ -158,11 +158,13 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheKeyTableIsWhole) {
     EXPECT_EQ(values.size(), 156u);
     EXPECT_STREQ(SFX::windHero_voice, "silent_dummy");
     EXPECT_STREQ(SFX::swordInStone_happy, "magic_fanfare");
-    // A key put together at run time finds the sound its entry names; one that is not listed stays itself.
+    // A key put together at run time finds the sound its entry names; one that is not listed stays itself
+    // where a sound has that name, and is silence where none has (not a missing sound, looked for each time).
     EXPECT_EQ(SFX::Resolve("hen_happy"), SFX::hen_happy);
     EXPECT_EQ(SFX::Resolve("sleeper_hit"), "oldMan_hit");
     EXPECT_EQ(SFX::Resolve("oldLady_happy"), SFX::oldLady_happy);
-    EXPECT_EQ(SFX::Resolve("knight_inAir"), "knight_inAir");
+    EXPECT_EQ(SFX::Resolve("door_hit"), "door_hit");
+    EXPECT_EQ(SFX::Resolve("knight_inAir"), SFX::SILENT);
 }
 
 TEST_F(SoundManagerTest, CollisionSoundsFollowTheSpeedOfBothBodies) {
