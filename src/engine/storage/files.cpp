@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,7 +57,21 @@ bool MakeFolder(const fs::path& folder, std::string_view forName) {
 
 } // namespace
 
-Files::Files(fs::path root) : _root(std::move(root)) {}
+Files::Files(fs::path root) : _root(std::move(root)) { RemoveStaleTemporaries(); }
+
+void Files::RemoveStaleTemporaries() {
+    std::error_code error;
+    if (!fs::is_directory(_root, error)) return;
+    const auto staleBefore = fs::file_time_type::clock::now() - std::chrono::seconds(STALE_AFTER);
+    int removed = 0;
+    for (auto it = fs::recursive_directory_iterator(_root, fs::directory_options::skip_permission_denied, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code ignored;
+        if (!it->path().filename().string().starts_with(TEMP_PREFIX) || !it->is_regular_file(ignored)) continue;
+        if (it->last_write_time(ignored) < staleBefore && fs::remove(it->path(), ignored)) ++removed;
+    }
+    if (removed) Log::Info("Removed {} unfinished write(s) left in the data folder", removed);
+}
 
 bool Files::IsValidName(std::string_view name) {
     if (name.empty()) return false;

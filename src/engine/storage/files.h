@@ -11,7 +11,9 @@
 /// reach a file outside the folder.
 ///
 /// `Write` goes through a temporary file that is synced and then renamed over the old one, so a crash or
-/// a kill in mid-write leaves either the old contents or the new, never a mix. The folder and any
+/// a kill in mid-write leaves either the old contents or the new, never a mix. The temporary file that
+/// such a kill leaves behind is removed the next time the folder is opened, once it is `STALE_AFTER`
+/// old (a younger one may belong to a write of another process still under way). The folder and any
 /// sub-folder are made on the first write into them.
 
 #include <filesystem>
@@ -24,6 +26,11 @@ namespace engine {
 
 class Files {
 public:
+    /// Seconds after which a temporary file of `Write` is taken for one a killed write left behind: a
+    /// live write takes a fraction of a second.
+    static constexpr int STALE_AFTER = 60;
+
+    /// Opens the folder `root` (which need not exist yet) and removes stale temporary files in it.
     explicit Files(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -56,6 +63,7 @@ public:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
 private:
+    void RemoveStaleTemporaries();
     std::optional<std::filesystem::path> Resolve(std::string_view name, bool allowRoot = false) const;
 
     std::filesystem::path _root;

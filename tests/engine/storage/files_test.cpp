@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
@@ -126,6 +127,29 @@ TEST_F(FilesTest, AKillInMidWriteLeavesOldOrNew) {
         EXPECT_EQ(text->find_first_not_of(text->front()), std::string::npos) << "mixed contents in round " << round;
     }
     EXPECT_EQ(files.List(), std::vector<std::string>{"slot.txt"}); // no stray temporary file shows
+}
+
+// What a killed write left behind goes when the folder is next opened; a write that may still be under
+// way in another process, and every other file, stay.
+TEST_F(FilesTest, OpeningTheFolderRemovesWhatKilledWritesLeft) {
+    ASSERT_TRUE(files.Write("Thumbnails/3.jpg", "picture"));
+    const auto left = [&](const std::filesystem::path& name, int ageSeconds) {
+        std::ofstream(root / name) << "half a file";
+        std::filesystem::last_write_time(root / name, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::seconds(ageSeconds));
+    };
+    left(".cw-write-aB3dEf", Files::STALE_AFTER + 5);
+    left("Thumbnails/.cw-write-Zz9yXx", 3600);
+    left(".cw-write-fresh1", 1);
+    left(".cw-writer-notes", 3600); // not one of ours
+
+    Files reopened{root};
+    EXPECT_FALSE(std::filesystem::exists(root / ".cw-write-aB3dEf"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Thumbnails/.cw-write-Zz9yXx"));
+    EXPECT_TRUE(std::filesystem::exists(root / ".cw-write-fresh1"));
+    EXPECT_TRUE(std::filesystem::exists(root / ".cw-writer-notes"));
+    EXPECT_EQ(reopened.Read("Thumbnails/3.jpg"), "picture");
+    Files{temp.Root() / "nowhere"}; // a folder that is not there yet is fine
 }
 
 TEST(DataFolder, FollowsTheDataHomeRule) {

@@ -30,6 +30,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -223,8 +224,20 @@ TEST_F(KillWhileSavingTest, EveryFileIsTheOldOrTheNewAndTheGameStartsWithNothing
                              "preferences, {} between versions; {} versions saved\n",
                              kills, moments[0], moments[1], moments[2], moments[3], moments[4], next - 2);
 
-    // The game starts on the folder as it was left, and finds all of it.
+    // The game starts on the folder as it was left, a while later, and finds all of it; the unfinished
+    // writes that the kills left are cleared away.
+    const auto unfinished = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.DataFolder()))
+            if (entry.path().filename().string().starts_with(".cw-write-")) found.push_back(entry.path());
+        return found;
+    };
+    const std::vector<std::filesystem::path> left = unfinished();
+    for (const auto& file : left)
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::cout << fmt::format("{} unfinished writes were left by the kills\n", left.size());
     Boot();
+    EXPECT_TRUE(unfinished().empty());
     complaints.clear();
     StartGame(*engine);
     for (int i = 0; i < 60 * 30 && engine::Scenes::ActiveName() != SceneTransitionManager::CHAPTER_SELECT_SCENE; ++i)
