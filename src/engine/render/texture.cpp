@@ -5,6 +5,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/graphics_device.h"
 
+#include <atomic>
 #include <unordered_map>
 
 namespace engine {
@@ -28,7 +29,14 @@ void Unpremultiply(Image& image) {
     }
 }
 
+/// Textures alive now; they may be made and dropped off the main thread (a decoded thumbnail).
+std::atomic<size_t> liveTextures{0};
+
 } // namespace
+
+Texture::Texture() { ++liveTextures; }
+
+size_t Texture::LiveCount() { return liveTextures.load(); }
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& settings, std::string name) {
     std::shared_ptr<Texture> texture(new Texture());
@@ -86,7 +94,10 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+    Release();
+    --liveTextures;
+}
 
 void Texture::Release() const {
     if (_generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current()) {

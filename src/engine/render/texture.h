@@ -38,6 +38,8 @@ public:
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
     /// Plain white, 1 x 1: what untextured drawing samples.
     static const std::shared_ptr<Texture>& White();
+    /// Textures alive now, shared or not, for leak checks.
+    static size_t LiveCount();
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -67,7 +69,7 @@ public:
     uint32_t Framebuffer() const;
 
 private:
-    Texture() = default;
+    Texture();
     void Release() const;
 
     std::string _name;

@@ -66,6 +66,19 @@ TEST(Image, UndecodableBytesGiveThePlaceholderAndOneWarning) {
     EXPECT_EQ(Log::ErrorCount(), errorsBefore);
 }
 
+TEST(Texture, CountsAsLiveUntilItsLastHolderLetsGo) {
+    const size_t before = Texture::LiveCount();
+    auto picture = Texture::FromImage(Gradient(4, 4));
+    auto target = Texture::CreateTarget(8, 8);
+    EXPECT_EQ(Texture::LiveCount(), before + 2);
+    auto shared = picture;
+    picture.reset();
+    target.reset();
+    EXPECT_EQ(Texture::LiveCount(), before + 1);
+    shared.reset();
+    EXPECT_EQ(Texture::LiveCount(), before);
+}
+
 class TextureGpu : public test::RenderTest {};
 
 TEST_F(TextureGpu, UploadsPremultipliedAndReadsBackStraight) {
