@@ -37,6 +37,7 @@
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/storage_control.h"
 #include "game/screens/popup_window.h"
+#include "game/screens/screens_fixture.h"
 #include "support/game_server.h"
 #include "support/game_session.h"
 
@@ -164,6 +165,7 @@ protected:
         engine::EngineOptions options = data.Options();
         options.assets = COGWRIGHTS_ASSET_DIR;
         options.environment = engine::Environment::Fixed({{"COGWRIGHTS_SERVER", server.DiscoveryUrl()}});
+        options.browser = browser; // links are written down, never opened
         auto input = std::make_unique<engine::ScriptedInputSource>();
         pointer = input.get();
         options.input = std::move(input);
@@ -446,7 +448,7 @@ protected:
     }
 
     /// How much what the caches make grow grew between counts in one start of the game with the caches
-    /// unchanged: what no cache explains, which a leak would show.
+    /// and the objects unchanged: what no cache explains, which a leak would show.
     std::map<std::string, double> GrowthOutsideCaches() const {
         std::map<std::string, double> growth;
         for (const std::string& name : CACHED) growth[name] = 0;
@@ -454,6 +456,8 @@ protected:
             const Census &a = censuses[i - 1], &b = censuses[i];
             bool same = a.boot == b.boot;
             for (const std::string& cache : CACHES) same = same && a.counts.at(cache) == b.counts.at(cache);
+            // Something passing over the chapter screen (a gift, a hint) holds pictures of its own.
+            same = same && a.counts.at("objects") == b.counts.at("objects");
             if (!same) continue;
             for (const std::string& name : CACHED) growth[name] += b.counts.at(name) - a.counts.at(name);
         }
@@ -469,6 +473,7 @@ protected:
         report["boots"] = boots;
         report["leaves"] = leaves;
         report["finger_presses"] = fingerPresses;
+        report["links_opened"] = browser->opened.size();
         report["scenes"] = visits;
         report["levels_visited"] = levels.size();
         nlohmann::json counts = nlohmann::json::array();
@@ -505,6 +510,7 @@ protected:
     std::vector<std::string> jumps;
 
     testing_support::GameServer server;
+    std::shared_ptr<testing_support::RecordingBrowser> browser = std::make_shared<testing_support::RecordingBrowser>();
     testing_support::TempAssets data; // only its data folder is used
     engine::ScriptedInputSource* pointer = nullptr;
 
