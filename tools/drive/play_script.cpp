@@ -5,15 +5,12 @@
 #include "engine/core/time.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/net/http_client.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "game/app/rect_collider.h"
+#include "game/app/clickable.h"
 #include "game/app/scene_transition_manager.h"
-#include "game/app/touch_handler.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
@@ -28,7 +25,6 @@
 #include <cstdio>
 #include <istream>
 #include <ostream>
-#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -118,7 +114,7 @@ private:
     bool Click(const std::vector<std::string>& w) {
         if (w.size() == 2) {
             // By name: the first clickable object of that name, where it is on screen now.
-            for (const Clickable& c : Clickables())
+            for (const game::Clickable& c : game::Clickable::OnScreen())
                 if (c.name == w[1]) return ClickAt(c.x, c.y);
             return Fail("nothing clickable is called '" + w[1] + "'");
         }
@@ -133,38 +129,6 @@ private:
         return true;
     }
 
-    struct Clickable {
-        std::string name;
-        double x, y; // screen pixels from the top left
-    };
-    /// Every collider that a touch handler hit-tests, where the main camera shows it: the handler's own
-    /// and those of the objects below it (a popup's buttons, the tray's icons), once each.
-    std::vector<Clickable> Clickables() {
-        std::vector<Clickable> found;
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!camera) return found;
-        const engine::Vec2 screen = camera->TargetSize();
-        std::set<const engine::Component*> listed;
-        for (engine::Component* component : Engine().world().AllComponents()) {
-            auto* handler = dynamic_cast<game::TouchHandler*>(component);
-            if (!handler || !handler->IsActiveAndEnabled()) continue;
-            for (const engine::Collider* collider : handler->GetComponentsInChildren<engine::Collider>()) {
-                if (!collider->IsActiveAndEnabled() || !collider->IsEnabled() || !listed.insert(collider).second)
-                    continue;
-                const engine::Vec3 at = camera->WorldToScreenPoint(collider->WorldBounds().Center());
-                if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
-                found.push_back({collider->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
-            }
-            // The tray's icons are hit by plain rectangles around their objects.
-            for (const game::RectCollider* rect : handler->GetComponentsInChildren<game::RectCollider>()) {
-                if (!rect->Enabled() || !listed.insert(rect).second) continue;
-                const engine::Vec3 at = camera->WorldToScreenPoint(rect->transform().Position());
-                if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
-                found.push_back({rect->object().Name(), std::round(at.x), std::round(screen.y - at.y)});
-            }
-        }
-        return found;
-    }
     bool Drag(const std::vector<std::string>& w) {
         std::vector<double> v;
         if (!Args(w, 5, v)) return false;
@@ -248,7 +212,8 @@ private:
         }
         state["parts"] = parts;
         nlohmann::json clickable = nlohmann::json::array();
-        for (const Clickable& c : Clickables()) clickable.push_back({{"name", c.name}, {"x", c.x}, {"y", c.y}});
+        for (const game::Clickable& c : game::Clickable::OnScreen())
+            clickable.push_back({{"name", c.name}, {"x", c.x}, {"y", c.y}});
         state["clickable"] = clickable;
         _out << state.dump() << '\n';
         return true;

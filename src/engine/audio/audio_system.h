@@ -59,6 +59,10 @@ public:
 
     /// Players that sound now, one-shots at a point included.
     size_t PlayingCount() const;
+    /// Players alive now, silent or not, one-shots at a point included: for leak checks.
+    size_t PlayerCount() const { return _players.size(); }
+    /// Clips asked for so far (missing ones too), each kept for the next time it is asked for.
+    size_t ClipCount() const { return _clips.size(); }
 
     /// Raised whenever a clip starts, on any player, for tools that list what was heard and when.
     Event<const AudioClip&> clipStarted;

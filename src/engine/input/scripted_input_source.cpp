@@ -9,6 +9,15 @@ void ScriptedInputSource::PointerMove(double x, double y) { _queued.push_back(In
 void ScriptedInputSource::PointerUp(double x, double y) {
     _queued.push_back(InputEvent::PointerButton(0, false, Screen(x, y)));
 }
+void ScriptedInputSource::FingerDown(int finger, double x, double y) {
+    _queued.push_back(InputEvent::Finger(finger, true, Screen(x, y)));
+}
+void ScriptedInputSource::FingerMove(int finger, double x, double y) {
+    _queued.push_back(InputEvent::FingerMove(finger, Screen(x, y)));
+}
+void ScriptedInputSource::FingerUp(int finger, double x, double y) {
+    _queued.push_back(InputEvent::Finger(finger, false, Screen(x, y)));
+}
 void ScriptedInputSource::Wheel(double notches) { _queued.push_back(InputEvent::Wheel(Vec2(0, notches))); }
 void ScriptedInputSource::KeyDown(std::string_view name) {
     _queued.push_back(InputEvent::Key(std::string(name), true));

@@ -21,6 +21,10 @@ public:
     void PointerDown(double x, double y);
     void PointerMove(double x, double y);
     void PointerUp(double x, double y);
+    /// A finger of a touch screen (any id of 0 or more), alone or beside others and the pointer.
+    void FingerDown(int finger, double x, double y);
+    void FingerMove(int finger, double x, double y);
+    void FingerUp(int finger, double x, double y);
     void Wheel(double notches);
     void KeyDown(std::string_view name);
     void KeyUp(std::string_view name);

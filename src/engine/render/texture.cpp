@@ -46,7 +46,14 @@ std::optional<Image> DecodePremultiplied(const std::string& bytes) {
     return image;
 }
 
+/// Textures alive now; they may be made and dropped off the main thread (a decoded thumbnail).
+std::atomic<size_t> liveTextures{0};
+
 } // namespace
+
+Texture::Texture() { ++liveTextures; }
+
+size_t Texture::LiveCount() { return liveTextures.load(); }
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& settings, std::string name) {
     std::shared_ptr<Texture> texture(new Texture());
@@ -113,7 +120,10 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+    Release();
+    --liveTextures;
+}
 
 void Texture::Release() const {
     if (_generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current()) {

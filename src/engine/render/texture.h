@@ -49,6 +49,8 @@ public:
     static void DecodeAll(std::vector<const Texture*> textures);
     /// Plain white, 1 x 1: what untextured drawing samples.
     static const std::shared_ptr<Texture>& White();
+    /// Textures alive now, shared or not, for leak checks.
+    static size_t LiveCount();
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -77,7 +79,7 @@ public:
     uint32_t Framebuffer() const;
 
 private:
-    Texture() = default;
+    Texture();
     void Release() const;
     /// The pixels to upload, decoded from the bytes first when they are not in memory.
     const Image& Pixels() const;

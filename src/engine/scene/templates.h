@@ -51,6 +51,9 @@ public:
     /// Builds the world-less trees that a list of object entries describes (a scene file's "objects").
     std::vector<SceneObject*> BuildAll(const DataNode& objects);
     void Clear();
+    /// Templates parsed so far, broken ones included: the cache only grows until every template used
+    /// has been met once, which a leak check must tell apart from a leak.
+    size_t Count() const { return _entries.size(); }
 
 private:
     struct Entry;

@@ -49,6 +49,19 @@ TEST(AudioPlayer, PlaysAtOnceAndEndsOnTimeInGameTimeWithOrWithoutADevice) {
     }
 }
 
+TEST(AudioPlayer, CountsWhileAliveAndAPointSoundUntilItEnds) {
+    AudioSystem audio({}, false);
+    EXPECT_EQ(audio.PlayerCount(), 0u);
+    {
+        AudioPlayer player(audio);
+        audio.PlayClipAtPoint(Tone(0.1), Vec3(0));
+        EXPECT_EQ(audio.PlayerCount(), 2u);
+        for (int i = 0; i < 10; ++i) audio.Update(FRAME);
+        EXPECT_EQ(audio.PlayerCount(), 1u) << "the one-shot is gone once heard";
+    }
+    EXPECT_EQ(audio.PlayerCount(), 0u);
+}
+
 TEST(AudioPlayer, PitchChangedMidwayChangesWhenItEnds) {
     AudioSystem audio;
     AudioPlayer player(audio);
@@ -169,6 +182,7 @@ TEST(AudioSystem, FindsClipsByResourcePathOnceAndWarnsOnceForMissingOnes) {
     EXPECT_FALSE(audio.Clip("Sound/SFX/not_there"));
     Log::SetSink(previous);
     EXPECT_EQ(lookups, 2);
+    EXPECT_EQ(audio.ClipCount(), 2u) << "each path is kept once, found or not";
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("Sound/SFX/not_there"), std::string::npos);
 

@@ -62,6 +62,27 @@ TEST(InputSystem, DragMovesWhileHeldAndOtherButtonsAreIndependent) {
     EXPECT_TRUE(s.input->Touches().empty());
 }
 
+TEST(InputSystem, ScriptedFingersAreTouchesWithTheirOwnPhases) {
+    ScriptedInput s;
+    s.script->FingerDown(0, 100, 20);
+    s.script->FingerDown(1, 200, 20);
+    s.Frame();
+    ASSERT_EQ(s.input->Touches().size(), 2u);
+    EXPECT_EQ(s.input->Touches()[1].phase, TouchPhase::Began);
+    EXPECT_EQ(s.input->Touches()[1].position, Vec2(200, 700));
+    s.script->FingerMove(1, 220, 40);
+    s.script->FingerUp(0, 100, 20);
+    s.Frame();
+    ASSERT_EQ(s.input->Touches().size(), 2u);
+    EXPECT_EQ(s.input->Touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(s.input->Touches()[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(s.input->Touches()[1].deltaPosition, Vec2(20, -20));
+    s.Frame();
+    ASSERT_EQ(s.input->Touches().size(), 1u);
+    EXPECT_EQ(s.input->Touches()[0].fingerId, 1);
+    EXPECT_FALSE(s.input->MouseButton(0)) << "fingers are not the mouse";
+}
+
 TEST(InputSystem, KeysByNameInAnyCaseAndLatched) {
     ScriptedInput s;
     s.script->KeyDown("F12");

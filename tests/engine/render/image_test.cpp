@@ -118,6 +118,19 @@ TEST(Image, TexturesDecodedTogetherGiveTheSamePixelsAndWarnForTheBrokenOneHere) 
     EXPECT_EQ(textures.back()->Width(), 8); // the placeholder
 }
 
+TEST(Texture, CountsAsLiveUntilItsLastHolderLetsGo) {
+    const size_t before = Texture::LiveCount();
+    auto picture = Texture::FromImage(Gradient(4, 4));
+    auto target = Texture::CreateTarget(8, 8);
+    EXPECT_EQ(Texture::LiveCount(), before + 2);
+    auto shared = picture;
+    picture.reset();
+    target.reset();
+    EXPECT_EQ(Texture::LiveCount(), before + 1);
+    shared.reset();
+    EXPECT_EQ(Texture::LiveCount(), before);
+}
+
 class TextureGpu : public test::RenderTest {};
 
 TEST_F(TextureGpu, UploadsPremultipliedAndReadsBackStraight) {

@@ -65,6 +65,15 @@ children:
     Log::Sink sink;
 };
 
+TEST_F(Templates_, EachTemplateIsParsedOnceHoweverOftenItIsMade) {
+    const size_t before = engine->world().Templates().Count();
+    ASSERT_NE(Templates::Instantiate("Parts/Cog"), nullptr);
+    EXPECT_EQ(engine->world().Templates().Count(), before + 3) << "the cog, its base and its handle";
+    ASSERT_NE(Templates::Instantiate("Parts/Cog"), nullptr);
+    ASSERT_NE(Templates::Instantiate("Parts/_Base"), nullptr);
+    EXPECT_EQ(engine->world().Templates().Count(), before + 3);
+}
+
 TEST_F(Templates_, ExtendsAndNestsAndResolvesReferences) {
     SceneObject* cog = Templates::Instantiate("Parts/Cog");
     ASSERT_NE(cog, nullptr) << (errors.empty() ? "" : errors.front());
