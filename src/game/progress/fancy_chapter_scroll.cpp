@@ -17,6 +17,7 @@
 #include "game/app/sound_manager.h"
 #include "game/progress/chapter_reward_text.h"
 #include "game/progress/progress_manager.h"
+#include "game/screens/fade_master.h"
 #include "game/screens/menu_strip.h"
 
 #include <algorithm>
@@ -194,7 +195,8 @@ Vec3 FancyChapterScroll::WorldPoint(const GenericTouch& touch) {
 }
 
 void FancyChapterScroll::OnBeganTouch(const GenericTouch& touch, int fingerId) {
-    if (isBusy || FadeScreen::FadePlaneIsActive() || pressed) return;
+    // A dim over the carousel (the side menu, a popup, the crowning) keeps it still beneath.
+    if (isBusy || FadeScreen::FadePlaneIsActive() || FadeMaster::FadePlaneIsActive() || pressed) return;
     finger = fingerId;
     pressed = true;
     scrollingAllowed = false; // also ends a glide that is under way

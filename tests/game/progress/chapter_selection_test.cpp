@@ -6,6 +6,7 @@
 #include "game/progress/chapter_reward_text.h"
 #include "game/progress/chapter_select_button.h"
 #include "game/progress/fancy_chapter_scroll.h"
+#include "game/screens/fade_master.h"
 #include "game/screens/language.h"
 #include "menu_scene_fixture.h"
 
@@ -118,6 +119,23 @@ TEST_F(ChapterSelectionTest, AFlickReleasedAsSoonAsItDragsGlidesTheWayTheFingerW
     Drag(x, y, x - 120, y, 1);
     Settle();
     EXPECT_GT(Centred(), 1) << "and to the left";
+}
+
+TEST_F(ChapterSelectionTest, ADimOverTheCarouselKeepsItStill) {
+    const auto [x, y] = ScreenOf(0, -40);
+    FadeMaster::Fade(0, 0.65f, 0, 1, nullptr, 0);
+    engine().RunSeconds(0.2);
+    ASSERT_TRUE(FadeMaster::FadePlaneIsActive());
+    Drag(x + 500, y, x - 500, y, 4);
+    Settle();
+    EXPECT_EQ(Centred(), 1) << "a fling under a dim moves nothing";
+
+    FadeMaster::Fade(0.65f, 0, 0, 1, nullptr, 0);
+    engine().RunSeconds(0.2);
+    ASSERT_FALSE(FadeMaster::FadePlaneIsActive());
+    Drag(x + 500, y, x - 500, y, 4);
+    Settle();
+    EXPECT_EQ(Centred(), 8) << "once the dim is gone the carousel moves again";
 }
 
 TEST_F(ChapterSelectionTest, TheBoxPicturesFollowTheLanguage) {
