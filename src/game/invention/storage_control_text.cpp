@@ -511,7 +511,8 @@ void StorageControl::AddPossibleAttachPoint(SceneObject& object, const std::stri
 void StorageControl::AddPossibleRopeConnetion(SceneObject& object, const std::string& extras) {
     Rope* rope = object.GetComponentInChildren<Rope>(true);
     if (!rope) return;
-    const std::vector<std::string_view> ends = Split(GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END), ',');
+    const std::string connection = GetStringInsideTagsFromString(extras, ROPE_START, ROPE_END);
+    const std::vector<std::string_view> ends = Split(connection, ',');
     if (ends.size() < 4) return;
     const std::optional<int> a = ParseInt(ends[0]), ia = ParseInt(ends[1]), b = ParseInt(ends[2]),
                              ib = ParseInt(ends[3]);
