@@ -156,23 +156,38 @@ const Image& Texture::Pixels() const {
 }
 
 void Texture::DecodeAll(std::vector<const Texture*> textures) {
+    // Decoded pixels in memory at once, bytes: a scene's pictures come in rounds of about this much, each
+    // uploaded (and let go) before the next round is decoded.
+    constexpr size_t ROUND_BYTES = size_t(48) << 20;
     std::erase_if(textures, [](const Texture* texture) { return !texture || !texture->WaitsForPixels(); });
     std::sort(textures.begin(), textures.end());
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     if (textures.size() < 2) return; // one is decoded when it is uploaded
-    std::vector<std::optional<Image>> decoded(textures.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < textures.size(); i = next++)
-            decoded[i] = DecodePremultiplied(*textures[i]->_encoded);
-    };
-    {
-        const size_t helpers = std::min<size_t>(textures.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> pool;
-        for (size_t i = 0; i < helpers; ++i) pool.emplace_back(work);
-        work();
-    } // the helpers are joined here
-    for (size_t i = 0; i < textures.size(); ++i) textures[i]->TakeDecoded(std::move(decoded[i]));
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    for (size_t first = 0; first < textures.size();) {
+        size_t end = first, bytes = 0;
+        while (end < textures.size() && (end == first || bytes < ROUND_BYTES)) {
+            bytes += size_t(textures[end]->_width) * size_t(textures[end]->_height) * 4;
+            ++end;
+        }
+        std::vector<std::optional<Image>> decoded(end - first);
+        std::atomic<size_t> next = 0;
+        const auto work = [&] {
+            for (size_t i = next++; i < decoded.size(); i = next++)
+                decoded[i] = DecodePremultiplied(*textures[first + i]->_encoded);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (size_t i = 1; i < std::min(cores, decoded.size()); ++i) helpers.emplace_back(work);
+            work();
+        } // the helpers are joined here
+        for (size_t i = 0; i < decoded.size(); ++i) {
+            const Texture& texture = *textures[first + i];
+            texture.TakeDecoded(std::move(decoded[i]));
+            if (GraphicsDevice::Current()) texture.Handle();
+        }
+        first = end;
+    }
 }
 
 Image& Texture::EditPixels() {

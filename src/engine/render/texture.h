@@ -45,7 +45,8 @@ public:
     static std::shared_ptr<Texture> CreateTarget(int width, int height, std::string name = {});
     /// Decodes, side by side on the machine's cores, the pixels of those of `textures` (null ones skipped)
     /// that wait for them before their upload, so that a scene's first picture costs its longest decode
-    /// rather than the sum of them. Warnings for broken ones are given here, on the calling thread.
+    /// rather than the sum of them. With a graphics device they are uploaded here too, in rounds, so that
+    /// only a round's pixels are in memory at once. Warnings for broken ones are given on the calling thread.
     static void DecodeAll(std::vector<const Texture*> textures);
     /// Plain white, 1 x 1: what untextured drawing samples.
     static const std::shared_ptr<Texture>& White();

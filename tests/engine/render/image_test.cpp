@@ -112,7 +112,6 @@ TEST(Image, TexturesDecodedTogetherGiveTheSamePixelsAndWarnForTheBrokenOneHere) 
     Log::SetSink(previous);
     EXPECT_EQ(warnings, 1);
     for (size_t i = 0; i + 1 < textures.size(); ++i) {
-        EXPECT_TRUE(textures[i]->HasPixelsInMemory()) << i;
         EXPECT_EQ(textures[i]->ReadPixels().Pixels(), Texture::FromBytes(bytes[i])->ReadPixels().Pixels()) << i;
     }
     EXPECT_EQ(textures.back()->Width(), 8); // the placeholder
