@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/data_node.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/transform_version.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -319,31 +320,31 @@ void PhysicsSystem::PlaceCollider(Collider& c) {
     _world->SetColliderPlace(c._id, place.position, place.rotation, place.scale);
 }
 
+void PhysicsSystem::PushBody(Rigidbody& b) {
+    const BodyId id = b._id;
+    const Transform& t = b.transform();
+    if (t.Version() != b._version) {
+        _world->SetPose(id, t.Position(), t.Rotation());
+        b._version = t.Version();
+    }
+    if (_world->GetType(id) != b.Type()) _world->SetType(id, b.Type());
+    if (_world->Mass(id) != b.mass) _world->SetMass(id, b.mass);
+    if (_world->Drag(id) != b.drag) _world->SetDrag(id, b.drag);
+    if (_world->AngularDrag(id) != b.angularDrag) _world->SetAngularDrag(id, b.angularDrag);
+    if (_world->MaxAngularVelocity(id) != b.maxAngularVelocity) _world->SetMaxAngularVelocity(id, b.maxAngularVelocity);
+    if (_world->SleepThreshold(id) != b.sleepThreshold) _world->SetSleepThreshold(id, b.sleepThreshold);
+    if (_world->UseGravity(id) != b.useGravity) _world->SetUseGravity(id, b.useGravity);
+    if (_world->Constraints(id) != uint8_t(b.constraints)) _world->SetConstraints(id, uint8_t(b.constraints));
+}
+
 void PhysicsSystem::SyncPoses() {
     // The same between rebuilds (see `Resolve`): what is no longer active leaves the world.
     for (const Ref<Collider>& ref : _colliders)
         if (Collider* c = ref.Get(); c && _world->IsValid(c->_id) && !c->IsActiveAndEnabled()) Forget(*c);
     for (const Ref<Rigidbody>& ref : _bodies)
         if (Rigidbody* b = ref.Get(); b && _world->IsValid(b->_id) && !b->IsActiveAndEnabled()) Forget(*b);
-    for (const Ref<Rigidbody>& ref : _bodies) {
-        Rigidbody* b = ref.Get();
-        if (!b || !_world->IsValid(b->_id)) continue;
-        const BodyId id = b->_id;
-        const Transform& t = b->transform();
-        if (t.Version() != b->_version) {
-            _world->SetPose(id, t.Position(), t.Rotation());
-            b->_version = t.Version();
-        }
-        if (_world->GetType(id) != b->Type()) _world->SetType(id, b->Type());
-        if (_world->Mass(id) != b->mass) _world->SetMass(id, b->mass);
-        if (_world->Drag(id) != b->drag) _world->SetDrag(id, b->drag);
-        if (_world->AngularDrag(id) != b->angularDrag) _world->SetAngularDrag(id, b->angularDrag);
-        if (_world->MaxAngularVelocity(id) != b->maxAngularVelocity)
-            _world->SetMaxAngularVelocity(id, b->maxAngularVelocity);
-        if (_world->SleepThreshold(id) != b->sleepThreshold) _world->SetSleepThreshold(id, b->sleepThreshold);
-        if (_world->UseGravity(id) != b->useGravity) _world->SetUseGravity(id, b->useGravity);
-        if (_world->Constraints(id) != uint8_t(b->constraints)) _world->SetConstraints(id, uint8_t(b->constraints));
-    }
+    for (const Ref<Rigidbody>& ref : _bodies)
+        if (Rigidbody* b = ref.Get(); b && _world->IsValid(b->_id)) PushBody(*b);
     for (const Ref<Collider>& ref : _colliders) {
         Collider* c = ref.Get();
         if (!c || !_world->IsValid(c->_id)) continue;
@@ -364,6 +365,18 @@ void PhysicsSystem::SyncPoses() {
 void PhysicsSystem::Sync() {
     Resolve();
     SyncPoses();
+    _syncedPoses = NewestTransformVersion();
+}
+
+void PhysicsSystem::SyncBody(Rigidbody& body) {
+    // Once a transform anywhere has moved, or this body is to be rebuilt (which moves it in the solver's
+    // order), the whole scene goes in as it stands, in scene order, as it would at the step: what the world
+    // does must not hang on which part asked first.
+    const bool rebuilds =
+        !_world->IsValid(body._id) || _world->GetType(body._id) != body.Type() || _world->Mass(body._id) != body.mass;
+    if (_topologyChanged || rebuilds || !body.IsActiveAndEnabled() || NewestTransformVersion() != _syncedPoses)
+        return Sync();
+    PushBody(body);
 }
 
 // ----- The step

@@ -42,6 +42,10 @@ public:
     void Step();
     /// Brings the world up to date with the scene now (queries call this first).
     void Sync();
+    /// Brings one body up to date: its pose and settings, and what has joined or left the world. Reading or
+    /// pushing a body's motion needs no more, and must not cost a pass over the whole scene: parts do it
+    /// for every body on every step. The rest of the scene follows at the next step or query.
+    void SyncBody(Rigidbody& body);
     /// Remakes the world from the scene in scene order and resets the step count.
     void Rebuild();
     /// Reads the layer table asset again.
@@ -64,6 +68,7 @@ private:
     void Drop(Rigidbody& body);
     void Resolve();
     void SyncPoses();
+    void PushBody(Rigidbody& body);
     void WriteBack();
     void Report();
     void PlaceCollider(Collider& collider);
@@ -71,6 +76,7 @@ private:
 
     std::unique_ptr<PhysicsWorld> _world;
     bool _topologyChanged = true;
+    uint64_t _syncedPoses = 0; // the newest transform version at the last whole sync
     // Enabled components on active objects, in scene order.
     std::vector<Ref<Rigidbody>> _bodies;
     std::vector<Ref<Collider>> _colliders;

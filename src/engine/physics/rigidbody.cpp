@@ -14,10 +14,13 @@ void Rigidbody::Describe(Fields& fields) {
                                                                                                 constraints);
 }
 
-PhysicsWorld* Rigidbody::Live() const {
+PhysicsWorld* Rigidbody::Live(Reach reach) const {
     auto* system = PhysicsSystem::Current();
     if (!system) return nullptr;
-    system->Sync();
+    if (reach == Reach::Colliders)
+        system->Sync();
+    else
+        system->SyncBody(const_cast<Rigidbody&>(*this));
     return &system->world();
 }
 
@@ -54,7 +57,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (auto* w = Live()) w->AddForce(_id, force, mode);
 }
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
-    if (auto* w = Live()) w->AddForceAtPosition(_id, force, worldPoint, mode);
+    if (auto* w = Live(Reach::Colliders)) w->AddForceAtPosition(_id, force, worldPoint, mode);
 }
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (auto* w = Live()) w->AddTorque(_id, torque, mode);
@@ -75,7 +78,7 @@ void Rigidbody::Sleep() {
 }
 
 Vec3 Rigidbody::CenterOfMass() const {
-    auto* w = Live();
+    auto* w = Live(Reach::Colliders);
     return w ? w->CenterOfMass(_id) : Vec3(0);
 }
 void Rigidbody::SetCenterOfMass(const Vec3& local) {
@@ -87,7 +90,7 @@ void Rigidbody::ResetCenterOfMass() {
     if (auto* w = Live()) w->ResetCenterOfMass(_id);
 }
 Vec3 Rigidbody::WorldCenterOfMass() const {
-    auto* w = Live();
+    auto* w = Live(Reach::Colliders);
     return w ? w->WorldCenterOfMass(_id) : transform().Position();
 }
 
@@ -95,7 +98,7 @@ std::vector<RaycastHit> Rigidbody::SweepTestAll(const Vec3& direction, double di
                                                 bool includeTriggers) const {
     std::vector<RaycastHit> hits;
     auto* system = PhysicsSystem::Current();
-    auto* w = Live();
+    auto* w = Live(Reach::Colliders);
     if (!w) return hits;
     for (const QueryHit& hit : w->SweepAll(_id, direction, distance, {layerMask, includeTriggers}))
         if (Collider* c = system->ColliderOf(hit.collider))

@@ -73,7 +73,10 @@ protected:
 private:
     friend class PhysicsSystem;
     BodyType Type() const { return isKinematic ? BodyType::Kinematic : BodyType::Dynamic; }
-    PhysicsWorld* Live() const;
+    /// What must be up to date in the world before it is asked: this body's pose and settings, or (for what
+    /// its shape decides, and for queries) every collider too.
+    enum class Reach { Body, Colliders };
+    PhysicsWorld* Live(Reach reach = Reach::Body) const;
     BodyId _id;
     uint64_t _version = 0;
     std::optional<Vec3> _centerOfMass;

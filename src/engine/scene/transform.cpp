@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/transform_version.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
@@ -91,6 +92,8 @@ uint64_t Transform::Version() const {
     Refresh(); // a reader that sees this version must see the pose it stands for
     return _version;
 }
+
+uint64_t NewestTransformVersion() { return g_version; }
 
 Vec3 Transform::Position() const {
     Refresh();
