@@ -13,6 +13,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
@@ -30,10 +33,12 @@ uint64_t Pack(const Object& object) {
     return (uint64_t(h.index) << 32) | h.generation;
 }
 
+/// The component that `Pack` made `data` of, or null once it is gone. The world's user data of a collider is
+/// always its `Collider` and of a body its `Rigidbody`, and a handle finds only the object it was made of.
 template <typename T>
 T* Unpack(uint64_t data) {
     if (!data) return nullptr;
-    return dynamic_cast<T*>(Object::Find(Handle{uint32_t(data >> 32), uint32_t(data & 0xffffffffu)}));
+    return static_cast<T*>(Object::Find(Handle{uint32_t(data >> 32), uint32_t(data & 0xffffffffu)}));
 }
 
 bool Near(const Vec3& a, const Vec3& b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec3(PLACE_TOLERANCE))); }
@@ -96,11 +101,15 @@ bool SameShape(const Shape& a, const Shape& b) {
 /// Whether anything on the object can hear a report: the physics components themselves never listen, and
 /// a resting pile of bodies with nothing else on them must cost next to nothing.
 bool Listens(const SceneObject& object) {
+    // Asked for every report of every step: what each kind of component is, is worked out once.
+    static std::unordered_map<std::type_index, bool> physical;
     for (const auto& c : object.Components()) {
         const Component* component = c.get();
-        if (!dynamic_cast<const Rigidbody*>(component) && !dynamic_cast<const Collider*>(component) &&
-            !dynamic_cast<const Joint*>(component))
-            return true;
+        auto [kind, added] = physical.try_emplace(typeid(*component), false);
+        if (added)
+            kind->second = dynamic_cast<const Rigidbody*>(component) || dynamic_cast<const Collider*>(component) ||
+                           dynamic_cast<const Joint*>(component);
+        if (!kind->second) return true;
     }
     return false;
 }
@@ -448,8 +457,9 @@ void PhysicsSystem::Report() {
     }
     for (const TriggerOverlapEvent& event : triggers) {
         Collider* trigger = ColliderOf(event.trigger);
+        if (!trigger || !Listens(trigger->object())) continue;
         const Ref<Collider> other = ColliderOf(event.other);
-        if (!trigger || !other || !Listens(trigger->object())) continue;
+        if (!other) continue;
         Tell(trigger->object(), [&](Component& c) {
             if (!other) return;
             switch (event.phase) {
