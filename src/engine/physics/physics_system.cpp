@@ -354,21 +354,22 @@ void PhysicsSystem::SyncPoses() {
         if (Rigidbody* b = ref.Get(); b && _world->IsValid(b->_id) && !b->IsActiveAndEnabled()) Forget(*b);
     for (const Ref<Rigidbody>& ref : _bodies)
         if (Rigidbody* b = ref.Get(); b && _world->IsValid(b->_id)) PushBody(*b);
-    for (const Ref<Collider>& ref : _colliders) {
-        Collider* c = ref.Get();
-        if (!c || !_world->IsValid(c->_id)) continue;
-        const uint64_t ownerVersion = c->_owner ? c->_owner->transform().Version() : 0;
-        if (c->transform().Version() != c->_version || ownerVersion != c->_ownerVersion) {
-            PlaceCollider(*c);
-            c->_version = c->transform().Version();
-            c->_ownerVersion = ownerVersion;
-        }
-        const Shape shape = c->MakeShape();
-        if (!SameShape(shape, _world->GetShape(c->_id))) _world->SetShape(c->_id, shape);
-        if (_world->IsTrigger(c->_id) != c->isTrigger) _world->SetTrigger(c->_id, c->isTrigger);
-        if (!(_world->Material(c->_id) == c->material)) _world->SetMaterial(c->_id, c->material);
-        if (_world->Layer(c->_id) != (c->object().Layer() & 31)) _world->SetLayer(c->_id, c->object().Layer());
+    for (const Ref<Collider>& ref : _colliders)
+        if (Collider* c = ref.Get(); c && _world->IsValid(c->_id)) PushCollider(*c);
+}
+
+void PhysicsSystem::PushCollider(Collider& c) {
+    const uint64_t ownerVersion = c._owner ? c._owner->transform().Version() : 0;
+    if (c.transform().Version() != c._version || ownerVersion != c._ownerVersion) {
+        PlaceCollider(c);
+        c._version = c.transform().Version();
+        c._ownerVersion = ownerVersion;
     }
+    const Shape shape = c.MakeShape();
+    if (!SameShape(shape, _world->GetShape(c._id))) _world->SetShape(c._id, shape);
+    if (_world->IsTrigger(c._id) != c.isTrigger) _world->SetTrigger(c._id, c.isTrigger);
+    if (!(_world->Material(c._id) == c.material)) _world->SetMaterial(c._id, c.material);
+    if (_world->Layer(c._id) != (c.object().Layer() & 31)) _world->SetLayer(c._id, c.object().Layer());
 }
 
 void PhysicsSystem::Sync() {
@@ -377,7 +378,7 @@ void PhysicsSystem::Sync() {
     _syncedPoses = NewestTransformVersion();
 }
 
-void PhysicsSystem::SyncBody(Rigidbody& body) {
+void PhysicsSystem::SyncBody(Rigidbody& body, bool withColliders) {
     // Once a transform anywhere has moved, or this body is to be rebuilt (which moves it in the solver's
     // order), the whole scene goes in as it stands, in scene order, as it would at the step: what the world
     // does must not hang on which part asked first.
@@ -385,7 +386,14 @@ void PhysicsSystem::SyncBody(Rigidbody& body) {
         !_world->IsValid(body._id) || _world->GetType(body._id) != body.Type() || _world->Mass(body._id) != body.mass;
     if (_topologyChanged || rebuilds || !body.IsActiveAndEnabled() || NewestTransformVersion() != _syncedPoses)
         return Sync();
+    if (withColliders)
+        for (const Ref<Collider>& ref : _colliders)
+            if (Collider* c = ref.Get(); c && c->_owner == &body && _world->IsValid(c->_id) && !c->IsActiveAndEnabled())
+                return Sync();
     PushBody(body);
+    if (withColliders)
+        for (const Ref<Collider>& ref : _colliders)
+            if (Collider* c = ref.Get(); c && c->_owner == &body && _world->IsValid(c->_id)) PushCollider(*c);
 }
 
 // ----- The step

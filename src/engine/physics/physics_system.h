@@ -42,10 +42,11 @@ public:
     void Step();
     /// Brings the world up to date with the scene now (queries call this first).
     void Sync();
-    /// Brings one body up to date: its pose and settings, and what has joined or left the world. Reading or
-    /// pushing a body's motion needs no more, and must not cost a pass over the whole scene: parts do it
-    /// for every body on every step. The rest of the scene follows at the next step or query.
-    void SyncBody(Rigidbody& body);
+    /// Brings one body up to date: its pose and settings (and, if asked, its colliders), and what has joined
+    /// or left the world. Reading or pushing a body's motion needs no more, and must not cost a pass over the
+    /// whole scene: parts do it for every body on every step. The rest of the scene follows at the next step
+    /// or query.
+    void SyncBody(Rigidbody& body, bool withColliders = false);
     /// Remakes the world from the scene in scene order and resets the step count.
     void Rebuild();
     /// Reads the layer table asset again.
@@ -69,6 +70,7 @@ private:
     void Resolve();
     void SyncPoses();
     void PushBody(Rigidbody& body);
+    void PushCollider(Collider& collider);
     void WriteBack();
     void Report();
     void PlaceCollider(Collider& collider);

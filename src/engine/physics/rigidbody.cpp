@@ -17,10 +17,10 @@ void Rigidbody::Describe(Fields& fields) {
 PhysicsWorld* Rigidbody::Live(Reach reach) const {
     auto* system = PhysicsSystem::Current();
     if (!system) return nullptr;
-    if (reach == Reach::Colliders)
+    if (reach == Reach::Scene)
         system->Sync();
     else
-        system->SyncBody(const_cast<Rigidbody&>(*this));
+        system->SyncBody(const_cast<Rigidbody&>(*this), reach == Reach::Colliders);
     return &system->world();
 }
 
@@ -98,7 +98,7 @@ std::vector<RaycastHit> Rigidbody::SweepTestAll(const Vec3& direction, double di
                                                 bool includeTriggers) const {
     std::vector<RaycastHit> hits;
     auto* system = PhysicsSystem::Current();
-    auto* w = Live(Reach::Colliders);
+    auto* w = Live(Reach::Scene);
     if (!w) return hits;
     for (const QueryHit& hit : w->SweepAll(_id, direction, distance, {layerMask, includeTriggers}))
         if (Collider* c = system->ColliderOf(hit.collider))

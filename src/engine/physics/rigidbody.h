@@ -73,9 +73,9 @@ protected:
 private:
     friend class PhysicsSystem;
     BodyType Type() const { return isKinematic ? BodyType::Kinematic : BodyType::Dynamic; }
-    /// What must be up to date in the world before it is asked: this body's pose and settings, or (for what
-    /// its shape decides, and for queries) every collider too.
-    enum class Reach { Body, Colliders };
+    /// What must be up to date in the world before it is asked: this body's pose and settings; those and its
+    /// colliders (for what its shape decides); or the whole scene (for queries).
+    enum class Reach { Body, Colliders, Scene };
     PhysicsWorld* Live(Reach reach = Reach::Body) const;
     BodyId _id;
     uint64_t _version = 0;
