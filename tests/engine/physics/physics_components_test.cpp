@@ -136,6 +136,48 @@ TEST_F(PhysicsComponents, CollidersJoinTheNearestBodyAboveThemAndLeaveWhenOneCom
     EXPECT_NEAR(body.CenterOfMass().x, 0, 1e-12);
 }
 
+TEST_F(PhysicsComponents, ABodyAskedAloneSeesItsOwnChangesAndTheRestOfTheSceneGoesInAtTheStep) {
+    // Switched from kinematic to moving and pushed at once: the push is not lost to the switch.
+    SceneObject& cart = Ball("Cart", {-5, 5, 0});
+    Rigidbody& cartBody = *cart.GetComponent<Rigidbody>();
+    cartBody.isKinematic = true;
+    cartBody.useGravity = false;
+    engine.RunFrames(1);
+    (void)cartBody.Velocity(); // the world is up to date with the scene here
+    cartBody.isKinematic = false;
+    cartBody.SetVelocity({1, 0, 0});
+    EXPECT_EQ(cartBody.Velocity(), Vec3(1, 0, 0));
+
+    // A collider grown without any transform moving still counts for its own body's centre of mass.
+    SceneObject& bar = SceneObject::Create("Bar");
+    Rigidbody& barBody = bar.AddComponent<Rigidbody>();
+    barBody.useGravity = false;
+    for (const double x : {-1.0, 1.0}) {
+        SceneObject& end = SceneObject::Create(x < 0 ? "LeftEnd" : "RightEnd", &bar.transform());
+        end.transform().SetLocalPosition({x, 0, 0});
+        end.AddComponent<BoxCollider>();
+    }
+    engine.RunFrames(1);
+    EXPECT_NEAR(barBody.CenterOfMass().x, 0, 1e-12);
+    (void)barBody.Velocity();
+    bar.transform().Find("RightEnd")->object().GetComponent<BoxCollider>()->size = {1, 3, 1};
+    EXPECT_NEAR(barBody.CenterOfMass().x, 0.5, 1e-12); // three times the volume on the right
+
+    // A body nobody asks about is brought up to date at the step: its gravity switched off there and then
+    // while another body is read, it stops gaining speed from the next step on.
+    SceneObject& stone = Ball("Stone", {5, 5, 0});
+    Rigidbody& stoneBody = *stone.GetComponent<Rigidbody>();
+    engine.RunFrames(5);
+    (void)cartBody.Velocity();
+    stoneBody.useGravity = false;
+    (void)cartBody.Velocity();
+    engine.RunFrames(1);
+    const Vec3 falling = stoneBody.Velocity();
+    EXPECT_LT(falling.y, -0.5);
+    engine.RunFrames(5);
+    EXPECT_EQ(stoneBody.Velocity(), falling);
+}
+
 TEST_F(PhysicsComponents, QueriesSeeAMoveAtOnceAndMirroredChildren) {
     SceneObject& target = SceneObject::Create("Target");
     target.AddComponent<BoxCollider>().size = {1, 1, 0};
