@@ -72,7 +72,7 @@ TEST_F(LaunchDevices, ALitRocketBreaksFreeClimbsPastThirtyFiveAndWinsAndDoesSoAg
         const Vec3 upThere = body.Position();
         engine.RunSeconds(0.5);
         EXPECT_EQ(body.Position(), upThere) << "it hangs where it won";
-        EXPECT_GE(goals.count, 25) << "and wins again every frame it is up there";
+        EXPECT_EQ(goals.count, 1) << "it wins once, however long it stays up there";
         InventionController::StopInvention();
         EXPECT_EQ(body.Position(), onRamp);
         EXPECT_FALSE(rocket->IsLaunched());
