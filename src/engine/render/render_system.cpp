@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
@@ -93,6 +94,7 @@ void RenderSystem::DrawPhase() {
     std::vector<Camera*> cameras = Cameras();
     std::erase_if(cameras, [](const Camera* camera) { return !camera->targetTexture; });
     if (cameras.empty() || !OpenHidden()) return;
+    Texture::StartFrame();
     for (Camera* camera : cameras) DrawCamera(*camera);
 }
 
@@ -118,6 +120,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
 void RenderSystem::DrawFrame() {
     if (!_device) return;
+    Texture::StartFrame();
     _device->BeginFrame();
     for (Camera* camera : Cameras()) DrawCamera(*camera);
     drawOverlay.Raise();
