@@ -228,9 +228,12 @@ protected:
     }
 };
 
-// A world that has not opened a window yet still draws a camera that renders into a texture.
+// A world that has not opened a window yet still draws a camera that renders into a texture, and
+// only that: neither that picture nor a screenshot makes the frames after it draw the whole screen.
 TEST_F(RenderWorld, ACameraDrawingIntoATextureDrawsAlsoBeforeAnyWindowIsOpen) {
     if (!test::SharedDevice()) GTEST_SKIP() << "no graphics device";
+    int screensDrawn = 0;
+    engine->render().drawOverlay.Subscribe([&] { ++screensDrawn; });
     SceneObject& object = SceneObject::Create("Capture");
     object.transform().SetPosition({0, 0, -200});
     auto& capture = object.AddComponent<Camera>();
@@ -242,6 +245,19 @@ TEST_F(RenderWorld, ACameraDrawingIntoATextureDrawsAlsoBeforeAnyWindowIsOpen) {
     const Image picture = capture.targetTexture->ReadPixels();
     ASSERT_EQ(picture.Width(), 64);
     EXPECT_EQ(picture.At(32, 18)[2], 255) << "its background, drawn";
+    EXPECT_EQ(screensDrawn, 0);
+
+    capture.targetTexture.reset(); // the thumbnail is taken
+    engine->RunFrames(3);
+    EXPECT_EQ(screensDrawn, 0) << "frames after a thumbnail are drawn only when asked";
+    EXPECT_FALSE(engine->render().Capture().IsEmpty());
+    EXPECT_EQ(screensDrawn, 1);
+    engine->RunFrames(3);
+    EXPECT_EQ(screensDrawn, 1) << "frames after a screenshot are drawn only when asked";
+
+    ASSERT_TRUE(engine->render().OpenWindow());
+    engine->RunFrames(2);
+    EXPECT_EQ(screensDrawn, 3) << "with a window open, every frame is drawn";
 }
 
 TEST_F(RenderWorldGpu, ASecondCameraDrawsIntoATextureClippedByItsNearPlaneAndLayers) {
