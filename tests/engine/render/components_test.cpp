@@ -93,6 +93,19 @@ TEST_F(RenderWorld, BoundsAreRightAtOnceAlsoOnHiddenObjectsBeforeAnyFrame) {
     text.text = "\xED\x95\x9C\xEA\xB8\x80"; // two Hangul syllables
     EXPECT_EQ(text.Length(), 2u);
 
+    // A width limit draws a wider text smaller, about its anchor, and leaves a narrower one as it is.
+    text.text = "Hi there";
+    text.characterSize = 1;
+    text.anchor = TextAnchor::MiddleCenter;
+    const Bounds free = text.WorldBounds();
+    text.maxWidth = free.Size().x; // the scale of 2 doubles what the limit allows
+    ExpectBounds(text.WorldBounds(), free.min, free.max);
+    text.maxWidth = free.Size().x / 4;
+    EXPECT_NEAR(text.WorldBounds().Size().x, free.Size().x / 2, 1e-9);
+    EXPECT_NEAR(text.WorldBounds().Size().y, free.Size().y / 2, 1e-9);
+    EXPECT_NEAR(text.WorldBounds().Center().x, free.Center().x, 1e-9);
+    text.maxWidth = 0;
+
     auto& line = object.AddComponent<LineRenderer>();
     line.useWorldSpace = false;
     line.positions = {{0, 0, 0}, {1, 0, 0}};
