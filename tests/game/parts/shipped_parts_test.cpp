@@ -178,7 +178,6 @@ const ShippedPart SHIPPED[] = {
     {"FieldsTree", 0, false},
     {"FieldsWindmill", 0, false},
     {"NurseryShelf", 0, false},
-    {"NurseryMobile", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
