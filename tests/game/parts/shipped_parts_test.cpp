@@ -175,6 +175,9 @@ const ShippedPart SHIPPED[] = {
     {"FairyTower", 0, false},
     {"FairyPennants", 0, false},
     {"FairyTree", 0, false},
+    {"FieldsTree", 0, false},
+    {"FieldsWindmill", 0, false},
+    {"NurseryShelf", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope
