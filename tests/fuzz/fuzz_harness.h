@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,16 @@ private:
     int _warnings = 0;
     engine::Log::Sink _previous;
 };
+
+/// A fresh folder name for a harness's throwaway files, memory-backed where there is such a place: a
+/// harness may write a file for every input. `purpose` tells the folders of two harnesses apart.
+inline std::filesystem::path ScratchFolder(std::string_view purpose) {
+    std::random_device seed;
+    const std::filesystem::path shm = "/dev/shm";
+    const std::filesystem::path base =
+        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    return base / ("cogwrights-fuzz-" + std::string(purpose) + "-" + std::to_string(seed()));
+}
 
 /// The bytes of an input from the fuzzer.
 inline std::string_view Bytes(const unsigned char* data, size_t size) {

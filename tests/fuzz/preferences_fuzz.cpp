@@ -2,19 +2,8 @@
 
 #include "engine/storage/preferences.h"
 
-#include <random>
-
 namespace fuzzing {
 namespace {
-
-std::filesystem::path NewFolder() {
-    std::random_device seed;
-    // Memory-backed where there is one: the harness writes a file for every input.
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    return base / ("cogwrights-fuzz-preferences-" + std::to_string(seed()));
-}
 
 /// The file a store saves once something in it changed.
 std::string Resaved(engine::Preferences& prefs, engine::Files& files) {
@@ -26,7 +15,7 @@ std::string Resaved(engine::Preferences& prefs, engine::Files& files) {
 
 } // namespace
 
-PreferencesFuzz::PreferencesFuzz() : _folder(NewFolder()), _files(_folder) {}
+PreferencesFuzz::PreferencesFuzz() : _folder(ScratchFolder("preferences")), _files(_folder) {}
 
 PreferencesFuzz::~PreferencesFuzz() {
     std::error_code ignored;

@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/invention_controller.h"
@@ -27,7 +28,6 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,14 +50,6 @@ double PeakResidentMegabytes() {
     while (std::getline(status, line))
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
     return 0;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 constexpr int MEASURED_FRAMES = 600; // ten seconds of game time, for each of the two runs
@@ -189,7 +181,7 @@ bool OpenSolved(engine::Engine& engine, const SolvedLevel& level, const FrameRun
 
 bool RunBench(std::ostream& out, const std::filesystem::path& dataFolder) {
     nlohmann::ordered_json result;
-    const std::optional<std::string> invention = ReadFile(INVENTION_FILE);
+    const std::optional<std::string> invention = engine::ReadFileAt(INVENTION_FILE);
     if (!invention) {
         Log::Error("drive bench: cannot read {}; run it in the project folder", INVENTION_FILE);
         return false;
@@ -225,7 +217,8 @@ bool RunBench(std::ostream& out, const std::filesystem::path& dataFolder) {
         SolvedLevel level;
         level.name = name;
         if (!game::MapDatabase::GetMapAndLevelIndex(name, level.chapter, level.level)) continue;
-        const std::optional<std::string> solution = ReadFile(std::filesystem::path(SOLUTIONS_FOLDER) / (name + ".txt"));
+        const std::optional<std::string> solution =
+            engine::ReadFileAt(std::filesystem::path(SOLUTIONS_FOLDER) / (name + ".txt"));
         if (!solution) {
             Log::Error("drive bench: no solution for {} in {}", name, SOLUTIONS_FOLDER);
             return false;

@@ -18,6 +18,9 @@
 #include "engine/scene/world.h"
 #include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
+#include "game/editor/hint_type.h"
+#include "game/editor/menu_hint.h"
+#include "game/editor/tutorial.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/online/custom_level_info_popup.h"
@@ -337,6 +340,73 @@ int TutorialPictures(Engine& engine, const std::filesystem::path& folder) {
     return written;
 }
 
+/// Every hint bubble's words, a page of them at a time, each bubble beside a point of a grid over the
+/// fields of the first chapter, so that their fit in the sign can be seen side by side.
+int HintPictures(Engine& engine, const std::filesystem::path& folder) {
+    using namespace game;
+    ClearWorld(engine);
+    Templates::Instantiate("Editor/LevelCamera");
+    Templates::Instantiate("EnvironmentParts/BgHills");
+    engine.RunFrame();
+    const std::string texts[] = {
+        Localizations::TutorialChapterStartInvention(),
+        Localizations::TutorialChapterStopButton(),
+        Localizations::TutorialChapterDragCheese(),
+        Localizations::TutorialChapterMoveTheCheese(),
+        Localizations::TutorialClickOnTab(),
+        Localizations::DragTheBall(),
+        Localizations::MoveTheBall(),
+        Localizations::DragTheOldLady(),
+        Localizations::OldLadySelectBall(),
+        Localizations::MoveTheOldLady(),
+        Localizations::DragThePlatformDown(),
+        Localizations::PullOutTheMenu(),
+        Localizations::SelectSaveOption(),
+        Localizations::SelectPlaymode(),
+        Localizations::GetStartButtonHint(),
+        Localizations::GetPlayModeButtonHint(),
+        Localizations::GetEditModeButtonHint(),
+        Localizations::GetInventoryTabHint(),
+        Localizations::GetFriendsListHint(),
+        Localizations::GetMyInventionSubTitle(),
+        Localizations::UserRegistrationHint(),
+        Localizations::AddFriendHint(),
+    };
+    // Viewport points the bubbles stand beside: two columns of four rows.
+    constexpr double COLUMNS_AT[] = {0.0, 0.44}, ROWS_AT[] = {0.6, 0.4, 0.2, 0.0};
+    constexpr size_t PER_PAGE = std::size(COLUMNS_AT) * std::size(ROWS_AT);
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        Log::Error("drive gallery: the level camera is not the main camera");
+        return 0;
+    }
+    int written = 0;
+    for (size_t first = 0; first < std::size(texts); first += PER_PAGE) {
+        std::vector<Ref<SceneObject>> shown;
+        for (size_t i = first; i < std::min(std::size(texts), first + PER_PAGE); ++i) {
+            const size_t place = i - first;
+            const Vec3 at =
+                camera->ViewportToWorldPoint({COLUMNS_AT[place / std::size(ROWS_AT)],
+                                              ROWS_AT[place % std::size(ROWS_AT)], -camera->transform().Position().z});
+            SceneObject* hint =
+                Tutorial::MakeHint(texts[i], HintDirectionType::downleft, HintType::tutorialBallPlacementIntroduction);
+            MenuHint* bubble = hint ? hint->GetComponent<MenuHint>() : nullptr;
+            if (!bubble) {
+                Log::Error("drive gallery: no hint bubble for \"{}\"", texts[i]);
+                continue;
+            }
+            bubble->positionOfObjectInWorldSpace = at;
+            shown.emplace_back(hint);
+        }
+        engine.RunSeconds(0.6); // faded in
+        written += Screenshot::Save(folder / fmt::format("hints-{}.png", first / PER_PAGE + 1)) ? 1 : 0;
+        for (const Ref<SceneObject>& hint : shown)
+            if (hint) SceneObject::Destroy(hint.Get());
+        engine.RunFrame();
+    }
+    return written;
+}
+
 /// Every story level as the player first sees it, the game booted as it starts; then the result of a
 /// won level over the last of them.
 int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
@@ -396,6 +466,7 @@ bool RunGallery(const std::filesystem::path& folder, const std::string& language
         parts = PartSheets(drive, folder);
         scenes = ScenePictures(drive, folder);
         popups = PopupPictures(drive, folder);
+        popups += HintPictures(drive.Engine(), folder);
     }
     {
         // The levels in a game of their own, started as the player starts it.

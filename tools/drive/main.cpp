@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "drive_engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "gallery.h"
 #include "game/app/game_start.h"
 #include "level_pictures.h"
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -92,18 +92,16 @@ int Run(const char* inventionPath, const char* secondsText) {
         engine::Log::Error("drive run: '{}' is not a time of 0 seconds or more", secondsText);
         return 2;
     }
-    std::ifstream file(inventionPath, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> invention = engine::ReadFileAt(inventionPath);
+    if (!invention) {
         engine::Log::Error("drive run: cannot read {}", inventionPath);
         return 1;
     }
-    std::ostringstream invention;
-    invention << file.rdbuf();
     TemporaryFolder data;
     bool ok;
     {
         drive::DriveEngine drive(data.Path());
-        ok = drive::RunInvention(drive, invention.str(), seconds, std::cout);
+        ok = drive::RunInvention(drive, *invention, seconds, std::cout);
     }
     return ok && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }

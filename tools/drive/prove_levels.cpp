@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "engine/storage/files.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/editor/invention_menu.h"
 #include "game/editor/item_rotation.h"
@@ -25,7 +26,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -298,14 +298,6 @@ private:
     std::vector<std::string> _problems;
 };
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 bool ProveLevels(DriveEngine& drive, const std::vector<std::string>& names,
@@ -322,7 +314,7 @@ bool ProveLevels(DriveEngine& drive, const std::vector<std::string>& names,
             allProved = false;
             continue;
         }
-        const std::optional<std::string> solution = ReadFile(solutionsFolder / (name + ".txt"));
+        const std::optional<std::string> solution = engine::ReadFileAt(solutionsFolder / (name + ".txt"));
         if (!solution) {
             Log::Error("drive levels: no solution for {} in {}", name, solutionsFolder.string());
             out << nlohmann::ordered_json({{"level", name}, {"problems", {"no solution"}}}).dump() << '\n';

@@ -1,5 +1,6 @@
 // The request fuzzer's server (see tests/fuzz/server_under_test.h): the server's own store and web
 // server in this process, on a free loopback port and a throwaway data folder.
+#include "fuzz/fuzz_harness.h"
 #include "fuzz/server_under_test.h"
 
 #include "server/server_options.h"
@@ -11,7 +12,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <random>
 #include <thread>
 
 // The server makes password hashes slow on purpose, which would make every account request cost a
@@ -26,14 +26,6 @@ extern "C" int PKCS5_PBKDF2_HMAC(const char* password, int passwordLength, const
 
 namespace fuzzing {
 namespace {
-
-std::filesystem::path NewFolder() {
-    std::random_device seed;
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    return base / ("cogwrights-fuzz-server-" + std::to_string(seed()));
-}
 
 server::ServerOptions Options(const std::filesystem::path& folder) {
     server::ServerOptions options;
@@ -59,7 +51,7 @@ public:
     int Port() const override { return _port; }
 
 private:
-    std::filesystem::path _folder = NewFolder();
+    std::filesystem::path _folder = ScratchFolder("server");
     bool _made = std::filesystem::create_directories(_folder);
     server::Store _store{_folder};
     server::WebServer _web{_store, Options(_folder)};

@@ -64,7 +64,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t fram
     : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _frames(frames), _file(std::move(file)) {}
 
 const std::vector<int16_t>& AudioClip::Samples() const {
-    if (_file.empty()) return _samples;
+    if (_file.empty() || _decoded) return _samples;
     // Exactly the header's length, whatever the file gives now: silence where it falls short.
     _samples.assign(_frames * size_t(_channels), 0);
     SF_INFO info{};
@@ -74,8 +74,14 @@ const std::vector<int16_t>& AudioClip::Samples() const {
     if (sound) sf_close(sound);
     if (got <= 0 && _frames > 0)
         Log::WarnOnce(fmt::format("Sound '{}' cannot be read any more; it plays silent", _file.string()));
-    _file.clear();
+    _decoded = true;
     return _samples;
+}
+
+void AudioClip::LetSamplesGo() const {
+    if (_file.empty()) return;
+    std::vector<int16_t>().swap(_samples);
+    _decoded = false;
 }
 
 AudioClip::~AudioClip() = default;

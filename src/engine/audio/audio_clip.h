@@ -4,7 +4,8 @@
 /// Clips are shared: the audio system keeps one per resource and hands out `std::shared_ptr`s to it. A clip
 /// from a file reads only its header at first and decodes its samples when they are first asked for (when
 /// it first plays on a device): a piece of music that is only made ready, or a game with no sound device,
-/// never pays for them. Its length is the header's from the start.
+/// never pays for them. Its length is the header's from the start. Once the device holds a copy, a clip
+/// from a file lets its own go, and reads the file again if it is asked for them later.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,9 @@ public:
     size_t Frames() const { return _frames; }
     /// Interleaved when there are two channels; decoded from the file on the first call.
     const std::vector<int16_t>& Samples() const;
+    /// Frees the samples of a clip from a file until they are asked for again (a clip made from samples
+    /// keeps them: they are its only copy).
+    void LetSamplesGo() const;
 
 private:
     friend struct ClipFile;
@@ -48,7 +52,8 @@ private:
     int _sampleRate;
     int _channels;
     size_t _frames;
-    mutable std::filesystem::path _file; // while its samples are still only in it
+    std::filesystem::path _file; // of a clip read from a file
+    mutable bool _decoded = false;
     mutable std::vector<int16_t> _samples;
 };
 

@@ -108,9 +108,13 @@ size_t AudioSystem::PlayingCount() const {
 }
 
 unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
-    if (!_device || !clip || clip->Samples().empty()) return 0;
+    if (!_device || !clip) return 0;
     auto it = _buffers.find(clip.get());
-    if (it != _buffers.end() && !it->second.clip.expired()) return it->second.id;
+    if (it != _buffers.end() && !it->second.clip.expired()) {
+        it->second.lastPlayed = ++_plays;
+        return it->second.id;
+    }
+    if (clip->Samples().empty()) return 0;
     ReleaseBuffers(false); // a clip that was freed may have left its address to this one
 
     alGetError();
@@ -118,21 +122,42 @@ unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     alGenBuffers(1, &id);
     if (alGetError() != AL_NO_ERROR) return 0;
     const ALenum format = clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(id, format, clip->Samples().data(), static_cast<ALsizei>(clip->Samples().size() * sizeof(int16_t)),
-                 clip->SampleRate());
+    const size_t bytes = clip->Samples().size() * sizeof(int16_t);
+    alBufferData(id, format, clip->Samples().data(), static_cast<ALsizei>(bytes), clip->SampleRate());
+    clip->LetSamplesGo(); // the device has its own copy now
     if (alGetError() != AL_NO_ERROR) {
         Log::WarnOnce(fmt::format("Sound '{}' cannot be played by the device", clip->Name()));
         alDeleteBuffers(1, &id);
         return 0;
     }
-    _buffers[clip.get()] = {clip, id};
+    _buffers[clip.get()] = {clip, id, bytes, ++_plays};
+    _bufferBytes += bytes;
+    KeepBuffersToBudget(id);
     return id;
+}
+
+void AudioSystem::KeepBuffersToBudget(unsigned keep) {
+    if (_bufferBytes <= BUFFER_BUDGET_BYTES) return;
+    std::vector<std::unordered_map<const AudioClip*, Buffer>::iterator> oldest;
+    for (auto it = _buffers.begin(); it != _buffers.end(); ++it)
+        if (it->second.id != keep) oldest.push_back(it);
+    std::sort(oldest.begin(), oldest.end(),
+              [](const auto& a, const auto& b) { return a->second.lastPlayed < b->second.lastPlayed; });
+    for (const auto& it : oldest) {
+        if (_bufferBytes <= BUFFER_BUDGET_BYTES) break;
+        alGetError();
+        alDeleteBuffers(1, &it->second.id);
+        if (alGetError() != AL_NO_ERROR) continue; // a source holds it: it is playing, or paused
+        _bufferBytes -= it->second.bytes;
+        _buffers.erase(it);
+    }
 }
 
 void AudioSystem::ReleaseBuffers(bool all) {
     for (auto it = _buffers.begin(); it != _buffers.end();) {
         if (all || it->second.clip.expired()) {
             alDeleteBuffers(1, &it->second.id);
+            _bufferBytes -= it->second.bytes;
             it = _buffers.erase(it);
         } else {
             ++it;

@@ -15,6 +15,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,20 +64,33 @@ public:
     size_t PlayerCount() const { return _players.size(); }
     /// Clips asked for so far (missing ones too), each kept for the next time it is asked for.
     size_t ClipCount() const { return _clips.size(); }
+    /// Bytes of samples that the device holds now.
+    size_t BufferedBytes() const { return _bufferBytes; }
 
     /// Raised whenever a clip starts, on any player, for tools that list what was heard and when.
     Event<const AudioClip&> clipStarted;
+
+    /// Samples the device holds for clips that are not playing, at most. Bytes; a piece of music is
+    /// about ten million, so this keeps the menu's, a chapter's and every effect.
+    static constexpr size_t BUFFER_BUDGET_BYTES = size_t(32) << 20;
 
 private:
     friend class AudioPlayer;
 
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
     void ReleaseBuffers(bool all);
+    /// Deletes the buffers played longest ago that no source holds while the device holds more than
+    /// `BUFFER_BUDGET_BYTES`; their clips are read from their files again when next played.
+    void KeepBuffersToBudget(unsigned keep);
 
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
         unsigned id = 0;
+        size_t bytes = 0;
+        uint64_t lastPlayed = 0;
     };
+    uint64_t _plays = 0;
+    size_t _bufferBytes = 0;
 
     ClipResolver _resolver;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> _clips;

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 
@@ -22,6 +23,12 @@ RenderSystem* RenderSystem::Current() {
 }
 
 bool RenderSystem::OpenWindow(const DisplaySettings& settings) {
+    _showing = OpenDevice(settings);
+    return _showing;
+}
+
+bool RenderSystem::OpenDevice(const DisplaySettings& settings) {
+    if (_device != GraphicsDevice::Current()) _device = nullptr; // a borrowed device was closed
     if (_device) return true;
     if (GraphicsDevice* open = GraphicsDevice::Current()) {
         _device = open;
@@ -31,6 +38,12 @@ bool RenderSystem::OpenWindow(const DisplaySettings& settings) {
     _device = _ownDevice.get();
     if (_device && _fullScreen) _device->SetFullScreen(true);
     return _device != nullptr;
+}
+
+bool RenderSystem::OpenHidden() {
+    DisplaySettings hidden;
+    hidden.visible = false;
+    return OpenDevice(hidden);
 }
 
 void RenderSystem::SetFullScreen(bool fullScreen) {
@@ -66,19 +79,23 @@ std::vector<Camera*> RenderSystem::Cameras() const {
 }
 
 void RenderSystem::DrawPhase() {
-    if (_device != GraphicsDevice::Current()) _device = nullptr; // a borrowed device was closed
-    if (!drawEveryFrame) return;
-    // With no window there is nothing to draw, unless a camera draws into a texture: a picture that
-    // someone asked for (a thumbnail), which needs a hidden window.
-    if (!_device &&
-        std::any_of(_cameras.begin(), _cameras.end(), [](const Camera* c) { return bool(c->targetTexture); })) {
-        DisplaySettings hidden;
-        hidden.visible = false;
-        OpenWindow(hidden);
+    if (_device != GraphicsDevice::Current()) { // a borrowed device was closed
+        _device = nullptr;
+        _showing = false;
     }
-    if (!_device) return;
-    DrawFrame();
-    _device->Present();
+    if (!drawEveryFrame) return;
+    if (_showing) {
+        DrawFrame();
+        _device->Present();
+        return;
+    }
+    // With no window there is nothing to show, but a camera that draws into a texture makes a picture
+    // that someone asked for (a thumbnail): only those cameras draw, on a hidden context.
+    std::vector<Camera*> cameras = Cameras();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->targetTexture; });
+    if (cameras.empty() || !OpenHidden()) return;
+    Texture::StartFrame();
+    for (Camera* camera : cameras) DrawCamera(*camera);
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -103,18 +120,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
 
 void RenderSystem::DrawFrame() {
     if (!_device) return;
+    Texture::StartFrame();
     _device->BeginFrame();
     for (Camera* camera : Cameras()) DrawCamera(*camera);
     drawOverlay.Raise();
 }
 
 Image RenderSystem::Capture() {
-    if (_device != GraphicsDevice::Current()) _device = nullptr;
-    if (!_device) {
-        DisplaySettings hidden;
-        hidden.visible = false;
-        if (!OpenWindow(hidden)) return {};
-    }
+    if (!OpenHidden()) return {};
     DrawFrame();
     return _device->ReadScreen();
 }

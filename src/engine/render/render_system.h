@@ -31,9 +31,9 @@ public:
     /// The current engine's, or null when no engine runs.
     static RenderSystem* Current();
 
-    /// Opens the window (or, with `SDL_VIDEODRIVER=offscreen`, a context with no display). False when
-    /// there is none to be had. When a device is open already (a tool that runs several engines in
-    /// turn), this engine draws with that one.
+    /// Opens the window (or, with `SDL_VIDEODRIVER=offscreen`, a context with no display), and from then
+    /// on every frame is drawn and shown. False when there is none to be had. When a device is open
+    /// already (a tool that runs several engines in turn), this engine draws with that one.
     bool OpenWindow(const DisplaySettings& settings = {});
     GraphicsDevice* Device() const { return _device; }
     /// Asks for the window to fill the display (or not). Remembered without a window, and applied to the
@@ -47,10 +47,11 @@ public:
     const Color& AmbientLight() const { return _ambient; }
     void SetAmbientLight(const Color& color) { _ambient = color; }
 
-    /// Whether the engine's draw phase draws and presents (true for the game; drive turns it off).
+    /// Whether the engine's draw phase draws at all (drive's bench turns it off between the frames it times).
     bool drawEveryFrame = true;
-    /// The engine's draw phase. With no window yet it draws nothing, unless a camera draws into a
-    /// texture: then it opens a hidden window, so that the picture is made.
+    /// The engine's draw phase. Once `OpenWindow` has opened the window it draws and shows the frame.
+    /// Before that only the cameras that draw into a texture draw (a thumbnail being taken), on a hidden
+    /// context opened for them; the pictures they ask for do not make later frames draw.
     void DrawPhase();
     /// Draws the world as it is now, without presenting it.
     void DrawFrame();
@@ -71,10 +72,15 @@ public:
     void Remove(Light& light);
 
 private:
+    /// Draws with the current device, or opens one with `settings`.
+    bool OpenDevice(const DisplaySettings& settings);
+    /// A hidden context for pictures that were asked for, which does not make every frame draw.
+    bool OpenHidden();
     void DrawCamera(Camera& camera);
 
     std::unique_ptr<GraphicsDevice> _ownDevice;
     GraphicsDevice* _device = nullptr;
+    bool _showing = false; // OpenWindow was called: every frame is drawn and shown
     Color _ambient = Color::White();
     bool _fullScreen = false;
     std::vector<Camera*> _cameras;

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(TextMesh);
 void TextMesh::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("text", text)("font", font)("fontSize", fontSize)("characterSize", characterSize)(
-        "lineSpacing", lineSpacing)("anchor", anchor)("alignment", alignment)("color", color);
+        "lineSpacing", lineSpacing)("maxWidth", maxWidth)("anchor", anchor)("alignment", alignment)("color", color);
 }
 
 size_t TextMesh::Length() const { return utf8::Length(text); }
@@ -35,6 +35,13 @@ const TextLayout& TextMesh::Layout() const {
         _laid = true;
     }
     return _layout;
+}
+
+double TextMesh::EmSize() const {
+    const double em = fontSize * double(characterSize) * UNITS_PER_FONT_POINT;
+    if (maxWidth <= 0) return em;
+    const double rows = Layout().Box().width; // in ems
+    return rows * em > maxWidth ? maxWidth / rows : em;
 }
 
 Bounds TextMesh::LocalBounds() const {

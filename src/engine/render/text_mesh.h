@@ -26,14 +26,17 @@ public:
     int fontSize = 10;
     float characterSize = 1;
     float lineSpacing = 1; // in row heights
+    /// The widest the rows may be, in units before the transform's scale; a wider text is drawn smaller,
+    /// about its anchor, until it fits. 0 sets no limit.
+    double maxWidth = 0;
     TextAnchor anchor = TextAnchor::UpperLeft;
     TextAlignment alignment = TextAlignment::Left;
     Color color = Color::White();
 
     static constexpr double UNITS_PER_FONT_POINT = 0.1; // world units per font size point at character size 1
 
-    /// World units per em, before the transform's scale.
-    double EmSize() const { return fontSize * double(characterSize) * UNITS_PER_FONT_POINT; }
+    /// World units per em, before the transform's scale: the size's own, or less where `maxWidth` asks.
+    double EmSize() const;
     /// Number of characters (not bytes) of the text.
     size_t Length() const;
     const TextLayout& Layout() const;

@@ -49,11 +49,54 @@ std::optional<Image> DecodePremultiplied(const std::string& bytes) {
 /// Textures alive now; they may be made and dropped off the main thread (a decoded thumbnail).
 std::atomic<size_t> liveTextures{0};
 
+// The pictures on the card that can be decoded again, for the budget. Only the drawing thread
+// uploads, so only it changes these.
+uint64_t frameNumber = 1;
+std::vector<const Texture*> onCard;
+size_t bytesOnCard = 0;
+
+/// What the card holds for a picture: its pixels, and a third more for the mipmaps.
+size_t CardBytes(int width, int height, bool mipmaps) {
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    return mipmaps ? bytes + bytes / 3 : bytes;
+}
+
 } // namespace
 
 Texture::Texture() { ++liveTextures; }
 
 size_t Texture::LiveCount() { return liveTextures.load(); }
+
+size_t Texture::DecodableBytesOnCard() { return bytesOnCard; }
+
+void Texture::StartFrame() { ++frameNumber; }
+
+void Texture::CountOnCard() const {
+    if (_bytesOnCard) return;
+    _bytesOnCard = CardBytes(_width, _height, _settings.mipmaps);
+    bytesOnCard += _bytesOnCard;
+    onCard.push_back(this);
+}
+
+void Texture::StopCountingOnCard() const {
+    if (!_bytesOnCard) return;
+    bytesOnCard -= _bytesOnCard;
+    _bytesOnCard = 0;
+    std::erase(onCard, this);
+}
+
+void Texture::KeepToBudget() {
+    if (bytesOnCard <= CARD_BUDGET_BYTES) return;
+    std::vector<const Texture*> idle;
+    for (const Texture* texture : onCard)
+        if (texture->_drawnInFrame != frameNumber) idle.push_back(texture);
+    std::stable_sort(idle.begin(), idle.end(),
+                     [](const Texture* a, const Texture* b) { return a->_drawnInFrame < b->_drawnInFrame; });
+    for (const Texture* texture : idle) {
+        if (bytesOnCard <= CARD_BUDGET_BYTES) break;
+        texture->Release(); // decoded again from its bytes when next drawn
+    }
+}
 
 std::shared_ptr<Texture> Texture::FromImage(Image image, const TextureSettings& settings, std::string name) {
     std::shared_ptr<Texture> texture(new Texture());
@@ -132,6 +175,11 @@ void Texture::Release() const {
     }
     _handle = _framebuffer = 0;
     _dirty = true;
+    StopCountingOnCard();
+}
+
+bool Texture::IsOnCard() const {
+    return _handle && !_dirty && _generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current();
 }
 
 bool Texture::WaitsForPixels() const {
@@ -193,12 +241,14 @@ void Texture::DecodeAll(std::vector<const Texture*> textures) {
 Image& Texture::EditPixels() {
     Pixels();
     _encoded.reset(); // no longer the file's picture: these pixels are the only copy
+    StopCountingOnCard();
     _dirty = true;
     return _pending;
 }
 
 void Texture::SetPixels(Image image) {
     _encoded.reset();
+    StopCountingOnCard();
     Premultiply(image);
     _width = image.Width();
     _height = image.Height();
@@ -211,7 +261,9 @@ uint32_t Texture::Handle() const {
         _handle = _framebuffer = 0;
         _dirty = true;
         _generation = GraphicsDevice::ContextGeneration();
+        StopCountingOnCard();
     }
+    _drawnInFrame = frameNumber;
     if (!_dirty) return _handle;
     if (!_handle) glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
@@ -238,6 +290,10 @@ uint32_t Texture::Handle() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     _dirty = false;
+    if (_encoded) {
+        CountOnCard();
+        KeepToBudget();
+    }
     return _handle;
 }
 

@@ -9,6 +9,10 @@
 /// they are first needed: a scene pays for the pictures it shows, not for every picture that its templates
 /// name (a hidden popup, another language's sign). Once uploaded it lets its pixels go and keeps the bytes,
 /// from which it decodes them again if the graphics context is lost or someone asks for them.
+///
+/// The card holds such pictures up to a budget: past it, the ones drawn longest ago (never one drawn in
+/// the frame being drawn) give their card memory back, and are decoded again from their bytes when they
+/// are next drawn. A game that walks through every scene so holds about one scene's pictures, not all.
 
 #include "engine/render/image.h"
 
@@ -52,6 +56,12 @@ public:
     static const std::shared_ptr<Texture>& White();
     /// Textures alive now, shared or not, for leak checks.
     static size_t LiveCount();
+    /// Bytes on the graphics card of the pictures that can be decoded again from their files' bytes,
+    /// mipmaps included, and the budget they are held to.
+    static size_t DecodableBytesOnCard();
+    static constexpr size_t CARD_BUDGET_BYTES = size_t(96) << 20;
+    /// Starts a frame: what is drawn from now on is what the frame needs, and stays on the card.
+    static void StartFrame();
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -63,6 +73,8 @@ public:
     /// Whether the pixels are in memory now (a texture from a file's bytes has none until first needed).
     bool HasPixelsInMemory() const { return !_pending.IsEmpty(); }
     bool IsTarget() const { return _isTarget; }
+    /// Whether the graphics card holds the pixels as they are now.
+    bool IsOnCard() const;
     const TextureSettings& Settings() const { return _settings; }
 
     /// Replaces the pixels (straight alpha); uploaded at the next draw.
@@ -88,6 +100,11 @@ private:
     bool WaitsForPixels() const;
     /// Takes pixels decoded from the bytes (premultiplied), or the placeholder when they did not decode.
     void TakeDecoded(std::optional<Image> image) const;
+    /// Counts an upload that can be decoded again against the budget, or stops counting it.
+    void CountOnCard() const;
+    void StopCountingOnCard() const;
+    /// Gives back the card memory of the pictures drawn longest ago while the budget is exceeded.
+    static void KeepToBudget();
 
     std::string _name;
     mutable int _width = 0, _height = 0; // a broken file's become the placeholder's when it is decoded
@@ -100,6 +117,8 @@ private:
     mutable uint32_t _handle = 0;
     mutable uint32_t _framebuffer = 0;
     mutable uint64_t _generation = 0;
+    mutable uint64_t _drawnInFrame = 0;
+    mutable size_t _bytesOnCard = 0; // counted against the budget while non-zero
 };
 
 } // namespace engine

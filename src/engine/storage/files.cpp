@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +216,17 @@ std::vector<std::string> Files::List(std::string_view folder) const {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::optional<std::string> ReadFileAt(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt; // a folder opens, but reads as nothing
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return std::move(bytes).str();
 }
 
 } // namespace engine

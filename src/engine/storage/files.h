@@ -69,4 +69,8 @@ private:
     std::filesystem::path _root;
 };
 
+/// The whole file at `path`, for a file that the program itself names (a tool's argument, a project
+/// file); nothing when it does not exist or cannot be read. Names from outside go through `Files`.
+std::optional<std::string> ReadFileAt(const std::filesystem::path& path);
+
 } // namespace engine

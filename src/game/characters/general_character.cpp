@@ -153,7 +153,7 @@ engine::Routine GeneralCharacter::DelayedHappy(double delay, float lowPitch, flo
 }
 
 void GeneralCharacter::ImidiateHappyHorse() {
-    Happy();
+    Cheer();
     StartRoutine(HORSE_LOOP, PlayHorseHappyLoop(HORSE_FIRST_DELAY));
 }
 

@@ -79,6 +79,9 @@ protected:
     virtual void Happy() {}
     virtual void InheritedStopEvent() {}
 
+    /// The cheer: the `Happy` hook's voice with the state machine's "Happy" pose.
+    void Cheer();
+
     engine::Ref<InventionPart> inventionPart;
     engine::Ref<engine::Animator> animator;
 
@@ -99,7 +102,6 @@ private:
     void PlayHit();
     void GoInAir();
     void GoIdle();
-    void Cheer();
     void OnGoalAchieved(InventionPart* part);
     void OnStartInvention();
     void OnStopInvention();

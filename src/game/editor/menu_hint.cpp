@@ -11,6 +11,7 @@
 #include "game/screens/localizations.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace game {
@@ -32,8 +33,15 @@ constexpr std::string_view BUBBLE_CHILD = "Bubble";
 // No fixed viewport coordinate: the bubble takes its world point's.
 constexpr float FREE = -1;
 
-// Room between the words and the sign's rim, in template units (screen pixels).
-constexpr double PAD_X = 24, PAD_Y = 14;
+// The sign's painted field, inside its brass rim, is a long lozenge: a band with a round end on each side,
+// each centred where an end piece meets the middle. Its radius, as a part of the sign's half height (38 of
+// the art's 50).
+constexpr double FIELD_RADIUS = 0.765;
+// Room between the words (their rows' box) and the brass rim, in template units (screen pixels).
+constexpr double PAD = 9;
+// How high up a round end the words' corners may reach, as a part of its radius inside the padding: the
+// sign grows taller for words of two rows or more rather than push them out along a flat curve.
+constexpr double CORNER_REACH = 0.84;
 // How deep into the sign the arrow's tail reaches, as parts of the sign's height and of its end's width.
 constexpr double TAIL_INTO_HEIGHT = 0.22, TAIL_INTO_END = 0.55;
 
@@ -451,17 +459,24 @@ void MenuHint::LayOutBubble() {
     // own (a bubble that hangs in a button's units), and the rim's padding goes with the words' size.
     const double ts = std::abs(textObject->transform().LocalScale().x);
     const double bs = std::max(1e-12, std::abs(bubble->transform().LocalScale().x));
-    const double padX = PAD_X * ts, padY = PAD_Y * ts;
+    const double pad = PAD * ts;
 
-    // The sign: as high as the words and its rim, its ends scaled with it, its middle as long as needed.
+    // The sign: tall enough that the padded words fit its field, its ends scaled with it, its middle as long
+    // as the words need once their corners have taken what room the round ends give.
     const engine::Bounds textBounds = text->LocalBounds();
     const Vec3 textSize = textBounds.Size() * ts;
     const engine::Bounds capArt = capSprite->LocalBounds();
     const double capArtHeight = std::max(1e-9, capArt.Size().y * bs), capArtWidth = capArt.Size().x * bs;
-    const double height = std::max(capArtHeight, textSize.y + 2 * padY);
+    // The words' far corners keep `pad` from the rim where it curves round the ends, as their rows do
+    // along the middle.
+    const double halfRows = textSize.y / 2;
+    const double radius = std::max(FIELD_RADIUS * capArtHeight / 2, halfRows / CORNER_REACH + pad);
+    const double height = 2 * radius / FIELD_RADIUS;
     const double k = height / capArtHeight;
     const double capWidth = capArtWidth * k;
-    const double width = std::max(2 * capWidth, textSize.x + 2 * padX);
+    const double intoEnd = std::sqrt(std::max(0.0, (radius - pad) * (radius - pad) - halfRows * halfRows));
+    const double inset = capWidth - intoEnd; // from the sign's end to the words' near edge
+    const double width = std::max(2 * capWidth, textSize.x + 2 * inset);
     const double middleWidth = width - 2 * capWidth;
     const double middleArtWidth = std::max(1e-12, middleSprite->LocalBounds().Size().x * bs);
 
@@ -485,7 +500,7 @@ void MenuHint::LayOutBubble() {
         const double nearY = tailY + pointing.y * height * TAIL_INTO_HEIGHT;
         left = pointing.x > 0 ? nearX - width : nearX;
         bottom = pointing.y > 0 ? nearY - height : nearY;
-        textAt.x = pointing.x > 0 ? left + width - padX : left + padX;
+        textAt.x = pointing.x > 0 ? left + width - inset : left + inset;
         textAt.y = bottom + height / 2;
         textObject->transform().SetLocalPosition(textAt);
     } else {

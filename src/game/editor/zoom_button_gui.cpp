@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "game/editor/camera_controller.h"
 #include "game/editor/tutorial.h"
+#include "game/screens/popup_window.h"
 
 namespace game {
 
@@ -64,6 +65,8 @@ void ZoomButtonGui::Update() {
 }
 
 void ZoomButtonGui::OnBeganTouch(const GenericTouch& touch, int fingerId) {
+    // Some popups (the rope and belt hints) hang behind the button: their dim does not cover it.
+    if (PopupWindow::WindowIsOpen()) return;
     CameraController* controller = cameraController.Get();
     if (!controller || Raycast(touch, PRESS_RAY_LENGTH) != &object()) return;
     controller->ZoomButtonZoomIn(controller->GetCurrentZoomState() != 1);

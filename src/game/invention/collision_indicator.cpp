@@ -234,8 +234,9 @@ void CollisionIndicator::UpdateGUI(bool isAtValidPosition) {
         Show();
         isRed = true;
     }
-    // A part that snaps into place is not shown as overlapping. (The ring asks here once it does.)
-    if (isRed && inventionPart && inventionPart->IsSnappingRightNow()) {
+    // A part that snaps into place is not shown as overlapping; one that its ring turns shows it on the
+    // ring's arrows instead.
+    if (isRed && inventionPart && (inventionPart->IsSnappingRightNow() || inventionPart->IsItemRotationActive())) {
         Hide();
         isRed = false;
     }

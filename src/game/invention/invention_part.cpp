@@ -36,6 +36,7 @@
 #include "game/parts/fire/dynamite_timer.h"
 #include "game/parts/goals/area_goal.h"
 #include "game/parts/goals/invention_star.h"
+#include "game/parts/props/potion_magic_effect.h"
 #include "game/parts/ropes/rope_manager.h"
 
 #include <algorithm>
@@ -654,8 +655,40 @@ void InventionPart::RemoveObject(bool useParticleEffectsBeforeRemoval) {
 }
 
 engine::Routine InventionPart::DelayBeforeShowingEffect(float seconds) {
+    SetGlimmeringParticleEffectAllOverObject(REMOVAL_EFFECT);
     co_await engine::Seconds(seconds);
     if (InventionController::isInventionRunning) RemoveAtOnce();
+}
+
+void InventionPart::SetGlimmeringParticleEffectAllOverObject(std::string_view effectPath) {
+    std::vector<const SceneObject*> handled;
+    for (Renderer* renderer : ActiveInTree<Renderer>(object())) {
+        SceneObject& piece = renderer->object();
+        if (!renderer->IsEnabled() || piece.Layer() != InventionController::defaultLayer ||
+            piece.GetComponent<engine::ParticleSystem>() ||
+            std::find(handled.begin(), handled.end(), &piece) != handled.end())
+            continue;
+        handled.push_back(&piece);
+        SceneObject* effect =
+            engine::Templates::Instantiate(effectPath, piece.transform().Position(), Quat(1, 0, 0, 0));
+        if (!effect) return; // the template is missing: the part goes without sparkles
+        if (PotionMagicEffect* marker = effect->GetComponentInChildren<PotionMagicEffect>(true))
+            marker->objectCreatedFrom = &piece;
+        engine::ParticleSystem* sparkles = effect->GetComponentInChildren<engine::ParticleSystem>(true);
+        if (sparkles) {
+            const Vec3 extents = renderer->WorldBounds().Extents();
+            const Vec3 scale{2 * extents.x, 2 * extents.y, 1};
+            sparkles->transform().SetLocalScale(scale);
+            sparkles->emitter.settings.rateOverTime = float(2 * scale.x * 2 * scale.y) * REMOVAL_EFFECT_DENSITY;
+        }
+        // The sparkles time their own end: a part that goes first (a cannon ball at the stop) must not
+        // leave them behind.
+        engine::Component& timer = sparkles ? static_cast<engine::Component&>(*sparkles) : *this;
+        const engine::Ref<SceneObject> made = effect;
+        timer.Invoke(REMOVAL_EFFECT_LIFETIME, [made] {
+            if (made) SceneObject::Destroy(made.Get());
+        });
+    }
 }
 
 void InventionPart::RemoveAtOnce() {
@@ -842,7 +875,10 @@ bool InventionPart::Grab(const Vec3& offsetVector, bool) {
     SetCollidersEnabled(false);
     DeactivateRigidbody();
     ForceRenderQueuesToTop();
-    if (CollisionIndicator* indicator = collisionIndicator.Get(); indicator && hasBeenPlaced) indicator->Pickup();
+    if (CollisionIndicator* indicator = collisionIndicator.Get(); indicator && hasBeenPlaced) {
+        indicator->Pickup();
+        DoObjectToObjectSnapToTransformIfPossible();
+    }
     GameEventManager::ThrowLookAtEvent(this, -1);
     return true;
 }

@@ -232,6 +232,9 @@ public:
     void RemoveObject(bool useParticleEffectsBeforeRemoval);
     /// Brings a part that was taken out of play back to where it was.
     void ReturnObjectIfRemoved();
+    /// Sparkles over every drawn piece of the part, each sparkle as wide and high as its piece; they
+    /// go by themselves after `REMOVAL_EFFECT_LIFETIME` seconds.
+    void SetGlimmeringParticleEffectAllOverObject(std::string_view effectPath);
     /// The mean x-y velocity of the sampled body over the last frames; (0, 0) with no samples.
     engine::Vec2 AverageVelocity() const;
     /// The spin of the normal variant's sampled body, or zero.
@@ -344,6 +347,13 @@ public:
     static constexpr double OFF_SCREEN_DISTANCE_SQUARED = 4000;
     /// How long a part glimmers before it is taken out of play, s.
     static constexpr float REMOVAL_DELAY = 0.3337f;
+    /// The sparkles of a part taken out of play by magic.
+    static constexpr const char* REMOVAL_EFFECT = "Effects/DisapearParticles";
+    /// How long those sparkles stay, s.
+    static constexpr double REMOVAL_EFFECT_LIFETIME = 2;
+    /// Sparkles a second for each square unit of a piece's outline box (its width by its height,
+    /// each taken twice).
+    static constexpr float REMOVAL_EFFECT_DENSITY = 20;
     /// Where a part out of play is parked, added to its position (x is 7777, not 7777.7).
     static constexpr double REMOVED_OFF_SCREEN_X = 7777, REMOVED_OFF_SCREEN_YZ = 7777.7;
     /// A velocity this short has no direction, units/s.

@@ -67,20 +67,22 @@ public:
     /// A rope's two ends: item index and attach point number of each, "a,ia,b,ib".
     static constexpr std::string_view ROPE_START = "[RO]:", ROPE_END = ":[RO]";
     /// One wheel of a belt: "belt item, wheel's item, wheel's interiorId"; a belt has two.
-    static constexpr std::string_view BELT_START = "[ABC]:", BELT_END = ":[ABC]";
+    static constexpr std::string_view ADDITIONAL_INFO_BELTCOMPONENT_START = "[ABC]:",
+                                      ADDITIONAL_INFO_BELTCOMPONENT_END = ":[ABC]";
     /// A cuckoo clock's speed setting.
     static constexpr std::string_view ADDITIONAL_INFO_COOKOOCLOCK_TIMER_START = "[CC]:",
                                       ADDITIONAL_INFO_COOKOOCLOCK_TIMER_END = ":[CC]";
     /// A timer clock's alarm setting, degrees (-1: not set).
-    static constexpr std::string_view ADDITIONAL_INFO_TIMERCLOCK_START = "[TC]:",
-                                      ADDITIONAL_INFO_TIMERCLOCK_END = ":[TC]";
+    static constexpr std::string_view ADDITIONAL_INFO_TIMERCLOCK_TIMER_START = "[TC]:",
+                                      ADDITIONAL_INFO_TIMERCLOCK_TIMER_END = ":[TC]";
     /// Timed dynamite's countdown setting, whole seconds; -1 while the player never set it.
     static constexpr std::string_view ADDITIONAL_INFO_DYNAMITETIMER_TIMER_START = "[DTT]:",
                                       ADDITIONAL_INFO_DYNAMITETIMER_TIMER_END = ":[DTT]";
     /// The turn of a two-sided part's shown side, Euler angles in degrees as in "[R]".
     static constexpr std::string_view INTERIOR_ROTATION_START = "[IR]:", INTERIOR_ROTATION_END = ":[IR]";
     /// The name of the part that a gift holds.
-    static constexpr std::string_view GIFT_CONTENT_START = "[GC]:", GIFT_CONTENT_END = ":[GC]";
+    static constexpr std::string_view ADDITIONAL_INFO_GIFTCONTENT_START = "[GC]:",
+                                      ADDITIONAL_INFO_GIFTCONTENT_END = ":[GC]";
     /// Where part templates are: "Parts/" + the item's name.
     static constexpr std::string_view ITEM_RESOURCE_PATH = "Parts/";
 

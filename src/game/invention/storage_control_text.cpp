@@ -231,8 +231,9 @@ std::string StorageControl::GetPossibleBeltConnections(Transform& t, int i) {
     const std::array<BeltConnector*, 2> connectors = belt->GetBeltConnections();
     std::string extras;
     for (size_t k = 0; k < 2; ++k)
-        extras += fmt::format("{}{},{},{}{}", BELT_START, i, std::max(0, SavedIndexOf(saved, wheels[k]->transform())),
-                              connectors[k] ? connectors[k]->interiorId : 0, BELT_END);
+        extras += fmt::format("{}{},{},{}{}", ADDITIONAL_INFO_BELTCOMPONENT_START, i,
+                              std::max(0, SavedIndexOf(saved, wheels[k]->transform())),
+                              connectors[k] ? connectors[k]->interiorId : 0, ADDITIONAL_INFO_BELTCOMPONENT_END);
     return extras;
 }
 
@@ -291,8 +292,8 @@ std::string StorageControl::GetPossibleClockTime(Transform& t) {
 
 std::string StorageControl::GetPossibleTimerClockTime(Transform& t) {
     const TimerClock* clock = t.object().GetComponentInChildren<TimerClock>(true);
-    return clock ? Tagged(ADDITIONAL_INFO_TIMERCLOCK_START, Single(clock->clockSpeedManualset),
-                          ADDITIONAL_INFO_TIMERCLOCK_END)
+    return clock ? Tagged(ADDITIONAL_INFO_TIMERCLOCK_TIMER_START, Single(clock->clockSpeedManualset),
+                          ADDITIONAL_INFO_TIMERCLOCK_TIMER_END)
                  : std::string();
 }
 
@@ -306,7 +307,7 @@ std::string StorageControl::GetPossibleDynamiteTimerTime(Transform& t) {
 std::string StorageControl::GetPossibleGiftContent(Transform& t) {
     InventionStar* star = t.object().GetComponentInChildren<InventionStar>(true);
     if (!star || star->IsStar() || star->GetGiftContent().empty()) return {};
-    return Tagged(GIFT_CONTENT_START, star->GetGiftContent(), GIFT_CONTENT_END);
+    return Tagged(ADDITIONAL_INFO_GIFTCONTENT_START, star->GetGiftContent(), ADDITIONAL_INFO_GIFTCONTENT_END);
 }
 
 std::string StorageControl::ParseItemToString(Transform& t, int id, std::string_view additionalInfo) {
@@ -536,8 +537,8 @@ void StorageControl::AddPossibleCookooClockTimer(SceneObject& object, const std:
 }
 
 void StorageControl::AddPossibleTimerClockTimer(SceneObject& object, const std::string& extras) {
-    const std::string angle =
-        GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_START, ADDITIONAL_INFO_TIMERCLOCK_END);
+    const std::string angle = GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_TIMERCLOCK_TIMER_START,
+                                                            ADDITIONAL_INFO_TIMERCLOCK_TIMER_END);
     TimerClock* clock = object.GetComponent<TimerClock>();
     if (angle.empty() || !clock) return;
     // The alarm hand is turned to this angle: a value that is no finite number would turn it nowhere.
@@ -561,7 +562,8 @@ void StorageControl::AddPossibleGiftContent(SceneObject& object, const std::stri
     InventionStar* star = object.GetComponentInChildren<InventionStar>(true);
     if (!star || star->IsStar()) return;
     // The gift's part names an icon template: a name that is none leaves the gift empty.
-    std::string content = GetStringInsideTagsFromString(extras, GIFT_CONTENT_START, GIFT_CONTENT_END);
+    std::string content =
+        GetStringInsideTagsFromString(extras, ADDITIONAL_INFO_GIFTCONTENT_START, ADDITIONAL_INFO_GIFTCONTENT_END);
     if (!content.empty() && !IsPartName(content)) {
         Log::Warn("Quillomar: the gift of \"{}\" holds no part \"{}\"", object.Name(), content);
         content.clear();

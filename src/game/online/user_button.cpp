@@ -137,6 +137,9 @@ void UserButton::SetupButton(const UserButtonData& data) {
 
     if (state == UserButtonState::Unassigned) {
         if (activeGroup) activeGroup->SetActive(false);
+        // Set up all the same: an empty friend slot must not become a copy of the player's own entry on its
+        // first frame.
+        setupComplete = true;
         return;
     }
     ShowName(NAME_SIZE);

@@ -69,4 +69,12 @@ TEST(AudioClip, SamplesAreReadWhenFirstAskedForAndKeepTheHeadersLength) {
     Log::SetSink(previous);
     EXPECT_EQ(warnings, 1); // the missing one, named
     EXPECT_NEAR(gone->Length(), 0.25, 1e-3);
+
+    // Let go (the device holds them), they are read again alike; samples in memory are the only copy.
+    const std::vector<int16_t> first = kept->Samples();
+    kept->LetSamplesGo();
+    EXPECT_EQ(kept->Samples(), first);
+    auto made = AudioClip::FromSamples("made", 8000, 1, {1, 2, 3});
+    made->LetSamplesGo();
+    EXPECT_EQ(made->Samples(), (std::vector<int16_t>{1, 2, 3}));
 }

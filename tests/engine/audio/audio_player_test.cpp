@@ -191,3 +191,38 @@ TEST(AudioSystem, FindsClipsByResourcePathOnceAndWarnsOnceForMissingOnes) {
     player.Play();
     EXPECT_EQ(FramesPlaying(audio, player), 15);
 }
+
+// Music that is not playing gives its samples back to the device beyond a budget, and is read from
+// its file again when it plays next; what plays, or is paused, keeps them.
+TEST(AudioSystem, TheDeviceHoldsTheSamplesOfClipsNotPlayingOnlyUpToABudget) {
+    testfiles::TempFolder folder;
+    // Three pieces, each over a third of the budget, so that the third one goes over it.
+    const int rate = 44100, channels = 2;
+    const double seconds = double(AudioSystem::BUFFER_BUDGET_BYTES) / 3 / (rate * channels * 2) * 1.2;
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_TRUE(testfiles::WriteTone(folder.path / (std::string(name) + ".wav"), seconds,
+                                         SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, channels));
+    AudioSystem audio([&](std::string_view path) -> std::optional<std::filesystem::path> {
+        return folder.path / (std::string(path) + ".wav");
+    });
+    AudioPlayer music(audio), other(audio);
+    music.SetClip(audio.Clip("a"));
+    music.SetLoop(true);
+    music.Play();
+    music.Pause();
+    const size_t one = audio.BufferedBytes();
+    if (!one) GTEST_SKIP() << "no sound device";
+    for (const char* name : {"b", "c"}) {
+        other.SetClip(audio.Clip(name));
+        other.Play();
+        other.Stop();
+    }
+    EXPECT_EQ(audio.BufferedBytes(), 2 * one) << "the paused piece and the newest are held, the other let go";
+
+    other.SetClip(audio.Clip("b"));
+    other.Play();
+    EXPECT_NEAR(FramesPlaying(audio, other, 100000), seconds * 60, 1) << "read again, it plays whole";
+    EXPECT_LE(audio.BufferedBytes(), 2 * one);
+    music.UnPause();
+    EXPECT_TRUE(music.IsPlaying());
+}

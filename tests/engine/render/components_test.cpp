@@ -93,6 +93,19 @@ TEST_F(RenderWorld, BoundsAreRightAtOnceAlsoOnHiddenObjectsBeforeAnyFrame) {
     text.text = "\xED\x95\x9C\xEA\xB8\x80"; // two Hangul syllables
     EXPECT_EQ(text.Length(), 2u);
 
+    // A width limit draws a wider text smaller, about its anchor, and leaves a narrower one as it is.
+    text.text = "Hi there";
+    text.characterSize = 1;
+    text.anchor = TextAnchor::MiddleCenter;
+    const Bounds free = text.WorldBounds();
+    text.maxWidth = free.Size().x; // the scale of 2 doubles what the limit allows
+    ExpectBounds(text.WorldBounds(), free.min, free.max);
+    text.maxWidth = free.Size().x / 4;
+    EXPECT_NEAR(text.WorldBounds().Size().x, free.Size().x / 2, 1e-9);
+    EXPECT_NEAR(text.WorldBounds().Size().y, free.Size().y / 2, 1e-9);
+    EXPECT_NEAR(text.WorldBounds().Center().x, free.Center().x, 1e-9);
+    text.maxWidth = 0;
+
     auto& line = object.AddComponent<LineRenderer>();
     line.useWorldSpace = false;
     line.positions = {{0, 0, 0}, {1, 0, 0}};
@@ -228,9 +241,12 @@ protected:
     }
 };
 
-// A world that has not opened a window yet still draws a camera that renders into a texture.
+// A world that has not opened a window yet still draws a camera that renders into a texture, and
+// only that: neither that picture nor a screenshot makes the frames after it draw the whole screen.
 TEST_F(RenderWorld, ACameraDrawingIntoATextureDrawsAlsoBeforeAnyWindowIsOpen) {
     if (!test::SharedDevice()) GTEST_SKIP() << "no graphics device";
+    int screensDrawn = 0;
+    engine->render().drawOverlay.Subscribe([&] { ++screensDrawn; });
     SceneObject& object = SceneObject::Create("Capture");
     object.transform().SetPosition({0, 0, -200});
     auto& capture = object.AddComponent<Camera>();
@@ -242,6 +258,19 @@ TEST_F(RenderWorld, ACameraDrawingIntoATextureDrawsAlsoBeforeAnyWindowIsOpen) {
     const Image picture = capture.targetTexture->ReadPixels();
     ASSERT_EQ(picture.Width(), 64);
     EXPECT_EQ(picture.At(32, 18)[2], 255) << "its background, drawn";
+    EXPECT_EQ(screensDrawn, 0);
+
+    capture.targetTexture.reset(); // the thumbnail is taken
+    engine->RunFrames(3);
+    EXPECT_EQ(screensDrawn, 0) << "frames after a thumbnail are drawn only when asked";
+    EXPECT_FALSE(engine->render().Capture().IsEmpty());
+    EXPECT_EQ(screensDrawn, 1);
+    engine->RunFrames(3);
+    EXPECT_EQ(screensDrawn, 1) << "frames after a screenshot are drawn only when asked";
+
+    ASSERT_TRUE(engine->render().OpenWindow());
+    engine->RunFrames(2);
+    EXPECT_EQ(screensDrawn, 3) << "with a window open, every frame is drawn";
 }
 
 TEST_F(RenderWorldGpu, ASecondCameraDrawsIntoATextureClippedByItsNearPlaneAndLayers) {

@@ -157,3 +157,40 @@ TEST_F(TextureGpu, APictureFromBytesLetsItsPixelsGoOnceUploadedAndReadsBackTheSa
     EXPECT_EQ(texture->ReadPixels().At(0, 0)[0], 0);
     EXPECT_TRUE(texture->HasPixelsInMemory());
 }
+
+// Past the card's budget the pictures drawn longest ago leave it, never one drawn in this frame, and
+// come back from their bytes, the same, when they are drawn again.
+TEST_F(TextureGpu, PicturesDrawnLongestAgoLeaveTheCardPastItsBudgetAndComeBackWhenDrawn) {
+    // Four pictures, each a little over a third of the budget, mipmaps included.
+    const int width = 4096, height = int(Texture::CARD_BUDGET_BYTES / 3 * 3 / 4 / 4 / width) + 64;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Color& color : {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1), Color(1, 1, 0)}) {
+        Image image(width, height);
+        image.Fill(color);
+        pictures.push_back(Texture::FromBytes(image.EncodePng(), "Big"));
+    }
+    const Texture &red = *pictures[0], &green = *pictures[1], &blue = *pictures[2], &yellow = *pictures[3];
+
+    Texture::StartFrame();
+    for (int i = 0; i < 3; ++i) pictures[i]->Handle();
+    EXPECT_TRUE(red.IsOnCard() && green.IsOnCard() && blue.IsOnCard()) << "a frame keeps what it draws";
+    EXPECT_GT(Texture::DecodableBytesOnCard(), Texture::CARD_BUDGET_BYTES);
+
+    Texture::StartFrame();
+    green.Handle();
+    yellow.Handle();
+    EXPECT_FALSE(red.IsOnCard());
+    EXPECT_FALSE(blue.IsOnCard());
+    EXPECT_TRUE(green.IsOnCard() && yellow.IsOnCard());
+    EXPECT_LE(Texture::DecodableBytesOnCard(), Texture::CARD_BUDGET_BYTES);
+
+    Texture::StartFrame();
+    const Image back = red.ReadPixels();
+    ASSERT_EQ(back.Width(), width);
+    EXPECT_EQ(back.At(width / 2, height / 2)[0], 255);
+    EXPECT_EQ(back.At(width / 2, height / 2)[1], 0);
+    EXPECT_TRUE(red.IsOnCard());
+    EXPECT_FALSE(green.IsOnCard()) << "now the one drawn longest ago";
+    pictures.clear();
+    EXPECT_LE(Texture::DecodableBytesOnCard(), Texture::CARD_BUDGET_BYTES / 3);
+}

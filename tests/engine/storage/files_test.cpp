@@ -41,6 +41,12 @@ TEST_F(FilesTest, WritesReadsAndListsByName) {
     ASSERT_TRUE(files.Append("log.txt", "a\n"));
     ASSERT_TRUE(files.Append("log.txt", "b\n"));
     EXPECT_EQ(files.Read("log.txt"), "a\nb\n");
+
+    // The same bytes by path, as the tools read their arguments; a folder or a missing file is nothing.
+    EXPECT_EQ(ReadFileAt(root / "Thumbnails" / "3.jpg"), bytes);
+    EXPECT_EQ(ReadFileAt(root / "1.txt"), "");
+    EXPECT_FALSE(ReadFileAt(root / "missing.txt"));
+    EXPECT_FALSE(ReadFileAt(root / "Thumbnails"));
 }
 
 TEST_F(FilesTest, DeletesAndMoves) {

@@ -22,6 +22,7 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/screens/tutorial_popup.h"
 #include "support/game_session.h"
 #include "support/temp_assets.h"
 
@@ -318,6 +319,16 @@ TEST_F(CameraControllerTest, TheZoomButtonTogglesTheZoomAndShowsWhatAPressWillDo
     engine->RunFrames(2);
     EXPECT_EQ(controller->GetCurrentZoomState(), 2);
     EXPECT_TRUE(shown(plus));
+
+    // The rope hint hangs behind the button, so its dim does not cover it: while it is open the
+    // button still does nothing.
+    TutorialPopup::Open(TutorialType::Rope);
+    engine->RunFrames(2);
+    ASSERT_TRUE(TutorialPopup::IsOpen());
+    pointer->PointerDown(x, y);
+    pointer->PointerUp(x, y);
+    engine->RunFrames(2);
+    EXPECT_EQ(controller->GetCurrentZoomState(), 2);
 }
 
 TEST_F(CameraControllerTest, ADraggedPartNearTheEdgeLeadsTheViewGently) {

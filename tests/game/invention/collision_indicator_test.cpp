@@ -1,6 +1,7 @@
 // The overlap indicator: a held part's outline swept against the others, and the valid poses it keeps.
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/editor/item_rotation.h"
 #include "game/invention/collision_indicator.h"
 #include "game/invention/storage_control.h"
 #include "invention_fixture.h"
@@ -46,6 +47,26 @@ TEST_F(Overlap, AHeldBallOverAPlankIsInvalidAndShowsTheCircle) {
     EXPECT_TRUE(indicator.IsAtValidPositionWithExcludedGround());
     engine.RunFrame();
     EXPECT_FALSE(CircleShown(indicator)) << "the ball's template leaves the ground out";
+}
+
+TEST_F(Overlap, APlankTurnedIntoAnotherByItsOpenRingShowsItOnTheRingNotByTheCircle) {
+    Place("Parts/PlatformHorizontalLong", {0, 0, 0});
+    InventionPart& turned = Place("Parts/PlatformHorizontalLong", {1, 0.5, 0}, 30);
+    CollisionIndicator& indicator = IndicatorOf(turned);
+    ItemRotation* ring = turned.GetItemRotationScript();
+    ASSERT_NE(ring, nullptr);
+    ring->Init(turned);
+    for (const bool open : {true, false}) {
+        ring->SetActive(open);
+        indicator.Pickup(&turned.transform());
+        indicator.SetRotatingObject(true);
+        ASSERT_FALSE(indicator.IsAtValidPosition());
+        engine.RunFrame();
+        EXPECT_EQ(CircleShown(indicator), !open) << "ring open " << open;
+        EXPECT_EQ(indicator.IsAboveOtherObject(), !open) << "ring open " << open;
+        indicator.Reset();
+        engine.RunFrame();
+    }
 }
 
 TEST_F(Overlap, TheLatestValidPositionNeedsTwoAndKeepsEight) {

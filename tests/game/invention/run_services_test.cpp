@@ -1,8 +1,11 @@
 // What a part does for itself during a run: out of play and back, freezing, the speed limit, velocity samples.
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_part_capabilities.h"
+#include "game/parts/props/potion_magic_effect.h"
 #include "invention_fixture.h"
 
 namespace game {
@@ -77,6 +80,35 @@ TEST_F(RunServices, AStopCancelsARemovalThatIsStillGlimmering) {
     ball->RemoveObject(true);
     engine.RunSeconds(0.4);
     EXPECT_TRUE(ball->IsRemovedFromLevel());
+}
+
+TEST_F(RunServices, ARemovalByMagicGlittersOverEachDrawnPieceUntilTheGlitterGoesByItself) {
+    auto glitter = [] {
+        std::vector<PotionMagicEffect*> found;
+        for (engine::Component* component : engine::World::Current().AllComponents())
+            if (auto* effect = dynamic_cast<PotionMagicEffect*>(component); effect && !effect->object().IsDestroyed())
+                found.push_back(effect);
+        return found;
+    };
+    InventionController::StartInvention();
+    ball->RemoveObject(true);
+    const std::vector<PotionMagicEffect*> shown = glitter();
+    ASSERT_FALSE(shown.empty()) << "the glitter shows at once, before the part goes";
+    for (PotionMagicEffect* effect : shown) {
+        engine::SceneObject* piece = effect->objectCreatedFrom.Get();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece == &ball->object() || piece->transform().IsChildOf(ball->transform()));
+        const engine::Vec3 size = piece->GetComponent<engine::Renderer>()->WorldBounds().Size();
+        const engine::Vec3 scale = effect->GetComponentInChildren<engine::ParticleSystem>()->transform().LocalScale();
+        EXPECT_NEAR(scale.x, size.x, 1e-6);
+        EXPECT_NEAR(scale.y, size.y, 1e-6);
+        EXPECT_NEAR(effect->transform().Position().x, piece->transform().Position().x, 1e-9);
+    }
+    engine.RunSeconds(0.4);
+    EXPECT_TRUE(ball->IsRemovedFromLevel());
+    EXPECT_EQ(glitter().size(), shown.size()) << "the glitter outlasts the part";
+    engine.RunSeconds(1.7);
+    EXPECT_TRUE(glitter().empty());
 }
 
 TEST_F(RunServices, AFrozenPartHangsForEightSecondsAndAStopThawsIt) {

@@ -63,6 +63,21 @@ TEST_F(SameKindSnapping, APlankLetGoBeyondTheRadiusStaysWhereItWasPut) {
     EXPECT_NEAR(second.transform().Position().y, away.y, 0.05);
 }
 
+TEST_F(SameKindSnapping, APlacedPlankPickedUpNearAJointSnapsThereEvenWhenLetGoUnmoved) {
+    InventionPart& first = DropPlank(FIRST_AT);
+    const Vec3 joint = first.transform().Position() + Vec3(PLANK_LENGTH, 0, 0);
+    InventionPart& second = DropPlank(joint + Vec3(PLANK_LENGTH, 1, 0));
+    ASSERT_FALSE(second.IsSnappingRightNow());
+    // Put down a little off the joint, as an opened invention may hold it.
+    const Vec3 offJoint = joint + Vec3(0.06, -0.05, 0);
+    second.transform().SetPosition(offJoint);
+    engine->RunFrame();
+    Click(OnScreen(offJoint));
+    EXPECT_NEAR(second.transform().Position().x, joint.x, 1e-6);
+    EXPECT_NEAR(second.transform().Position().y, joint.y, 1e-6);
+    EXPECT_TRUE(second.IsSnappingRightNow());
+}
+
 TEST_F(SameKindSnapping, ASnapIntoAThirdPartIsRefusedAndThePlankStaysWhereItWasPut) {
     InventionPart& first = DropPlank(FIRST_AT);
     const Vec3 joint = first.transform().Position() + Vec3(PLANK_LENGTH, 0, 0);

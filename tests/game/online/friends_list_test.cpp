@@ -249,6 +249,24 @@ TEST_F(FriendsListTest, ChoosingAFriendShowsTheirInventionsUnderTheirName) {
     EXPECT_EQ(TitleSign::instance->titleMeshes[0]->text, "My Inventions");
 }
 
+TEST_F(FriendsListTest, AStoredEmptySlotStaysEmptyAndBecomesPendingWhenARequestIsSentFromIt) {
+    Register(7, "ann");
+    StoreFriends({UserButtonData("", "", "", 0, UserButtonState::Unassigned, engine::Color(1, 1, 1, 1), 0)});
+    EnterScreen();
+    ASSERT_EQ(List().friendsList.size(), 1u);
+    UserButton& slot = *List().friendsList[0];
+    EXPECT_EQ(slot.state, UserButtonState::Unassigned);
+    EXPECT_NE(slot.databaseId, 7); // not a second entry of the player's own
+    EXPECT_FALSE(slot.activeGroup->IsActiveSelf());
+    EXPECT_EQ(slot.PickUpButton(engine::Vec3(0)), nullptr);
+
+    slot.OnFriendRequestSent("dan", 31, 0);
+    EXPECT_EQ(slot.state, UserButtonState::Requesting);
+    EXPECT_EQ(slot.userName, "DAN");
+    EXPECT_TRUE(slot.activeGroup->IsActiveSelf());
+    EXPECT_EQ(TextOf(slot, "Active/Status"), "Pending...");
+}
+
 TEST_F(FriendsListTest, NewRequestsAreOfferedOneAtATimeUntilTheListIsFull) {
     Register(7, "ann");
     StoreFriends(AcceptedFriends(18));

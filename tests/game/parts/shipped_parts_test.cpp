@@ -170,6 +170,14 @@ const ShippedPart SHIPPED[] = {
     {"ConsequenceSkierSki", 0, false},
     {"Rock", 0, false},
     {"BeachRock", 0, false},
+    {"NightClockTower", 0, false},
+    {"NightLanterns", 0, false},
+    {"FairyTower", 0, false},
+    {"FairyPennants", 0, false},
+    {"FairyTree", 0, false},
+    {"FieldsTree", 0, false},
+    {"FieldsWindmill", 0, false},
+    {"NurseryShelf", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

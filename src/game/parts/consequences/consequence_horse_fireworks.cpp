@@ -8,14 +8,13 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/characters/general_character.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-
-#include <random>
 
 namespace game {
 
@@ -154,9 +153,8 @@ engine::Routine ConsequenceHorseFireworks::LaunchRoutine() {
     Burst();
     const Vec3 at = _firework ? _firework->transform().Position() : Vec3(0);
     if (_firework) _firework->SetActive(false);
-    // Which colour is only a matter of show: its own generator, away from anything that moves a body.
-    static std::minstd_rand colours{std::random_device{}()};
-    const std::string& pick = bigFireworksResourceNames[std::uniform_int_distribution<size_t>(0, 2)(colours)];
+    // Which colour is only a matter of show.
+    const std::string& pick = bigFireworksResourceNames[EffectRandom::Index(bigFireworksResourceNames.size())];
     Spawn("Effects/" + pick, at + Vec3(0, 1, BIG_FIREWORK_DEPTH));
     Play(SFX::bomb_explosion, 1);
     co_await Seconds(0.5);

@@ -84,10 +84,12 @@ void ConsequenceRocket::Step() {
 void ConsequenceRocket::Update() {
     if (!InventionController::isInventionRunning || !_rocketTrans || _rocketTrans->transform().Position().y <= goalY)
         return;
-    // Raised again every frame the rocket is up: the result opens once, and listeners that count
-    // goals see each one.
-    GameEventManager::ThrowGoalAchivedEvent(nullptr);
     if (_rocketRigidbody) _rocketRigidbody->isKinematic = true;
+    // Won once a run: a goal told again every frame would have every character and hero cheer, and
+    // every cheer sound, sixty times a second for as long as the rocket hangs up there.
+    if (_goalLock) return;
+    _goalLock = true;
+    GameEventManager::ThrowGoalAchivedEvent(nullptr);
 }
 
 engine::Routine ConsequenceRocket::LaunchRoutine() {
@@ -136,6 +138,7 @@ void ConsequenceRocket::Reset() {
     if (_fuseCollider) _fuseCollider->SetEnabled(true);
     if (_rocketHolder) _rocketHolder->SetEnabled(true);
     isLaunched = false;
+    _goalLock = false;
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 /// A toy rocket on its launching ramp. Once its fuse is lit (by a flame, a blast, or the laser on its
 /// "Flammable" fuse) the fuse fizzes, the rocket roars on the ramp, breaks free and climbs; while it is
-/// above `goalY` in a run the level is won, and it hangs there among the stars. A stop puts it back on
+/// above `goalY` in a run the level is won (once a run), and it hangs there among the stars. A stop puts it back on
 /// the ramp with a fresh fuse.
 ///
 ///     - ConsequenceRocket: {goalY: 35, rocketForce: 200}
@@ -61,6 +61,8 @@ private:
     engine::Ref<engine::ParticleSystem> _fireParticles;
     bool isLaunched = false;
     bool _isApplyForce = false;
+    /// The rocket has won this run: it says so once, however long it stays up.
+    bool _goalLock = false;
     engine::Ref<engine::BoxCollider> _fuseCollider;
     engine::Ref<engine::BoxCollider> _rocketHolder;
     engine::Ref<engine::Rigidbody> _rocketRigidbody;

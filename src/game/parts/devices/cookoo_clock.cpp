@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/app/vantro_util.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 
 namespace game {
 
@@ -85,8 +85,7 @@ void CookooClock::Awake() {
     if (longHand) longHandVector = Rest(longHand->transform().LocalEuler());
     if (shortHand) shortHandVector = Rest(shortHand->transform().LocalEuler());
     if (klock) klockVector = Rest(klock->transform().LocalEuler());
-    static std::minstd_rand pitches{std::random_device{}()};
-    mySoundPitch = std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches);
+    mySoundPitch = EffectRandom::Range(PITCH_LOW, PITCH_HIGH);
     if (clockSpeedManualset != -1) {
         clockSpeedManualset = std::clamp(clockSpeedManualset, 0, MAX_PRESET);
         for (int i = 0; i < clockSpeedManualset; ++i) Increase(false);

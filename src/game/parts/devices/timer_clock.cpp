@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/area_probe.h"
@@ -15,7 +16,6 @@
 #include "game/invention/invention_part_capabilities.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -47,8 +47,7 @@ void TimerClock::Awake() {
     InitInflatorGUI();
     if (engine::Transform* hand = transform().Find("Clock/Hand")) timePointer = &hand->object();
     if (timePointer) longHandVector = timePointer->transform().LocalEuler();
-    static std::minstd_rand pitches{std::random_device{}()};
-    mySoundPitch = std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches);
+    mySoundPitch = EffectRandom::Range(PITCH_LOW, PITCH_HIGH);
     longHandVector.z = clockSpeedManualset == NOT_SET ? DEFAULT_ANGLE : clockSpeedManualset;
 }
 

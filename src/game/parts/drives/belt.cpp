@@ -116,13 +116,14 @@ void Belt::RemoveConnections(bool validateOnDestroy) {
 }
 
 std::optional<std::array<std::array<int, 2>, 2>> Belt::ReadSavedConnections(const std::string& extras) {
-    const std::string first =
-        StorageControl::GetStringInsideTagsFromString(extras, StorageControl::BELT_START, StorageControl::BELT_END);
+    const std::string first = StorageControl::GetStringInsideTagsFromString(
+        extras, StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_START, StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_END);
     std::string rest = extras;
-    const std::string whole = std::string(StorageControl::BELT_START) + first + std::string(StorageControl::BELT_END);
+    const std::string whole = std::string(StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_START) + first +
+                              std::string(StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_END);
     for (size_t at; !first.empty() && (at = rest.find(whole)) != std::string::npos;) rest.erase(at, whole.size());
-    const std::string second =
-        StorageControl::GetStringInsideTagsFromString(rest, StorageControl::BELT_START, StorageControl::BELT_END);
+    const std::string second = StorageControl::GetStringInsideTagsFromString(
+        rest, StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_START, StorageControl::ADDITIONAL_INFO_BELTCOMPONENT_END);
     const std::optional<std::vector<int>> a = StorageControl::ParseIntList(first);
     const std::optional<std::vector<int>> b = StorageControl::ParseIntList(second);
     if (!a || !b || a->size() != 3 || b->size() != 3) return std::nullopt;

@@ -87,7 +87,8 @@ engine::Routine BeltConnector::HookUpSound() {
     while (!(part = InventionController::GetInventionPart(object().GetHandle()))) co_await engine::NextFrame();
     // A conveyor's wheel sounds as the conveyor rolls, not as a wheel.
     if (part->object().GetComponentInChildren<ConveyorBand>(true)) co_return;
-    BeltConnectorSoundPlayer* player = part->object().GetComponentInChildren<BeltConnectorSoundPlayer>(true);
+    // Its own hum: a part with two wheels has two.
+    BeltConnectorSoundPlayer* player = object().GetComponentInChildren<BeltConnectorSoundPlayer>(true);
     if (!player) player = &object().AddComponent<BeltConnectorSoundPlayer>();
     bcsp = player;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -13,7 +14,6 @@
 #include "game/invention/invention_part.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -58,10 +58,8 @@ void Bouncer::BounceMecanism(engine::Collider& other) {
     if (!part || Remembers(part->object()) || (body->constraints & ALL_POSITION_AXES) == ALL_POSITION_AXES) return;
     AnimationLogic();
     PhysicalPowerManipulation(*body);
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::bouncer_bounce, false,
-                          std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches));
+        sounds->PlaySound(SFX::bouncer_bounce, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH));
     memory[part->object().GetHandle()] = MEMORY_SECONDS;
 }
 

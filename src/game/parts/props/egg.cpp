@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
@@ -16,8 +17,6 @@
 #include "game/parts/props/collision_audio.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
-
-#include <random>
 
 namespace game {
 
@@ -173,9 +172,8 @@ void Egg::Crash() {
         body->SetAngularVelocity(Vec3(0));
         body->isKinematic = true;
     }
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::egg_break, false, std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches));
+        sounds->PlaySound(SFX::egg_break, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH));
     if (Rope* rope = _attachedRope.Get()) {
         SetKnot(_myAttachpoint.Get(), false);
         rope->SetEnabled(false);

@@ -4,14 +4,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/parts/fire/explosion_control.h"
 #include "game/parts/props/breaking_impact.h"
-
-#include <random>
 
 namespace game {
 
@@ -83,10 +82,8 @@ void RunParticlesAndHideObjectsOnImpact::Impact() {
     _hasImpacted = true;
     if (isPotionMagic) MagicalExplosion(true);
     GameEventManager::ThrowInventionPartBrokenEvent(_myInventionPart.Get());
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance(); sounds && !soundFileString.empty())
-        sounds->PlaySound(soundFileString, false,
-                          std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches));
+        sounds->PlaySound(soundFileString, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH));
     for (const auto& particles : particleSystemsOnImpact)
         if (engine::ParticleSystem* p = particles.Get()) p->Play();
     for (const auto& piece : objectsToDisableOnImpact)

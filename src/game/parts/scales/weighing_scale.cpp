@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/effect_random.h"
 #include "game/app/math.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
@@ -11,7 +12,6 @@
 #include "game/invention/invention_part.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -78,10 +78,8 @@ void WeighingScale::SetNeedle(double degrees) {
 }
 
 void WeighingScale::EjectStick() {
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::scales_eject, false,
-                          std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches));
+        sounds->PlaySound(SFX::scales_eject, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH));
     engine::Rigidbody* stick = _stickRigidbody.Get();
     if (!stick) return;
     stick->isKinematic = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/app/effect_random.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/app/vantro_util.h"
@@ -15,8 +16,6 @@
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
-
-#include <random>
 
 namespace game {
 
@@ -155,10 +154,8 @@ void SnowballCannon::ProduceBurst() {
             if (engine::SceneObject* o = puff.Get()) engine::SceneObject::Destroy(o);
         });
     }
-    static std::minstd_rand pitches{std::random_device{}()};
     if (SoundManager* sounds = SoundManager::Instance())
-        sounds->PlaySound(SFX::cannon_shot, false,
-                          std::uniform_real_distribution<float>(PITCH_LOW, PITCH_HIGH)(pitches));
+        sounds->PlaySound(SFX::cannon_shot, false, EffectRandom::Range(PITCH_LOW, PITCH_HIGH));
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // lit by a flame's announcement, they climb, burst and win, once per light; a stop puts them back on
 // their stands and a second run does the same again.
 #include "../../invention/invention_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
@@ -72,7 +73,7 @@ TEST_F(LaunchDevices, ALitRocketBreaksFreeClimbsPastThirtyFiveAndWinsAndDoesSoAg
         const Vec3 upThere = body.Position();
         engine.RunSeconds(0.5);
         EXPECT_EQ(body.Position(), upThere) << "it hangs where it won";
-        EXPECT_GE(goals.count, 25) << "and wins again every frame it is up there";
+        EXPECT_EQ(goals.count, 1) << "it wins once, however long it stays up there";
         InventionController::StopInvention();
         EXPECT_EQ(body.Position(), onRamp);
         EXPECT_FALSE(rocket->IsLaunched());
@@ -85,13 +86,19 @@ TEST_F(LaunchDevices, TheHorseFireworkBurstsAboveTenAndWinsTwoSecondsLater) {
     engine.RunFrame();
     auto* horse = part.object().GetComponent<ConsequenceHorseFireworks>();
     engine::Transform& firework = Child(part, "FireWorkHorse");
+    auto* art = Child(part, "Art").object().GetComponent<engine::Animator>();
+    ASSERT_NE(art, nullptr);
     const Vec3 onBack = firework.Position();
 
     for (int run = 0; run < 2; ++run) {
         GoalWatch goals;
         InventionController::StartInvention();
+        engine.RunFrame();
+        EXPECT_FALSE(art->GetBool("Happy"));
         Ignite(Child(part, "FireWorkHorse/Fuse/FuseColliders").object());
         engine.RunFrame();
+        EXPECT_TRUE(art->GetBool("Happy")) << "the horse laughs as soon as its fuse is lit, long before the goal";
+        EXPECT_EQ(goals.count, 0);
         Ignite(part.object());
         double burstAt = -1;
         for (int frame = 0; frame < 60 * 6 && burstAt < 0; ++frame) {
@@ -106,6 +113,7 @@ TEST_F(LaunchDevices, TheHorseFireworkBurstsAboveTenAndWinsTwoSecondsLater) {
         ASSERT_EQ(goals.count, 1);
         EXPECT_NEAR(goals.firstAt - burstAt, 2, 0.05);
         InventionController::StopInvention();
+        EXPECT_FALSE(art->GetBool("Happy"));
         EXPECT_TRUE(horse->SpawnedFireworks().empty());
         EXPECT_EQ(firework.Position(), onBack);
         engine.RunFrames(3);

@@ -101,22 +101,35 @@ TEST_F(CatapultRun, OnlyACutterOverlappingTheRopeCutsItAndOnlyInARun) {
 }
 
 TEST_F(CatapultRun, ABallOnTheScissorsGripCutsTheRopeAndTheCatapultThrowsTwiceInTwoRuns) {
-    // Scissors open on the left, their blades around the catapult's rope, a ball above their upper grip.
+    // Scissors open on the sand to the left, their blades around the catapult's rope, a ball above their
+    // upper grip.
     const std::vector<InventionPart*> parts = Open("scissors_free_catapult.txt");
     ASSERT_EQ(parts.size(), 4u);
     part = parts[0];
     ball = parts[1];
     catapult = part->GetComponent<Catapult>();
+    InventionPart* knocker = parts[3];
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         InventionController::StartInvention();
-        engine.RunSeconds(3);
+        engine.RunSeconds(0.25);
+        EXPECT_FALSE(catapult->fired) << "held until the falling ball strikes the grip";
+        engine.RunSeconds(2.75);
         EXPECT_TRUE(catapult->fired);
         EXPECT_GT(ball->transform().Position().x, 4) << "thrown far to the right";
         InventionController::StopInvention();
         engine.RunFrame();
         EXPECT_TRUE(catapult->rope->IsActiveSelf());
     }
+
+    // Without the ball nothing strikes the grip: the scissors stay open and the catapult holds.
+    engine::SceneObject::Destroy(&knocker->object());
+    engine.RunFrame();
+    InventionController::StartInvention();
+    engine.RunSeconds(3);
+    EXPECT_FALSE(catapult->fired);
+    EXPECT_TRUE(catapult->rope->IsActiveSelf());
+    EXPECT_LT(ball->transform().Position().x, 0) << "the ball still lies in the cup";
 }
 
 } // namespace
