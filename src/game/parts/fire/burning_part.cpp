@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/invention/game_event_manager.h"
-#include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 
 namespace game {
@@ -14,7 +13,7 @@ constexpr const char* FLAMMABLE = "Flammable";
 } // namespace
 
 void BurningPart::Start() {
-    _myInventionPart = InventionController::GetInventionPart(object());
+    _myInventionPart = FindPart();
     Prepare();
     GameEventManager::igniteFireEvent.Subscribe(this, &BurningPart::OnIgniteFire);
     GameEventManager::startInventionEvent.Subscribe(this, &BurningPart::OnStartInventionEvent);

@@ -25,10 +25,12 @@ public:
     virtual bool IsLit() const = 0;
 
 protected:
-    /// Finds the part, lets the kind set itself up (`Prepare`), then listens for fire.
+    /// Finds the part (`FindPart`), lets the kind set itself up (`Prepare`), then listens for fire.
     void Start() final;
     void OnDestroy() override;
 
+    /// The kind's own part, as the kind looks it up.
+    virtual InventionPart* FindPart() = 0;
     /// The kind's own set-up, once its part is known.
     virtual void Prepare() = 0;
     virtual void OnStartInventionEvent() = 0;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/app/object_animator.h"
+#include "game/invention/invention_controller.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ constexpr const char* FROZEN_FLAME = "FireTimeFrozen";
 } // namespace
 
 void CampFire::Describe(engine::Fields& fields) { fields("isLitInitially", isLitInitially); }
+
+InventionPart* CampFire::FindPart() { return InventionController::GetInventionPart(object().GetHandle()); }
 
 void CampFire::Prepare() {
     _animator = object().GetComponentInChildren<engine::Animator>(true);

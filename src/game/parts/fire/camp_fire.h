@@ -30,6 +30,8 @@ public:
     bool IsLit() const override { return _isLit; }
 
 protected:
+    /// Looked up by its object's id: none for a camp fire outside an invention.
+    InventionPart* FindPart() override;
     void Prepare() override;
     void OnStartInventionEvent() override;
     void OnStopInventionEvent() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/vantro_util.h"
+#include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
 
@@ -12,6 +13,8 @@ namespace game {
 REGISTER_COMPONENT(Candle);
 
 void Candle::Describe(engine::Fields& fields) { fields("lit", lit); }
+
+InventionPart* Candle::FindPart() { return InventionController::GetInventionPart(object()); }
 
 void Candle::Prepare() {
     const InventionPartCapabilities* caps =

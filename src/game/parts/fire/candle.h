@@ -30,6 +30,8 @@ public:
     bool OriginalLitState() const { return originalLitState; }
 
 protected:
+    /// Found by its object (and made, for a candle laid without one).
+    InventionPart* FindPart() override;
     void Prepare() override;
     void OnStartInventionEvent() override { TryEnableLit(originalLitState); }
     void OnStopInventionEvent() override { TryEnableLit(originalLitState); }
