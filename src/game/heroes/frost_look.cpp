@@ -85,6 +85,7 @@ void FrostLook::Glitter() {
     glitter->transform().SetLocalScale({size.x, size.y, 1});
     glitter->emitter.settings.rateOverTime *= float(size.x * size.y);
     const engine::Ref<engine::SceneObject> made = effect;
+    _glitter = effect;
     glitter->Invoke(GLITTER_LIFETIME, [made] {
         if (made) engine::SceneObject::Destroy(made.Get());
     });
@@ -122,6 +123,8 @@ void FrostLook::Uncover() {
     }
     _covered.clear();
     _power = 0;
+    // The glitter goes with the frost: a stop straight after a freezing leaves none over the thawed part.
+    if (engine::SceneObject* glitter = _glitter.Get()) engine::SceneObject::Destroy(glitter);
 }
 
 void FrostLook::OnDestroy() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class SceneObject;
 class SpriteRenderer;
 class Texture;
 } // namespace engine
@@ -63,6 +64,7 @@ private:
 
     engine::Ref<InventionPart> _part;
     std::vector<Covered> _covered;
+    engine::Ref<engine::SceneObject> _glitter;
     float _power = 0;
     bool _subscribed = false;
 };

@@ -283,9 +283,12 @@ TEST_F(BeamHeroes, SentBackByAMirrorTheIcyBeamFreezesItsOwnHeroTwoFramesLaterAnd
     for (int frame = 1; frame <= 60 * 3 && !own.IsFrozen(); ++frame) engine.RunFrame();
     ASSERT_TRUE(own.IsFrozen());
     EXPECT_FLOAT_EQ(Frost(own, BARREL), FrostLook::OVERLAY_POWER) << "frosted once more";
+    ASSERT_TRUE(Glittering());
     InventionController::StopInvention();
     EXPECT_EQ(Frost(own, BARREL), 0);
     ExpectPainted(own, BARREL);
+    engine.RunFrame();
+    EXPECT_FALSE(Glittering()) << "the glitter goes with the frost";
 }
 
 TEST_F(BeamHeroes, AFreezeHeroFrozenByAnotherLosesItsShotAndAStopEndsEveryBeamAndSound) {
