@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
@@ -24,8 +25,10 @@ namespace {
 
 /// The shader of the plain painted sprites that the frost goes over; glows, flames and text keep theirs.
 bool IsPainted(const engine::SpriteRenderer& sprite, const std::string& diffuseShader) {
-    const std::string& shader = sprite.sharedMaterial ? sprite.sharedMaterial->shader : std::string("Sprite");
-    return shader == "Sprite" || (!diffuseShader.empty() && shader == diffuseShader);
+    const std::string shader =
+        engine::Shader::ResourceName(sprite.sharedMaterial ? sprite.sharedMaterial->shader : std::string("Sprite"));
+    return shader == engine::Shader::ResourceName("Sprite") ||
+           (!diffuseShader.empty() && shader == engine::Shader::ResourceName(diffuseShader));
 }
 
 } // namespace
