@@ -9,11 +9,13 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "game/app/clickable.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/storage_control.h"
+#include "game/progress/map_database.h"
 #include "game/screens/language.h"
 #include "game/screens/menu_strip_config.h"
 #include "game/screens/popup_window.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -34,6 +37,8 @@ namespace {
 
 /// The invention slot that `open YourLevel_01` works on.
 constexpr const char* SANDBOX_SLOT = "1";
+/// Where `solve` finds a story level's solution, from the project folder.
+constexpr const char* SOLUTIONS_FOLDER = "tests/solutions";
 
 using engine::Log;
 
@@ -76,6 +81,7 @@ public:
         if (command == "state") return State();
         if (command == "shot") return Shot(w);
         if (command == "open") return Open(w);
+        if (command == "solve") return Solve(w);
         if (command == "language") return ChooseLanguage(w);
         return Fail("unknown command '" + command + "'");
     }
@@ -187,6 +193,21 @@ private:
             if (!flow.IsTransitioning() && !Engine().world().Scenes().HasPending()) return true;
         }
         return Fail("'" + name + "' did not open");
+    }
+    /// Lays the open story level's solution from tests/solutions/ into it, as placed parts, ready for start.
+    bool Solve(const std::vector<std::string>& w) {
+        if (w.size() != 1) return Fail("solve takes nothing");
+        const std::string level = game::SceneTransitionManager::Instance().GetLoadedLevelName();
+        int chapter = 0, number = 0;
+        if (!game::MapDatabase::GetMapAndLevelIndex(level, chapter, number))
+            return Fail("solve needs a story level open, not '" + level + "'");
+        const std::filesystem::path file = std::filesystem::path(SOLUTIONS_FOLDER) / (level + ".txt");
+        const std::optional<std::string> solution = engine::ReadFileAt(file);
+        if (!solution) return Fail("no solution for " + level + " in " + SOLUTIONS_FOLDER);
+        if (game::StorageControl::LoadItemsFromString(*solution, false).empty())
+            return Fail("the solution of " + level + " holds no part");
+        Engine().RunFrames(2);
+        return true;
     }
     bool State() {
         nlohmann::json state;

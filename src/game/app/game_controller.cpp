@@ -55,9 +55,11 @@ void GameController::Start() {
     LevelResultPopup::CreateInstance();
     StartRoutine("DelayMusicRoutine", DelayMusicRoutine());
     Settings::BuildVersionData = BuildVersionData::Load();
-    diffuseShader = ShaderIfPresent("Shaders/Quillomar/SpriteDiffuse");
-    frozenShader = ShaderIfPresent("Shaders/Quillomar/SpriteDiffuseOverlay");
 }
+
+std::string GameController::DiffuseShader() { return ShaderIfPresent("Shaders/Quillomar/SpriteDiffuse"); }
+
+std::string GameController::FrozenShader() { return ShaderIfPresent("Shaders/Quillomar/SpriteDiffuseOverlay"); }
 
 engine::Routine GameController::DelayMusicRoutine() {
     co_await engine::EndOfFrame();

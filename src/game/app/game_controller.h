@@ -22,8 +22,8 @@ public:
     static constexpr double BUILD_SHOW_SECONDS = 8;
 
     /// The sprite shaders that frozen parts swap between; empty when missing.
-    static inline std::string diffuseShader;
-    static inline std::string frozenShader;
+    static std::string DiffuseShader();
+    static std::string FrozenShader();
 
     /// Switches the music on or off and stores the choice.
     void ToggleMusic(bool musicOn);

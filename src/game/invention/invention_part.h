@@ -163,6 +163,8 @@ public:
     bool IsTeleporting() const { return _isTeleporting; }
     void SetTeleporting(bool teleporting) { _isTeleporting = teleporting; }
     bool IsFrozen() const { return isFrozen; }
+    /// Seconds until a frozen part thaws.
+    float RemainingFrozenTime() const { return _remainingFrozenTime; }
     int GrabID() const { return grabID; }
     void GrabID(int newId) { grabID = newId; }
     /// The pose recorded when the last run started.

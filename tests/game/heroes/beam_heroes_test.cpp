@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/app/game_controller.h"
 #include "game/app/sfx.h"
 #include "game/heroes/beam_renderer.h"
 #include "game/heroes/frost_look.h"
@@ -35,11 +36,28 @@ protected:
     static T& HeroIn(const std::vector<InventionPart*>& parts, size_t index) {
         return *parts.at(index)->GetComponent<T>();
     }
-    /// The tint of the part's first sprite (white as drawn): frost blue while the freeze beam holds it.
-    static engine::Color Paint(const InventionPart& part, const char* drawing = nullptr) {
+    static const engine::SpriteRenderer& Art(const InventionPart& part, const char* drawing) {
         const engine::SceneObject& art = drawing ? part.transform().Find(drawing)->object() : part.object();
-        return art.GetComponentsInChildren<engine::SpriteRenderer>(true).front()->color;
+        return *art.GetComponentsInChildren<engine::SpriteRenderer>(true).front();
     }
+    /// How strongly the part's first sprite is drawn frozen: the frost's power under the frozen shader with
+    /// the frost overlay, 0 while it is drawn as painted.
+    static float Frost(const InventionPart& part, const char* drawing = nullptr) {
+        const engine::Material* material = Art(part, drawing).sharedMaterial.get();
+        if (!material || material->shader != GameController::FrozenShader()) return 0;
+        EXPECT_NE(material->overlayTexture, nullptr) << "the crystals lie over it";
+        return material->GetFloat(FrostLook::POWER_PROPERTY);
+    }
+    /// Painted as it was made: its own shader and colour, and no frost left behind.
+    static void ExpectPainted(const InventionPart& part, const char* drawing = nullptr) {
+        const engine::SpriteRenderer& art = Art(part, drawing);
+        EXPECT_EQ(art.color, engine::Color::White());
+        if (!art.sharedMaterial) return;
+        EXPECT_EQ(art.sharedMaterial->shader, "Sprite");
+        EXPECT_EQ(art.sharedMaterial->overlayTexture, nullptr);
+        EXPECT_FALSE(art.sharedMaterial->HasFloat(FrostLook::POWER_PROPERTY));
+    }
+    static bool Glittering() { return engine::SceneObject::Find("FrostGlitter(Clone)") != nullptr; }
     static size_t SparklesOn(const BeamParticlePool& pool) {
         size_t on = 0;
         for (size_t i = 0; i < pool.Size(); ++i)
@@ -177,6 +195,7 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
     engine.RunSeconds(0.2);
     InventionController::StartInvention();
     double frozenAt = -1, thawedAt = -1, cutAt = -1;
+    float fading = -1; // the frost in the last frame before the thaw
     bool laserSeen = false;
     Vec3 heldAt{0};
     for (int frame = 1; frame <= 60 * 11; ++frame) {
@@ -193,13 +212,20 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
         if (frozenAt < 0 && box.IsFrozen()) {
             frozenAt = t;
             heldAt = box.transform().Position();
-            EXPECT_EQ(Paint(box), FrostLook::FROST) << "it looks frozen";
+            EXPECT_FLOAT_EQ(Frost(box), FrostLook::OVERLAY_POWER) << "it looks frozen";
+            EXPECT_EQ(Art(box, nullptr).color, engine::Color::White()) << "its own colours stay under the frost";
+            EXPECT_TRUE(Glittering()) << "ice glitter goes up over it";
         }
         if (frozenAt > 0 && thawedAt < 0) {
-            if (!box.IsFrozen())
+            if (!box.IsFrozen()) {
                 thawedAt = t;
-            else
+            } else {
                 EXPECT_EQ(box.transform().Position(), heldAt) << "held in the air at " << t;
+                if (box.RemainingFrozenTime() >= InventionPart::THAW_TIME) {
+                    EXPECT_FLOAT_EQ(Frost(box), FrostLook::OVERLAY_POWER) << "full frost until the thaw begins";
+                }
+                fading = Frost(box);
+            }
         }
     }
     ASSERT_TRUE(laserSeen);
@@ -208,7 +234,10 @@ TEST_F(BeamHeroes, TheLaserCutsTheRopeTheIcyBeamPassesAndTheIcyBeamHoldsAFalling
     EXPECT_LT(frozenAt, 2);
     EXPECT_GT(heldAt.y, 0) << "high in the air";
     EXPECT_NEAR(thawedAt - frozenAt, 8, 2 * FRAME);
-    EXPECT_EQ(Paint(box), engine::Color::White()) << "and thawed, it does no more";
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, FrostLook::OVERLAY_POWER / 2) << "the frost melts away before the thaw";
+    ExpectPainted(box);
+    EXPECT_FALSE(Glittering()) << "the glitter was short";
     EXPECT_LT(box.transform().Position().y, -2) << "then it falls to the ground";
     InventionController::StopInvention();
     engine.RunFrame();
@@ -241,11 +270,25 @@ TEST_F(BeamHeroes, SentBackByAMirrorTheIcyBeamFreezesItsOwnHeroTwoFramesLaterAnd
     EXPECT_FALSE(Playing(SFX::freezeHero_power));
     engine.RunSeconds(1);
     EXPECT_TRUE(own.IsFrozen()) << "it keeps still";
-    EXPECT_EQ(Paint(own, BARREL), FrostLook::FROST) << "and looks frozen";
+    EXPECT_FLOAT_EQ(Frost(own, BARREL), FrostLook::OVERLAY_POWER) << "and looks frozen";
     InventionController::StopInvention();
     engine.RunFrame();
     EXPECT_FALSE(own.IsFrozen());
-    EXPECT_EQ(Paint(own, BARREL), engine::Color::White()) << "the stop thaws its look too";
+    EXPECT_EQ(Frost(own, BARREL), 0) << "the stop thaws its look too";
+    ExpectPainted(own, BARREL);
+
+    // A second run freezes it again, and looks it again; a stop in the same frame still thaws the look.
+    engine.RunSeconds(0.2);
+    InventionController::StartInvention();
+    for (int frame = 1; frame <= 60 * 3 && !own.IsFrozen(); ++frame) engine.RunFrame();
+    ASSERT_TRUE(own.IsFrozen());
+    EXPECT_FLOAT_EQ(Frost(own, BARREL), FrostLook::OVERLAY_POWER) << "frosted once more";
+    ASSERT_TRUE(Glittering());
+    InventionController::StopInvention();
+    EXPECT_EQ(Frost(own, BARREL), 0);
+    ExpectPainted(own, BARREL);
+    engine.RunFrame();
+    EXPECT_FALSE(Glittering()) << "the glitter goes with the frost";
 }
 
 TEST_F(BeamHeroes, AFreezeHeroFrozenByAnotherLosesItsShotAndAStopEndsEveryBeamAndSound) {
