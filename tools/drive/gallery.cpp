@@ -129,7 +129,7 @@ std::vector<Vec3> FaceHull(const std::vector<Vec3>& points) {
         const size_t start = hull.size();
         for (const Vec3& p : sorted) {
             while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
-            hull.push_back(Vec3(p.x, p.y, 0));
+            hull.emplace_back(p.x, p.y, 0);
         }
         hull.pop_back(); // each chain's last point starts the other
         std::reverse(sorted.begin(), sorted.end());

@@ -40,6 +40,7 @@ nlohmann::ordered_json Pose(const engine::Transform& t) {
 /// The pose of each part now; null for one that is gone.
 std::vector<nlohmann::ordered_json> Poses(const std::vector<engine::Ref<game::InventionPart>>& parts) {
     std::vector<nlohmann::ordered_json> poses;
+    poses.reserve(parts.size());
     for (const engine::Ref<game::InventionPart>& part : parts)
         poses.push_back(part ? Pose(part->transform()) : nlohmann::ordered_json(nullptr));
     return poses;
@@ -104,6 +105,7 @@ bool RunInvention(DriveEngine& drive, const std::string& invention, double secon
         if (part) loaded.push_back(part);
     const auto start = Poses(loaded);
     std::vector<std::string> names;
+    names.reserve(loaded.size());
     for (const auto& part : loaded) names.push_back(part->object().Name());
     double startedAt = 0;
     std::optional<double> goal;

@@ -144,6 +144,7 @@ void AudioPlayer::Apply(const Voice& voice) const {
     alSourcef(voice.source, AL_GAIN, _volume * voice.volumeScale);
     alSourcef(voice.source, AL_PITCH, _pitch);
     alSourcei(voice.source, AL_SOURCE_RELATIVE, _spatial ? AL_FALSE : AL_TRUE);
+    alSourcef(voice.source, AL_REFERENCE_DISTANCE, AudioSystem::REFERENCE_DISTANCE);
     // The device's axes are right-handed: its z points at the listener, ours away from the camera.
     const Vec3 p = _spatial ? _position : Vec3(0);
     alSource3f(voice.source, AL_POSITION, float(p.x), float(p.y), float(-p.z));

@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-// Sounds placed in the world play at full volume up to this far from the listener, and fall off
-// beyond it. Units; the level camera hangs 985 units in front of the play plane, so everything in a
-// level is heard at full volume and only pans with its side of the screen.
-constexpr float REFERENCE_DISTANCE = 1000;
-
 ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
 

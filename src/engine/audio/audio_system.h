@@ -73,6 +73,10 @@ public:
     /// Samples the device holds for clips that are not playing, at most. Bytes; a piece of music is
     /// about ten million, so this keeps the menu's, a chapter's and every effect.
     static constexpr size_t BUFFER_BUDGET_BYTES = size_t(32) << 20;
+    /// Sounds placed in the world play at full volume up to this far from the listener, and fall off
+    /// beyond it. Units; the level camera hangs 985 units in front of the play plane, so everything in a
+    /// level is heard at full volume and only pans with its side of the screen.
+    static constexpr float REFERENCE_DISTANCE = 1000;
 
 private:
     friend class AudioPlayer;

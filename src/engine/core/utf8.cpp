@@ -76,6 +76,13 @@ void Append(std::string& out, char32_t c) {
     }
 }
 
+void EraseLast(std::string& text) {
+    if (text.empty()) return;
+    size_t end = text.size() - 1;
+    while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+    text.erase(end);
+}
+
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
     size_t start = 0;

@@ -18,6 +18,8 @@ size_t Length(std::string_view text);
 std::string Substring(std::string_view text, size_t start, size_t count = std::string_view::npos);
 /// Appends a code point as UTF-8.
 void Append(std::string& out, char32_t codepoint);
+/// Takes the last character off, all of its bytes; nothing for an empty text.
+void EraseLast(std::string& text);
 /// The words of a text: the pieces between single spaces, leaving out the empty ones that runs of
 /// spaces make. They point into `text`.
 std::vector<std::string_view> Words(std::string_view text);

@@ -1,5 +1,7 @@
 #include "engine/input/screen_keyboard.h"
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -27,10 +29,7 @@ void ScreenKeyboard::Type(std::string_view utf8) {
 }
 
 void ScreenKeyboard::Erase() {
-    if (!IsTyping() || _text.empty()) return;
-    size_t end = _text.size() - 1;
-    while (end > 0 && IsContinuationByte(_text[end])) --end;
-    _text.erase(end);
+    if (IsTyping()) utf8::EraseLast(_text);
 }
 
 void ScreenKeyboard::Finish() {

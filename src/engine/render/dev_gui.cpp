@@ -1,5 +1,6 @@
 #include "engine/render/dev_gui.h"
 
+#include "engine/core/utf8.h"
 #include "engine/render/font.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/text_drawing.h"
@@ -138,12 +139,7 @@ bool DevGui::TextFieldAt(const Rect& rect, std::string& text) {
     }
     const std::string before = text;
     if (_focus == id) {
-        if (_backspace && !text.empty()) {
-            // Back over one whole character: its continuation bytes, then its first.
-            size_t end = text.size() - 1;
-            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-            text.erase(end);
-        }
+        if (_backspace) utf8::EraseLast(text);
         for (const char c : _typed)
             if (c != '\n' && c != '\r') text += c;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -46,38 +47,6 @@ constexpr double CORNER_REACH = 0.84;
 constexpr double TAIL_INTO_HEIGHT = 0.22, TAIL_INTO_END = 0.55;
 
 // ---- characters
-
-std::vector<char32_t> Decode(std::string_view s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
-        char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
-        size_t j = i + 1;
-        for (int k = 0; k < extra && j < s.size(); ++k, ++j) cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-        out.push_back(cp);
-        i = j;
-    }
-    return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 /// Hangul, kana, ideographs and full-width marks: as wide as two Latin letters.
 bool IsWide(char32_t c) {
@@ -181,10 +150,11 @@ void MenuHint::WriteAllTexts(const std::string& text) {
 }
 
 std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
-    const std::vector<char32_t> cps = Decode(str);
+    std::vector<char32_t> cps;
+    for (size_t offset = 0; offset < str.size();) cps.push_back(engine::utf8::Next(str, offset));
     std::string out;
     auto emit = [&](size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) Encode(cps[i], out);
+        for (size_t i = from; i < to; ++i) engine::utf8::Append(out, cps[i]);
     };
     size_t start = 0;
     while (start < cps.size()) {

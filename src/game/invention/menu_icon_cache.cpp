@@ -6,13 +6,13 @@
 #include "game/app/vantro_util.h"
 #include "game/editor/icon_sparkler.h"
 #include "game/editor/invention_menu.h"
+#include "game/invention/menu_icon_cache_data.h"
 
 namespace game {
 
 using engine::Log;
 using engine::SceneObject;
 
-REGISTER_COMPONENT(MenuIconCacheData);
 REGISTER_COMPONENT(MenuIconCache);
 
 void MenuIconCache::Init() {

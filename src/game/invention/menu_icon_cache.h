@@ -27,14 +27,6 @@ namespace game {
 
 class PartCounter;
 
-/// The names whose icons the cache builds, on the data template "Build/MenuIconCacheData".
-class MenuIconCacheData : public engine::Component {
-public:
-    void Describe(engine::Fields& fields) override { fields("menuIconNames", menuIconNames); }
-
-    std::vector<std::string> menuIconNames;
-};
-
 class MenuIconCache : public engine::Component {
 public:
     static constexpr const char* DATA_TEMPLATE = "Build/MenuIconCacheData";

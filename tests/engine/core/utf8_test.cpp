@@ -36,3 +36,19 @@ TEST(Utf8, WordsAreThePiecesBetweenSpacesWithoutEmptyOnes) {
     EXPECT_EQ(engine::utf8::Words("  "), Words{});
     EXPECT_EQ(engine::utf8::Words("théâtre"), (Words{"théâtre"}));
 }
+
+TEST(Utf8, EraseLastTakesOffAWholeCharacter) {
+    const struct {
+        std::string text, left;
+    } cases[] = {{"", ""},
+                 {"a", ""},
+                 {"ab", "a"},
+                 {"a\xED\x95\x9C", "a"},
+                 {"\xF0\x9F\x98\x80", ""},
+                 {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}};
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        utf8::EraseLast(text);
+        EXPECT_EQ(text, c.left) << c.text;
+    }
+}

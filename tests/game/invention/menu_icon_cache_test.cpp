@@ -10,6 +10,7 @@
 #include "game/editor/icon_sparkler.h"
 #include "game/editor/invention_menu.h"
 #include "game/invention/invention_menu_folder_contents.h"
+#include "game/invention/menu_icon_cache_data.h"
 #include "support/game_session.h"
 
 #include <gmock/gmock.h>

@@ -178,6 +178,12 @@ const ShippedPart SHIPPED[] = {
     {"FieldsTree", 0, false},
     {"FieldsWindmill", 0, false},
     {"NurseryShelf", 0, false},
+    {"BackyardKiteTree", 0, false},
+    {"BackyardBirdHouse", 0, false},
+    {"BackyardWashingLine", 0, false},
+    {"WinterFirs", 0, false},
+    {"WinterCabin", 0, false},
+    {"WinterSkiLift", 0, false},
 };
 
 /// A rope and a belt, and the tray's pieces they are laid with, exist only between two parts: the rope

@@ -134,6 +134,8 @@ public:
     float GetBeltLengtMax() const { return beltLengthMax; }
     void SetBeltLengthMax(float length) { beltLengthMax = length; }
     int GetStrength() const { return strenght; }
+    /// Points the drive clockwise (0, 0, -1), or the other way for a flipped part: the drives' rule.
+    void SetDriveDirection(bool flipped) { beltConnectorAngularDirection = {0, 0, flipped ? 1 : -1}; }
     void SetStorageId(int id) { storageId = id; }
     int GetStorageId() const { return storageId; }
     void SetBrokenTo(bool isBroken) { broken = isBroken; }

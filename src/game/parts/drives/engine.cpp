@@ -60,10 +60,8 @@ void Engine::OnDestroy() {
 BeltConnector* Engine::Wheel() const { return _beltConnector.Get(); }
 
 void Engine::DetermineEngineForce() {
-    BeltConnector* wheel = _beltConnector.Get();
-    if (!wheel) return;
-    const bool flipped = myInventionPart && myInventionPart->isFlipped;
-    wheel->beltConnectorAngularDirection = {0, 0, flipped ? 1 : -1};
+    if (BeltConnector* wheel = _beltConnector.Get())
+        wheel->SetDriveDirection(myInventionPart && myInventionPart->isFlipped);
 }
 
 void Engine::UpdateArrowGraphics() {
@@ -104,7 +102,7 @@ void Engine::SwapDirection() {
 
 void Engine::Reset() {
     SetEngineStarted(false);
-    _isBeingPressed = false;
+    _buttonLatch.Release();
     DetermineEngineForce();
     UpdateArrowGraphics();
 }
@@ -121,14 +119,8 @@ void Engine::OnStopInventionEvent() {
 
 void Engine::Update() {
     if (!InventionController::isInventionRunning || !_button || !_beltTrans || !_button->transform().hasChanged) return;
-    const float d = float(glm::distance(_button->transform().Position(), _beltTrans->Position()));
-    _currentDistance = d;
-    if (_isBeingPressed) {
-        if (d > RESET_DISTANCE) _isBeingPressed = false;
-    } else if (d < TRIGGER_DISTANCE) {
-        _isBeingPressed = true;
-        SwapDirection();
-    }
+    _currentDistance = float(glm::distance(_button->transform().Position(), _beltTrans->Position()));
+    if (_buttonLatch.Update(_currentDistance)) SwapDirection();
 }
 
 } // namespace game

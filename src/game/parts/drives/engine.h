@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "game/parts/drives/push_latch.h"
 
 namespace engine {
 class Animator;
@@ -54,7 +55,7 @@ public:
     void Reset();
 
     BeltConnector* Wheel() const;
-    bool IsBeingPressed() const { return _isBeingPressed; }
+    bool IsBeingPressed() const { return _buttonLatch.IsPushed(); }
     float CurrentDistance() const { return _currentDistance; }
 
 protected:
@@ -75,7 +76,7 @@ private:
     engine::Ref<engine::ParticleSystem> _exhaustParticles;
     engine::Ref<engine::SceneObject> _button;
     float _currentDistance = 0;
-    bool _isBeingPressed = false;
+    PushLatch _buttonLatch{TRIGGER_DISTANCE, RESET_DISTANCE};
     engine::Ref<engine::SceneObject> _arrowCW, _arrowCCW;
     bool _started = false;
 };

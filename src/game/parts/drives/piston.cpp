@@ -53,15 +53,13 @@ void Piston::SetCorrectBeltGraphics() {
 }
 
 void Piston::DetermineRotationDirection() {
-    BeltConnector* wheel = _beltConnector.Get();
-    if (!wheel) return;
-    const bool flipped = myInventionPart && myInventionPart->isFlipped;
-    wheel->beltConnectorAngularDirection = {0, 0, flipped ? 1 : -1};
+    if (BeltConnector* wheel = _beltConnector.Get())
+        wheel->SetDriveDirection(myInventionPart && myInventionPart->isFlipped);
 }
 
 void Piston::Reset() {
     _targetForce = 0;
-    _isBeingPressed = false;
+    _headLatch.Release();
     if (BeltConnector* wheel = _beltConnector.Get()) wheel->beltConnectorForce = 0;
 }
 
@@ -76,14 +74,8 @@ void Piston::Update() {
     BeltConnector* wheel = _beltConnector.Get();
     engine::Rigidbody* body = wheel ? wheel->GetComponent<engine::Rigidbody>() : nullptr;
     if (_buttonTrans && _beltTrans && _buttonTrans->hasChanged) {
-        const float d = float(glm::distance(_buttonTrans->Position(), _beltTrans->Position()));
-        _currentDistance = d;
-        if (_isBeingPressed) {
-            if (d > RESET_DISTANCE) _isBeingPressed = false;
-        } else if (d < TRIGGER_DISTANCE) {
-            _isBeingPressed = true;
-            AddRotationalForce();
-        }
+        _currentDistance = float(glm::distance(_buttonTrans->Position(), _beltTrans->Position()));
+        if (_headLatch.Update(_currentDistance)) AddRotationalForce();
         if (wheel) {
             wheel->beltConnectorForce = _targetForce;
             wheel->strenght = PISTON_STRENGTH;

@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "game/parts/drives/push_latch.h"
 
 namespace engine {
 class SceneObject;
@@ -46,7 +47,7 @@ public:
 
     BeltConnector* Wheel() const;
     float TargetForce() const { return _targetForce; }
-    bool IsBeingPressed() const { return _isBeingPressed; }
+    bool IsBeingPressed() const { return _headLatch.IsPushed(); }
 
 protected:
     void Start() override;
@@ -64,7 +65,7 @@ private:
     engine::Ref<engine::SceneObject> _beltFlippedGfx;
     engine::Transform* _buttonTrans = nullptr;
     float _currentDistance = 0;
-    bool _isBeingPressed = false;
+    PushLatch _headLatch{TRIGGER_DISTANCE, RESET_DISTANCE};
     float _targetForce = 0;
     bool initialized = false;
 };

@@ -6,14 +6,12 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/app/sfx.h"
 #include "game/app/sound_manager.h"
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-#include "game/parts/fire/explosion.h"
 #include "game/parts/fire/explosion_control.h"
 
 namespace game {
@@ -21,7 +19,6 @@ namespace game {
 REGISTER_COMPONENT(Bomb);
 
 namespace {
-constexpr const char* EXPLOSION = "Effects/Explosion";
 constexpr const char* FLAMMABLE = "Flammable";
 /// Volume per second at which the fuse's hiss fades after the bang.
 constexpr float FUSE_FADE_RATE = 3;
@@ -38,8 +35,7 @@ void Bomb::Start() {
         _fuseCollider = collider->object().GetComponent<engine::Collider>();
     _currentlyLit = false;
     _myInventionPart = InventionController::GetInventionPart(object());
-    _explosionObj = engine::Templates::Instantiate(EXPLOSION);
-    if (_explosionObj) _explosion = _explosionObj->GetComponent<Explosion>();
+    _explosion.Make();
     GameEventManager::igniteFireEvent.Subscribe(this, &Bomb::OnIgniteFire);
     GameEventManager::stopInventionEvent.Subscribe(this, &Bomb::OnStopInventionEvent);
     GameEventManager::hitByLazerEvent.Subscribe(this, &Bomb::OnHitByLazer);
@@ -50,7 +46,7 @@ void Bomb::Start() {
 }
 
 void Bomb::OnDestroy() {
-    if (_explosionObj) engine::SceneObject::Destroy(_explosionObj.Get());
+    _explosion.Destroy();
     if (!_subscribed) return;
     GameEventManager::igniteFireEvent.Unsubscribe(this, &Bomb::OnIgniteFire);
     GameEventManager::stopInventionEvent.Unsubscribe(this, &Bomb::OnStopInventionEvent);
@@ -93,7 +89,7 @@ engine::Routine Bomb::ExplodeRoutine() {
     co_await engine::Seconds(LIGHT_DELAY);
     if (engine::Collider* collider = _fuseCollider.Get()) collider->SetEnabled(false);
     co_await AwaitAnimationState("Explode");
-    if (Explosion* explosion = _explosion.Get()) explosion->ShowAt(_transform->Position());
+    _explosion.ShowAt(_transform->Position());
     _sceneObject->SetActive(false);
     GrabSurroundingObjectsAndExplodeForceThem();
     if (SoundManager* sounds = SoundManager::Instance()) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/invention/freeze_state.h"
 #include "game/invention/ignition_type.h"
+#include "game/parts/fire/explosion_picture.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,6 @@ class Transform;
 
 namespace game {
 
-class Explosion;
 class InventionPart;
 
 class Bomb : public engine::Component {
@@ -63,8 +63,7 @@ private:
     bool _defused = false;
     engine::Ref<InventionPart> _myInventionPart;
     engine::Ref<engine::Animator> _animator;
-    engine::Ref<engine::SceneObject> _explosionObj;
-    engine::Ref<Explosion> _explosion;
+    ExplosionPicture _explosion;
     engine::Ref<engine::Collider> _fuseCollider;
     engine::Ref<engine::SceneObject> _fuseSceneObject;
     engine::Ref<engine::AudioSource> _fuseSound, _bangSound;

@@ -5,24 +5,20 @@
 /// still flame while the player builds and burns from the start of every run.
 
 #include "engine/core/object.h"
-#include "engine/scene/component.h"
-#include "game/invention/ignition_type.h"
-#include "game/parts/fire/fire_sounds.h"
+#include "game/parts/fire/burning_part.h"
 
 namespace engine {
 class Animator;
 class Collider;
 class Light;
 class SceneObject;
-class Transform;
 } // namespace engine
 
 namespace game {
 
-class InventionPart;
 class ObjectAnimator;
 
-class CampFire : public engine::Component {
+class CampFire : public BurningPart {
 public:
     void Describe(engine::Fields& fields) override;
 
@@ -30,34 +26,25 @@ public:
     bool isLitInitially = false;
 
     /// Lights (true) or puts out (false) the fire. A fire whose part has left play does not light.
-    void TryEnableLit(bool isToLight);
-    bool IsLit() const { return _isLit; }
+    void TryEnableLit(bool isToLight) override;
+    bool IsLit() const override { return _isLit; }
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    /// Looked up by its object's id: none for a camp fire outside an invention.
+    InventionPart* FindPart() override;
+    void Prepare() override;
+    void OnStartInventionEvent() override;
+    void OnStopInventionEvent() override;
 
 private:
-    void OnIgniteFire(engine::Transform* t, IgnitionType type);
-    void OnStartInventionEvent();
-    void OnStopInventionEvent();
-    void OnHitByLazer(InventionPart* part, engine::Collider* collider);
-    void OnHitByFreezeBeam(InventionPart* part, engine::Collider* collider);
-    void OnActiveStatus(bool active, InventionPart* part);
-    bool Removed() const;
     void SetLight(bool on);
 
-    engine::Transform* _transform = nullptr;
-    engine::SceneObject* _sceneObject = nullptr;
     engine::Ref<engine::Animator> _animator;
     bool _isLit = false;
     engine::Ref<engine::Collider> fire;
     engine::Ref<ObjectAnimator> _fireAnimator;
-    engine::Ref<InventionPart> _myInventionPart;
     engine::Ref<engine::Light> _light;
     engine::Ref<engine::SceneObject> fireTran;
-    FireSounds _sounds;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -1,12 +1,9 @@
 #include "game/parts/fire/candle.h"
 
-#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/transform.h"
 #include "game/app/vantro_util.h"
-#include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
 #include "game/invention/invention_part_capabilities.h"
@@ -15,17 +12,11 @@ namespace game {
 
 REGISTER_COMPONENT(Candle);
 
-namespace {
-constexpr const char* FLAMMABLE = "Flammable";
-
-} // namespace
-
 void Candle::Describe(engine::Fields& fields) { fields("lit", lit); }
 
-void Candle::Start() {
-    _transform = &transform();
-    _sceneObject = &object();
-    _myInventionPart = InventionController::GetInventionPart(object());
+InventionPart* Candle::FindPart() { return InventionController::GetInventionPart(object()); }
+
+void Candle::Prepare() {
     const InventionPartCapabilities* caps =
         _myInventionPart ? _myInventionPart->GetInventionPartCapabilitys() : nullptr;
     if (caps && caps->isFlippable) {
@@ -37,29 +28,6 @@ void Candle::Start() {
     originalLitState = lit;
     if (flame) flame->SetActive(lit);
     if (flippedFlame) flippedFlame->SetActive(lit);
-    GameEventManager::igniteFireEvent.Subscribe(this, &Candle::OnIgniteFire);
-    GameEventManager::startInventionEvent.Subscribe(this, &Candle::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Subscribe(this, &Candle::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Subscribe(this, &Candle::OnHitByLazer);
-    GameEventManager::hitByFreezeBeamEvent.Subscribe(this, &Candle::OnHitByFreezeBeam);
-    GameEventManager::activeStatusEvent.Subscribe(this, &Candle::OnActiveStatus);
-    _subscribed = true;
-}
-
-void Candle::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &Candle::OnIgniteFire);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Candle::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Candle::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Candle::OnHitByLazer);
-    GameEventManager::hitByFreezeBeamEvent.Unsubscribe(this, &Candle::OnHitByFreezeBeam);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &Candle::OnActiveStatus);
-    _sounds.Stop();
-}
-
-bool Candle::Removed() const {
-    const InventionPart* part = _myInventionPart.Get();
-    return part && part->IsRemovedFromLevel();
 }
 
 void Candle::ShowFlameGraphics(bool isShow) {
@@ -92,23 +60,6 @@ void Candle::TryEnableLit(bool isToLight) {
     ShowFlameGraphics(false);
     SetParticleSystemsEnabled(false);
     _sounds.Stop();
-}
-
-void Candle::OnIgniteFire(engine::Transform* t, IgnitionType) {
-    if (t && t->IsChildOf(*_transform) && !Removed()) TryEnableLit(true);
-}
-
-void Candle::OnHitByLazer(InventionPart* part, engine::Collider* collider) {
-    if (!part || part != _myInventionPart.Get() || !collider || lit) return;
-    if (collider->object().Tag() == FLAMMABLE) OnIgniteFire(&collider->transform(), IgnitionType::lazer);
-}
-
-void Candle::OnHitByFreezeBeam(InventionPart* part, engine::Collider*) {
-    if (part && part == _myInventionPart.Get() && lit) TryEnableLit(false);
-}
-
-void Candle::OnActiveStatus(bool active, InventionPart* part) {
-    if (!active && part && part == _myInventionPart.Get()) TryEnableLit(false);
 }
 
 } // namespace game

@@ -4,22 +4,15 @@
 /// laid (`lit` on the template: "Candle" is laid out, "CandleLit" burning).
 
 #include "engine/core/object.h"
-#include "engine/scene/component.h"
-#include "game/invention/ignition_type.h"
-#include "game/parts/fire/fire_sounds.h"
+#include "game/parts/fire/burning_part.h"
 
 namespace engine {
-class Collider;
-class Light;
 class SceneObject;
-class Transform;
-} // namespace engine
+}
 
 namespace game {
 
-class InventionPart;
-
-class Candle : public engine::Component {
+class Candle : public BurningPart {
 public:
     void Describe(engine::Fields& fields) override;
 
@@ -28,7 +21,8 @@ public:
 
     /// Lights (true) or puts out (false) the candle; nothing when it already is so. A candle whose part
     /// has left play does not light.
-    void TryEnableLit(bool isToLight);
+    void TryEnableLit(bool isToLight) override;
+    bool IsLit() const override { return lit; }
     /// Shows or hides the flame of the side that is shown.
     void ShowFlameGraphics(bool isShow);
     /// Shows and plays, or hides and stops, every particle system of the candle.
@@ -36,25 +30,15 @@ public:
     bool OriginalLitState() const { return originalLitState; }
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    /// Found by its object (and made, for a candle laid without one).
+    InventionPart* FindPart() override;
+    void Prepare() override;
+    void OnStartInventionEvent() override { TryEnableLit(originalLitState); }
+    void OnStopInventionEvent() override { TryEnableLit(originalLitState); }
 
 private:
-    void OnIgniteFire(engine::Transform* t, IgnitionType type);
-    void OnStartInventionEvent() { TryEnableLit(originalLitState); }
-    void OnStopInventionEvent() { TryEnableLit(originalLitState); }
-    void OnHitByLazer(InventionPart* part, engine::Collider* collider);
-    void OnHitByFreezeBeam(InventionPart* part, engine::Collider* collider);
-    void OnActiveStatus(bool active, InventionPart* part);
-    bool Removed() const;
-
     bool originalLitState = false;
-    engine::Transform* _transform = nullptr;
-    engine::SceneObject* _sceneObject = nullptr;
     engine::Ref<engine::SceneObject> flame, flippedFlame;
-    engine::Ref<InventionPart> _myInventionPart;
-    FireSounds _sounds;
-    bool _subscribed = false;
 };
 
 } // namespace game

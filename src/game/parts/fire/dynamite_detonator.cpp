@@ -5,7 +5,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/app/effect_random.h"
 #include "game/app/sfx.h"
@@ -13,7 +12,6 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-#include "game/parts/fire/explosion.h"
 #include "game/parts/fire/explosion_control.h"
 
 namespace game {
@@ -22,7 +20,6 @@ REGISTER_COMPONENT(DynamiteDetonator);
 
 namespace {
 
-constexpr const char* EXPLOSION = "Effects/Explosion";
 constexpr const char* TRIGGER = "Trigger";
 
 /// The last object named `name` in hierarchy order from `root` down, `root` included.
@@ -46,8 +43,7 @@ void DynamiteDetonator::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &DynamiteDetonator::OnStopInventionEvent);
     GameEventManager::freezeEvent.Subscribe(this, &DynamiteDetonator::OnFreezeEvent);
     _subscribed = true;
-    _explosionObj = engine::Templates::Instantiate(EXPLOSION);
-    if (_explosionObj) _explosion = _explosionObj->GetComponent<Explosion>();
+    _explosion.Make();
     triggerTransform = LastNamed(object(), TRIGGER);
     if (triggerTransform) {
         ogLocalPosition = triggerTransform->transform().LocalPosition();
@@ -57,7 +53,7 @@ void DynamiteDetonator::Start() {
 }
 
 void DynamiteDetonator::OnDestroy() {
-    if (_explosionObj) engine::SceneObject::Destroy(_explosionObj.Get());
+    _explosion.Destroy();
     if (_subscribed) {
         GameEventManager::startInventionEvent.Unsubscribe(this, &DynamiteDetonator::OnStartInventionEvent);
         GameEventManager::stopInventionEvent.Unsubscribe(this, &DynamiteDetonator::OnStopInventionEvent);
@@ -113,7 +109,7 @@ engine::Routine DynamiteDetonator::ExplodeIn(float time) {
     co_await engine::Seconds(time);
     if (!InventionController::isInventionRunning || !ticking) co_return;
     const engine::Vec3 at = _transform->Position();
-    if (Explosion* explosion = _explosion.Get()) explosion->ShowAt(at);
+    _explosion.ShowAt(at);
     _sceneObject->SetActive(false);
     GrabSurroundingObjectsAndExplodeForceThem();
     if (SoundManager* sounds = SoundManager::Instance())

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "game/invention/freeze_state.h"
+#include "game/parts/fire/explosion_picture.h"
 
 namespace engine {
 class Rigidbody;
@@ -19,7 +20,6 @@ class Transform;
 
 namespace game {
 
-class Explosion;
 class InventionPart;
 
 class DynamiteDetonator : public engine::Component {
@@ -58,8 +58,7 @@ private:
     bool ticking = false;
     bool logicLock = false;
     engine::Ref<engine::SceneObject> _stick;
-    engine::Ref<engine::SceneObject> _explosionObj;
-    engine::Ref<Explosion> _explosion;
+    ExplosionPicture _explosion;
     engine::Ref<engine::SceneObject> triggerTransform;
     engine::Vec3 ogLocalPosition{0};
     engine::Ref<InventionPart> _inventionPart;

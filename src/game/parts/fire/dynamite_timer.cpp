@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/templates.h"
 #include "engine/scene/transform.h"
 #include "game/app/object_animator.h"
 #include "game/app/sfx.h"
@@ -12,7 +11,6 @@
 #include "game/invention/game_event_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
-#include "game/parts/fire/explosion.h"
 #include "game/parts/fire/explosion_control.h"
 #include "game/parts/ropes/attach_point.h"
 #include "game/parts/ropes/rope.h"
@@ -27,7 +25,6 @@ namespace game {
 REGISTER_COMPONENT(DynamiteTimer);
 
 namespace {
-constexpr const char* EXPLOSION = "Effects/Explosion";
 constexpr const char* SETTER = "BalloonInflator";
 /// S between two beeps of the countdown.
 constexpr float BEEP_INTERVAL = 1;
@@ -53,14 +50,13 @@ void DynamiteTimer::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &DynamiteTimer::OnStopInventionEvent);
     _subscribed = true;
     _myInventionPart = InventionController::GetInventionPart(object());
-    _explosionObj = engine::Templates::Instantiate(EXPLOSION);
-    if (_explosionObj) _explosion = _explosionObj->GetComponent<Explosion>();
+    _explosion.Make();
     if (_timer) _timer->SetActive(true);
     ShowNumber(timer);
 }
 
 void DynamiteTimer::OnDestroy() {
-    if (_explosionObj) engine::SceneObject::Destroy(_explosionObj.Get());
+    _explosion.Destroy();
     if (_subscribed) {
         GameEventManager::startInventionEvent.Unsubscribe(this, &DynamiteTimer::OnStartInventionEvent);
         GameEventManager::stopInventionEvent.Unsubscribe(this, &DynamiteTimer::OnStopInventionEvent);
@@ -159,7 +155,7 @@ void DynamiteTimer::RemoveRopesFrom(engine::SceneObject& sceneObject) {
 void DynamiteTimer::Explode() {
     RemoveRopesFrom(object());
     ticking = false;
-    if (Explosion* explosion = _explosion.Get()) explosion->ShowAt(_transform->Position());
+    _explosion.ShowAt(_transform->Position());
     _sceneObject->SetActive(false);
     GrabSurroundingObjectsAndExplodeForceThem();
     if (SoundManager* sounds = SoundManager::Instance())

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "game/parts/fire/explosion_picture.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,6 @@ class Transform;
 
 namespace game {
 
-class Explosion;
 class InventionPart;
 class ObjectAnimator;
 
@@ -76,8 +76,7 @@ private:
     bool ticking = false;
     engine::Ref<InventionPart> _myInventionPart;
     float beep = 1;
-    engine::Ref<engine::SceneObject> _explosionObj;
-    engine::Ref<Explosion> _explosion;
+    ExplosionPicture _explosion;
     engine::Ref<engine::SceneObject> _balloonInflator;
     int _currentIndicatorNumber = 3;
     bool _subscribed = false;
