@@ -74,6 +74,26 @@ TEST_F(DispenserRun, EachPressLetsOneBallOutAndTheNextWaitsBehindTheGate) {
     for (InventionPart* ball : waiting) EXPECT_LT(ball->transform().Position().x, DISPENSER_AT.x + 0.6);
 }
 
+/// An egg dropped into the tube at a tilt (degrees).
+class DispenserEgg : public DispenserRun, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DispenserEgg, ComesDownToTheGateWaitsThereAndAPressLetsItOut) {
+    // An egg on its side rests on two shells of different sizes and cannot roll: on the tube's gentle floor
+    // only sliding brings it to the gate and out onto the spout.
+    Build(0);
+    InventionPart& egg = Place("Parts/Egg", DISPENSER_AT + Vec3(-0.1, 0.3, 0), GetParam());
+    const double gate = dispenser->togglingCollider->transform().Position().x;
+    InventionController::StartInvention();
+    engine.RunSeconds(2.5);
+    EXPECT_GT(egg.transform().Position().x, gate - 0.5) << "it has come down to the gate";
+    EXPECT_LT(egg.transform().Position().x, gate) << "the gate holds it";
+    Bump();
+    engine.RunSeconds(3);
+    EXPECT_GT(egg.transform().Position().x, gate + 0.4) << "out past the gate";
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightTiltedOrOnItsSide, DispenserEgg, ::testing::Values(0.0, 45.0, 90.0, 270.0));
+
 TEST_F(DispenserRun, APressWithNothingInsideOnlyMovesTheButtonAndTheStopPutsItBackAtOnce) {
     Build(0);
     const Vec3 rest = ButtonAt();
