@@ -443,7 +443,7 @@ int LevelPictures(DriveEngine& drive, const std::filesystem::path& folder) {
 } // namespace
 
 bool RunGallery(const std::filesystem::path& folder, const std::string& language,
-                const std::filesystem::path& dataFolder) {
+                const std::filesystem::path& dataFolder, const glm::ivec2& windowSize) {
     std::optional<game::Language> chosen;
     if (!language.empty()) {
         chosen = game::LanguageFromName(language);
@@ -461,6 +461,7 @@ bool RunGallery(const std::filesystem::path& folder, const std::string& language
     int parts = 0, scenes = 0, popups = 0, levels = 0;
     {
         DriveEngine drive(dataFolder);
+        drive.Engine().render().SetWindowSize(windowSize);
         if (!drive.Engine().render().OpenWindow()) return false;
         if (chosen) game::MenuStripConfig::Instance().UpdateGlobalLanguageSetting(*chosen); // stored for the levels
         parts = PartSheets(drive, folder);
@@ -471,6 +472,7 @@ bool RunGallery(const std::filesystem::path& folder, const std::string& language
     {
         // The levels in a game of their own, started as the player starts it.
         DriveEngine drive(dataFolder);
+        drive.Engine().render().SetWindowSize(windowSize);
         if (!drive.Engine().render().OpenWindow()) return false;
         levels = LevelPictures(drive, folder);
     }

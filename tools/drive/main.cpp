@@ -4,6 +4,7 @@
 #include "bench.h"
 #include "drive_engine.h"
 #include "engine/core/log.h"
+#include "engine/render/render_system.h"
 #include "engine/storage/files.h"
 #include "gallery.h"
 #include "game/app/game_start.h"
@@ -13,22 +14,27 @@
 #include "run_invention.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: drive play SCRIPT|-\n"
+    std::cerr << "usage: drive play [--size WxH] SCRIPT|-\n"
                  "           runs player actions, one a line: wait S, click X Y, click NAME, drag X1 Y1 X2 Y2 S,\n"
                  "           key NAME, type TEXT, open LEVEL (or YourLevel_01: the workshop, slot 1),\n"
                  "           language NAME (English, German...), shot FILE.png, state, solve (lays the open\n"
                  "           story level's solution from tests/solutions/ into it; then click start)\n"
+                 "           --size WxH: a window of W x H pixels (960x720, 1600x720...) that the 1280 x 720\n"
+                 "           screen is letterboxed into, as the game's own window is; shots show all of it,\n"
+                 "           and clicks and drags still count in points of the 1280 x 720 screen\n"
                  "       drive run FILE SECONDS\n"
                  "           opens the invention text in FILE in the editor, presses start, runs SECONDS of game\n"
                  "           time and stops; prints goal (seconds from start, or null), stars (collected by the\n"
@@ -45,14 +51,30 @@ int Usage() {
                  "       drive bench\n"
                  "           in the project folder: startup, the slowest scene load, frame time and speed on the\n"
                  "           heaviest story level and on a workshop invention, physics cost, peak memory\n"
-                 "       drive gallery DIR [LANGUAGE]\n"
+                 "       drive gallery [--size WxH] DIR [LANGUAGE]\n"
                  "           pictures every part, scene, popup and level into DIR; with a language\n"
-                 "           (German, Japanese...) in that language, the player's own choice untouched\n";
+                 "           (German, Japanese...) in that language, the player's own choice untouched;\n"
+                 "           with --size, in a window of W x H pixels, as play's\n";
     return 2;
 }
 
-int Play(const char* scriptPath) {
+/// The largest window side that --size takes, in pixels.
+constexpr int MAX_WINDOW_SIDE = 8192;
+
+/// "960x720" as a window size; nothing, with an error logged, for anything else.
+std::optional<glm::ivec2> WindowSize(const std::string& text) {
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) == 2 && width > 0 && height > 0 &&
+        width <= MAX_WINDOW_SIDE && height <= MAX_WINDOW_SIDE)
+        return glm::ivec2(width, height);
+    engine::Log::Error("drive: '{}' is not a window size of WxH pixels, each from 1 to {}", text, MAX_WINDOW_SIDE);
+    return std::nullopt;
+}
+
+int Play(const char* scriptPath, const glm::ivec2& windowSize) {
     drive::DriveEngine drive;
+    drive.Engine().render().SetWindowSize(windowSize);
     game::StartGame(drive.Engine());
     bool ok;
     if (std::strcmp(scriptPath, "-") == 0) {
@@ -143,10 +165,11 @@ int Bench() {
     return drive::RunBench(std::cout, data.Path()) && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int Gallery(const char* folder, const char* language) {
-    if (*language == '\0') return drive::RunGallery(folder) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+int Gallery(const char* folder, const char* language, const glm::ivec2& windowSize) {
+    if (*language == '\0')
+        return drive::RunGallery(folder, {}, {}, windowSize) && engine::Log::ErrorCount() == 0 ? 0 : 1;
     TemporaryFolder data;
-    return drive::RunGallery(folder, language, data.Path()) && engine::Log::ErrorCount() == 0 ? 0 : 1;
+    return drive::RunGallery(folder, language, data.Path(), windowSize) && engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -154,9 +177,20 @@ int Gallery(const char* folder, const char* language) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
-    if (command == "play" && argc == 3) return Play(argv[2]);
+    // play and gallery take a window size before their other arguments.
+    std::vector<char*> args(argv, argv + argc);
+    glm::ivec2 windowSize(0);
+    if ((command == "play" || command == "gallery") && args.size() >= 4 && std::strcmp(args[2], "--size") == 0) {
+        const std::optional<glm::ivec2> size = WindowSize(args[3]);
+        if (!size) return 2;
+        windowSize = *size;
+        args.erase(args.begin() + 2, args.begin() + 4);
+        argc = int(args.size());
+        argv = args.data();
+    }
+    if (command == "play" && argc == 3) return Play(argv[2], windowSize);
     if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
-    if (command == "gallery" && (argc == 3 || argc == 4)) return Gallery(argv[2], argc == 4 ? argv[3] : "");
+    if (command == "gallery" && (argc == 3 || argc == 4)) return Gallery(argv[2], argc == 4 ? argv[3] : "", windowSize);
     if (command == "thumbnails") return Thumbnails(argc - 2, argv + 2);
     if (command == "levels") return Levels(argc - 2, argv + 2);
     if (command == "bench" && argc == 2) return Bench();

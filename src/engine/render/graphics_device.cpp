@@ -37,8 +37,10 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Open(const DisplaySettings& sett
     device->_settings = settings;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!settings.visible) flags |= SDL_WINDOW_HIDDEN;
+    const bool sized = settings.windowSize.x > 0 && settings.windowSize.y > 0;
     device->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.logicalWidth, settings.logicalHeight, flags);
+                                       sized ? settings.windowSize.x : settings.logicalWidth,
+                                       sized ? settings.windowSize.y : settings.logicalHeight, flags);
     if (!device->_window) {
         Log::Error("No window: {}", SDL_GetError());
         return nullptr;
@@ -128,14 +130,28 @@ bool GraphicsDevice::SetFullScreen(bool fullScreen) {
     return false;
 }
 
+void GraphicsDevice::SetWindowSize(const glm::ivec2& size) {
+    if (size.x <= 0 || size.y <= 0) {
+        Log::Warn("A window cannot be {} x {} pixels", size.x, size.y);
+        return;
+    }
+    SDL_SetWindowSize(_window, size.x, size.y);
+}
+
 void GraphicsDevice::Finish() { glFinish(); }
 
-Image GraphicsDevice::ReadScreen() const {
-    const Rect area = ScreenArea();
-    Image image(int(area.width), int(area.height));
+Image GraphicsDevice::ReadScreen() const { return Read(ScreenArea()); }
+
+Image GraphicsDevice::ReadWindow() const {
+    const glm::ivec2 size = DrawableSize();
+    return Read({0, 0, double(size.x), double(size.y)});
+}
+
+Image GraphicsDevice::Read(const Rect& pixels) const {
+    Image image(int(pixels.width), int(pixels.height));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(int(area.x), int(area.y), image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+    glReadPixels(int(pixels.x), int(pixels.y), image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());
     image.FlipVertically();
     return image;

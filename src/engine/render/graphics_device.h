@@ -21,6 +21,8 @@ struct DisplaySettings {
     int logicalWidth = 1280; // points
     int logicalHeight = 720;
     bool visible = true; // a hidden window still draws (drive, tests)
+    /// The window's size in real pixels when it opens; zero opens it at the logical screen's size.
+    glm::ivec2 windowSize{0, 0};
 };
 
 class GraphicsDevice {
@@ -53,6 +55,9 @@ public:
     /// Fills the display with the window, at the display's own resolution, or gives it back its frame;
     /// false when the system refuses. The logical screen is letterboxed into whatever results.
     bool SetFullScreen(bool fullScreen);
+    /// Gives the window this size in pixels (a player dragging its corner); the logical screen is
+    /// letterboxed into it.
+    void SetWindowSize(const glm::ivec2& size);
 
     /// Clears the window to black (the letterbox bars) and makes the screen the target.
     void BeginFrame();
@@ -64,11 +69,14 @@ public:
     void Finish();
     /// The logical screen as last drawn, at real pixel size.
     Image ReadScreen() const;
+    /// The whole window as last drawn, letterbox bars included: what the player sees.
+    Image ReadWindow() const;
 
     SDL_Window* Window() const { return _window; }
 
 private:
     GraphicsDevice() = default;
+    Image Read(const Rect& pixels) const;
 
     DisplaySettings _settings;
     SDL_Window* _window = nullptr;

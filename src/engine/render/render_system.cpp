@@ -32,9 +32,12 @@ bool RenderSystem::OpenDevice(const DisplaySettings& settings) {
     if (_device) return true;
     if (GraphicsDevice* open = GraphicsDevice::Current()) {
         _device = open;
+        if (_windowSize != glm::ivec2(0)) _device->SetWindowSize(_windowSize);
         return true;
     }
-    _ownDevice = GraphicsDevice::Open(settings);
+    DisplaySettings sized = settings;
+    if (_windowSize != glm::ivec2(0)) sized.windowSize = _windowSize;
+    _ownDevice = GraphicsDevice::Open(sized);
     _device = _ownDevice.get();
     if (_device && _fullScreen) _device->SetFullScreen(true);
     return _device != nullptr;
@@ -49,6 +52,13 @@ bool RenderSystem::OpenHidden() {
 void RenderSystem::SetFullScreen(bool fullScreen) {
     _fullScreen = fullScreen;
     if (_device) _device->SetFullScreen(fullScreen);
+}
+
+void RenderSystem::SetWindowSize(const glm::ivec2& size) {
+    _windowSize = size;
+    if (!_device) return;
+    const Vec2 logical = _device->LogicalSize();
+    _device->SetWindowSize(size != glm::ivec2(0) ? size : glm::ivec2(int(logical.x), int(logical.y)));
 }
 
 void RenderSystem::Add(Camera& camera) {
@@ -129,7 +139,7 @@ void RenderSystem::DrawFrame() {
 Image RenderSystem::Capture() {
     if (!OpenHidden()) return {};
     DrawFrame();
-    return _device->ReadScreen();
+    return _device->ReadWindow();
 }
 
 } // namespace engine

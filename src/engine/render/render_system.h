@@ -40,6 +40,9 @@ public:
     /// window when one opens.
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return _fullScreen; }
+    /// Asks for a window of this size in real pixels, into which the logical screen is letterboxed.
+    /// Remembered without a window, and applied to the window when one opens.
+    void SetWindowSize(const glm::ivec2& size);
     /// The logical screen in points, with or without a window.
     static Vec2 ScreenSize() { return {1280, 720}; }
 
@@ -55,7 +58,8 @@ public:
     void DrawPhase();
     /// Draws the world as it is now, without presenting it.
     void DrawFrame();
-    /// Draws the world as it is now and reads it back; opens a hidden context first if there is none.
+    /// Draws the world as it is now and reads back the whole window, letterbox bars included; opens a
+    /// hidden context first if there is none.
     Image Capture();
     /// Raised after the cameras have drawn and before the frame is shown: developer widgets draw here.
     Event<> drawOverlay;
@@ -83,6 +87,7 @@ private:
     bool _showing = false; // OpenWindow was called: every frame is drawn and shown
     Color _ambient = Color::White();
     bool _fullScreen = false;
+    glm::ivec2 _windowSize{0, 0}; // zero: the logical screen's
     std::vector<Camera*> _cameras;
     std::vector<Renderer*> _renderers; // creation order
     std::vector<Light*> _lights;

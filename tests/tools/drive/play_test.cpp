@@ -1,6 +1,8 @@
 // `drive play` as a script calls it: opening the workshop, with nothing saved yet, on a new invention with
 // the tray of parts; choosing a language as the side menu does; laying a story level's solution and
-// starting it.
+// starting it; a window of another shape.
+#include "engine/render/image.h"
+#include "engine/storage/files.h"
 #include "support/temp_assets.h"
 
 #include <nlohmann/json.hpp>
@@ -10,8 +12,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -86,6 +90,74 @@ TEST(DrivePlay, LaysTheOpenLevelsSolutionReadyToStart) {
     EXPECT_TRUE(StateAfter("wait 8\nsolve\nstate\n", &ball).is_null()) << "no level is open";
     EXPECT_TRUE(StateAfter("wait 8\nopen Level01_03\nsolve\nstate\n", &ball).is_null()) << "it has no solution";
     EXPECT_TRUE(StateAfter("wait 8\nopen Level01_02\nsolve\nstate\n", &none).is_null()) << "it holds no part";
+}
+
+/// The picture that a script's `shot` took in a window of `size` ("" for the default one).
+std::optional<engine::Image> PictureIn(const std::string& size, const std::string& actions) {
+    testing_support::TempAssets temp;
+    const std::filesystem::path script = temp.DataFolder() / "script.txt", picture = temp.DataFolder() / "shot.png";
+    std::ofstream(script) << actions << "shot " << picture.string() << "\n";
+    const std::string command = "XDG_DATA_HOME=" + temp.DataFolder().string() + " " + Drive().string() + " play " +
+                                (size.empty() ? "" : "--size " + size + " ") + script.string() + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    const std::optional<std::string> bytes = engine::ReadFileAt(picture);
+    return bytes ? engine::Image::Decode(*bytes) : std::nullopt;
+}
+
+/// The mean of one colour channel over a block of pixels.
+double Mean(const engine::Image& image, int x0, int y0, int width, int height, int channel) {
+    double sum = 0;
+    for (int y = y0; y < y0 + height; ++y)
+        for (int x = x0; x < x0 + width; ++x) sum += image.Pixels()[(size_t(y) * image.Width() + x) * 4 + channel];
+    return sum / (double(width) * height);
+}
+
+TEST(DrivePlay, AWindowOfAnotherShapeShowsTheWholeScreenLetterboxedAsTheGameWindowDoes) {
+    if (!std::filesystem::exists(Drive())) GTEST_SKIP() << "drive is not built here";
+    const std::string actions = "wait 8\nopen Map1\nwait 2\n";
+    const std::optional<engine::Image> wide = PictureIn("", actions);
+    ASSERT_TRUE(wide);
+    ASSERT_EQ(wide->Width(), 1280);
+    ASSERT_EQ(wide->Height(), 720);
+    struct Case {
+        const char* size;
+        int width, height;
+        int viewX, viewY, viewWidth, viewHeight; // where the 16:9 screen lies, pixels from the top left
+    };
+    const Case cases[] = {
+        {"960x720", 960, 720, 0, 90, 960, 540},     // 4:3: bars above and below
+        {"1600x720", 1600, 720, 160, 0, 1280, 720}, // 20:9: bars at the sides
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.size);
+        const std::optional<engine::Image> shot = PictureIn(each.size, actions);
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(shot->Width(), each.width);
+        ASSERT_EQ(shot->Height(), each.height);
+        // The bars are black; the screen between them is the same picture as in the 16:9 window, scaled:
+        // compare the mean colours of a grid of blocks.
+        const bool sides = each.viewX > 0;
+        const int bar = sides ? each.viewX : each.viewY;
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_EQ(
+                sides ? Mean(*shot, 0, 0, bar, each.height, channel) : Mean(*shot, 0, 0, each.width, bar, channel), 0);
+            EXPECT_EQ(sides ? Mean(*shot, each.width - bar, 0, bar, each.height, channel)
+                            : Mean(*shot, 0, each.height - bar, each.width, bar, channel),
+                      0);
+        }
+        constexpr int GRID = 4;
+        for (int row = 0; row < GRID; ++row)
+            for (int column = 0; column < GRID; ++column)
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double seen = Mean(*shot, each.viewX + column * each.viewWidth / GRID,
+                                             each.viewY + row * each.viewHeight / GRID, each.viewWidth / GRID,
+                                             each.viewHeight / GRID, channel);
+                    const double expected =
+                        Mean(*wide, column * 1280 / GRID, row * 720 / GRID, 1280 / GRID, 720 / GRID, channel);
+                    EXPECT_NEAR(seen, expected, 6) << "block " << column << ", " << row;
+                }
+    }
+    EXPECT_FALSE(PictureIn("960", actions)) << "a size without a height is refused";
 }
 
 } // namespace
