@@ -10,7 +10,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "game/app/base_components_settings.h"
 #include "game/app/clickable.h"
+#include "game/app/game_start.h"
 #include "game/app/scene_transition_manager.h"
 #include "game/invention/invention_controller.h"
 #include "game/invention/invention_part.h"
@@ -169,6 +171,11 @@ private:
     bool Open(const std::vector<std::string>& w) {
         if (w.size() != 2) return Fail("open takes a level or scene name");
         const std::string& name = w[1];
+        // The game boots through its logo, which hands over to the chapter screen once its tune has
+        // played: a screen opened before then would be replaced by it, so the boot is waited out first.
+        constexpr int MAX_BOOT_FRAMES = 60 * 30;
+        for (int i = 0; i < MAX_BOOT_FRAMES && Booting(); ++i) Engine().RunFrame();
+        if (Booting()) return Fail("the game did not get past its logo");
         game::SceneTransitionManager& flow = game::SceneTransitionManager::Instance();
         int chapter = 0, level = 0;
         char rest = 0;
@@ -208,6 +215,12 @@ private:
             return Fail("the solution of " + level + " holds no part");
         Engine().RunFrames(2);
         return true;
+    }
+    /// Whether the game has not yet left its first scene and its logo (before the first frame, no scene is
+    /// active at all).
+    bool Booting() {
+        const std::string& active = Engine().world().Scenes().ActiveName();
+        return active.empty() || active == game::FIRST_SCENE || active == game::BaseComponentsSettings::logoScene;
     }
     bool State() {
         nlohmann::json state;

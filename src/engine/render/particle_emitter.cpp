@@ -147,14 +147,19 @@ void ParticleEmitter::Simulate(double seconds, const Mat4& localToWorld) {
     }
 }
 
+double ParticleEmitter::SizeScale() const {
+    return settings.sizeFollowsScale ? glm::length(Vec3(_localToWorld[0])) : 1.0;
+}
+
 void ParticleEmitter::Draw(DrawList& list, const Material& material, int sortingOrder) const {
     if (_particles.empty()) return;
+    const double scale = SizeScale();
     list.BeginShape(material, sortingOrder, Vec3(_localToWorld[3]));
     const Quat facing = list.View().rotation;
     for (const Particle& p : _particles) {
         const float t = p.age / p.lifetime;
         const Color color = p.color * Color::Lerp(Color::White(), settings.endColor, t);
-        const double half = p.size * math::Lerp(1.0, settings.endSize, t) * 0.5;
+        const double half = p.size * math::Lerp(1.0, settings.endSize, t) * 0.5 * scale;
         const Quat spin = facing * glm::angleAxis(double(p.rotation) * math::DEG2RAD, Vec3(0, 0, 1));
         const Vec3 right = spin * Vec3(half, 0, 0), up = spin * Vec3(0, half, 0);
         const Vec3 c = WorldPosition(p);

@@ -58,6 +58,9 @@ struct ParticleSettings {
     Color endColor = Color::White();
     float endSize = 1;
     float angularVelocity = 0; // degrees/s
+    /// Sizes follow the emitter's scale, as its shape and (in local space) its motion do: for an effect
+    /// written in the units of a scaled object, such as a tray icon that hangs in front of the camera.
+    bool sizeFollowsScale = false;
 };
 
 class ParticleEmitter {
@@ -94,6 +97,8 @@ public:
     /// A particle's position in the world.
     Vec3 WorldPosition(const Particle& particle) const;
     double Time() const { return _time; }
+    /// What a particle's size is multiplied by in the world: the emitter's scale when sizes follow it, else 1.
+    double SizeScale() const;
     /// Adds every particle as a square facing the camera, all in one shape (so one sorting order).
     void Draw(DrawList& list, const Material& material, int sortingOrder) const;
 

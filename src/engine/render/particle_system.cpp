@@ -49,7 +49,8 @@ void ParticleSystem::Describe(Fields& fields) {
         "gravityModifier", s.gravityModifier)("simulationSpace", s.simulationSpace)("rateOverTime", s.rateOverTime)(
         "rateOverDistance", s.rateOverDistance)("bursts", s.bursts)("maxParticles", s.maxParticles)("shape", s.shape)(
         "shapeAngle", s.shapeAngle)("shapeRadius", s.shapeRadius)("endColor", s.endColor)("endSize", s.endSize)(
-        "angularVelocity", s.angularVelocity)("emission", emitter.emissionEnabled);
+        "angularVelocity", s.angularVelocity)("sizeFollowsScale", s.sizeFollowsScale)("emission",
+                                                                                      emitter.emissionEnabled);
 }
 
 void ParticleSystem::OnEnable() {
@@ -66,6 +67,7 @@ Bounds ParticleSystem::WorldBounds() const {
         bounds.Encapsulate(emitter.WorldPosition(p));
         biggest = std::max(biggest, p.size * std::max(1.0f, emitter.settings.endSize));
     }
+    biggest = float(biggest * emitter.SizeScale());
     if (!bounds.IsEmpty()) {
         bounds.min -= Vec3(biggest * 0.5);
         bounds.max += Vec3(biggest * 0.5);

@@ -95,6 +95,11 @@ TEST_F(RotationRing, TheRingShowsAfterTheDropAndItsHandleTurnsThePlankInSteps) {
     EXPECT_TRUE(Shown(ring));
     EXPECT_TRUE(ring.IsActivated());
     EXPECT_EQ(Tint(ring).g, 1) << "white: the plank lies where it may";
+    // The handles a child sees are where a finger turns the plank: the drawing's rim lies on the band.
+    const double drawnRadius =
+        ring.graphicsObject->GetComponentInChildren<engine::SpriteRenderer>()->WorldBounds().Extents().x;
+    EXPECT_GT(drawnRadius, ItemRotation::ROTATOR_GUI_MIN_RADIUS);
+    EXPECT_LE(drawnRadius, ItemRotation::ROTATOR_GUI_MAX_RADIUS);
 
     // Each turn adds the finger's sweep to the plank's angle and rounds down to a step of 22.5 degrees.
     const struct { double from, to, angle; } turns[] = {{0, 30, 22.5}, {10, 110, 112.5}, {200, 50, 315}};

@@ -1,6 +1,8 @@
 // The tray's tabs and amounts in the workshop, where the player builds a puzzle: a tab per catalogue
 // category and the Inventory, parts given back into the Inventory becoming starter parts, an edited
 // invention's amounts, icons that hide and glide, and the tray sliding away during a run.
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/templates.h"
 #include "game/app/rect_collider.h"
@@ -160,6 +162,14 @@ TEST_F(Workshop, ANewPartsIconSparklesUntilItIsFirstTouched) {
     ASSERT_NE(sparkler, nullptr);
     ASSERT_NE(sparkler->SparkleEffect(), nullptr);
     EXPECT_EQ(Icon(PLANK)->GetComponent<IconSparkler>(), nullptr);
+    // The twinkles stay about the icon, at its scale: the tray hangs just in front of the camera, where a
+    // world unit would cover the whole screen.
+    engine->RunSeconds(1);
+    const engine::Bounds twinkles =
+        sparkler->SparkleEffect()->GetComponentInChildren<engine::ParticleSystem>()->WorldBounds();
+    const engine::Bounds icon = Icon(BALL)->GetComponentInChildren<engine::SpriteRenderer>()->WorldBounds();
+    ASSERT_FALSE(twinkles.IsEmpty());
+    EXPECT_LT(twinkles.Size().x, 3 * icon.Size().x);
 
     const Vec2 at = IconOnScreen(BALL);
     mouse->PointerDown(at.x, at.y);

@@ -234,6 +234,12 @@ TEST_F(CreateLevelTutorial, AllThirteenStepsToPlayModeThenWellDoneOnce) {
     InventionPart* lady = Part("ConsequenceLadyBasket");
     ASSERT_NE(lady, nullptr);
     EXPECT_LT(glm::length(lady->transform().Position() - LADY_PLACE), 1e-6);
+    // Her marked place, drawn whenever the tutorial points at it, lies behind every drawing of hers.
+    const engine::SceneObject* ladysMark = engine::SceneObject::Find("OldLadyTutorial");
+    ASSERT_NE(ladysMark, nullptr);
+    const engine::Renderer* place = ladysMark->transform().Find("Place")->object().GetComponent<engine::Renderer>();
+    for (const engine::Renderer* drawing : lady->GetComponentsInChildren<engine::Renderer>(true))
+        EXPECT_LT(place->sortingOrder, drawing->sortingOrder) << drawing->object().Name();
     EXPECT_EQ(HintText(), Localizations::OldLadySelectBall());
     EXPECT_EQ(Step(), 6) << "her snap's step 8 marks her placed, her drop's 6 asks for the wish";
     const ConsequenceDialog* dialog = camera->object().GetComponentInChildren<ConsequenceDialog>();

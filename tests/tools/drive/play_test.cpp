@@ -1,6 +1,6 @@
 // `drive play` as a script calls it: opening the workshop, with nothing saved yet, on a new invention with
-// the tray of parts; choosing a language as the side menu does; laying a story level's solution and
-// starting it; a window of another shape.
+// the tray of parts; opening a screen as the script's first line, while the logo still plays; choosing a
+// language as the side menu does; laying a story level's solution and starting it; a window of another shape.
 #include "engine/render/image.h"
 #include "engine/storage/files.h"
 #include "support/temp_assets.h"
@@ -58,6 +58,16 @@ TEST(DrivePlay, OpensTheWorkshopOnANewInventionWithItsTray) {
     bool trayOffersAPipe = false;
     for (const auto& clickable : state["clickable"]) trayOffersAPipe |= clickable["name"] == "PipeStraight";
     EXPECT_TRUE(trayOffersAPipe);
+}
+
+TEST(DrivePlay, AScreenOpenedWhileTheLogoPlaysIsWhereTheScriptGoesOn) {
+    if (!std::filesystem::exists(Drive())) GTEST_SKIP() << "drive is not built here";
+    const struct { const char *opened, *scene; } cases[] = {{"Map1", "Map1"}, {"Level01_02", "Level"}};
+    for (const auto& c : cases) {
+        const nlohmann::json state = StateAfter(std::string("open ") + c.opened + "\nwait 1\nstate\n");
+        ASSERT_TRUE(state.is_object()) << c.opened;
+        EXPECT_EQ(state["scene"], std::string(c.scene)) << c.opened << " is not replaced by the chapter screen";
+    }
 }
 
 TEST(DrivePlay, ChoosesALanguageAsTheSideMenuDoes) {
