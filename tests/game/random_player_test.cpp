@@ -719,10 +719,10 @@ TEST(RandomPlayerMemory, TellsALeakFromCachesThatFillAndEmpty) {
         size_t faults;
     };
     const std::vector<Case> cases = {
-        {"the caches fill, and the sounds kept come and go",
+        {"the caches fill, and the sounds kept fill between like counts and empty where a scene is new",
          {Counted(1, 1, 260, 30)},
-         {Counted(1, 100, 300, 40, 9), Counted(1, 200, 300, 60, 29), Counted(1, 300, 350, 62, 28),
-          Counted(1, 400, 350, 45, 11), Counted(2, 500, 260, 31), Counted(2, 600, 300, 58, 27)},
+         {Counted(1, 100, 300, 40, 9), Counted(1, 200, 300, 60, 29), Counted(1, 300, 350, 45, 11),
+          Counted(1, 400, 350, 63, 29), Counted(2, 500, 260, 31), Counted(2, 600, 300, 58, 27)},
          0},
         {"a picture is taken: the driver wakes and the card fills",
          {Counted(1, 1, 260, 30)},
