@@ -7,12 +7,13 @@
 // As it goes it checks that nothing logs an error and that no pose turns into NaN. Now and then it stops
 // playing and tries to leave, with the back key and the close and back buttons on screen only: it must
 // reach the chapter screen in a few steps. There, once warmed up, it counts what lives (objects,
-// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come
-// back to the same level and the heap must not grow past a bound. The heap is counted too at each start
-// of the game, before play: no start may hold much more than the first, and no count may pass a ceiling
-// above the first start, so that a leak which climbs only where something new is met, or from one game
-// to the next, is caught as well. The sounds the device keeps and the pictures on the card are left out
-// of the heap: they are caches held to budgets, full or empty by what was heard and seen last.
+// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come back to
+// the same level and the heap must not grow past a bound. The game's services, kept over scene loads and
+// made when first needed, are counted apart: each must be one of its kind. The heap is counted too at each
+// start of the game, before play: no start may hold much more than the first, and no count may pass a
+// ceiling above the first start, so that a leak which climbs only where something new is met, or from one
+// game to the next, is caught as well. The sounds the device keeps and the pictures on the card are left
+// out of the heap: they are caches held to budgets, full or empty by what was heard and seen last.
 //
 // Its settings come from the environment, so that the long form is the same test:
 //   COGWRIGHTS_MONKEY_SEED     the seed (default 1)
@@ -92,7 +93,7 @@ constexpr double START_SLACK_MB = 8;
 constexpr double CEILING_MB = 96;
 /// The last counts of a run that are held against its first half.
 constexpr size_t LAST_COUNTS = 3;
-/// Game time that the short form plays, s: in less, a round of the direct jumps is seldom over.
+/// Game time that the short form plays, s: in much less, a run seldom reaches every scene.
 constexpr double SHORT_SECONDS = 360;
 /// The last steps a failure tells.
 constexpr size_t STEPS_TOLD = 30;
