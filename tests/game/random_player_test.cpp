@@ -7,17 +7,23 @@
 // As it goes it checks that nothing logs an error and that no pose turns into NaN. Now and then it stops
 // playing and tries to leave, with the back key and the close and back buttons on screen only: it must
 // reach the chapter screen in a few steps. There, once warmed up, it counts what lives (objects,
-// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come
-// back to the same level and the heap must not grow past a bound.
+// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come back to
+// the same level and the heap must not grow past a bound. The game's services, kept over scene loads and
+// made when first needed, are counted apart: each must be one of its kind. The heap is counted too at each
+// start of the game, before play: no start may hold much more than the first, and no count may pass a
+// ceiling above the first start, so that a leak which climbs only where something new is met, or from one
+// game to the next, is caught as well. The sounds the device keeps and the pictures on the card are left
+// out of the heap: they are caches held to budgets, full or empty by what was heard and seen last.
 //
 // Its settings come from the environment, so that the long form is the same test:
 //   COGWRIGHTS_MONKEY_SEED     the seed (default 1)
-//   COGWRIGHTS_MONKEY_SECONDS  game time to play, s (default 240)
+//   COGWRIGHTS_MONKEY_SECONDS  game time to play, s (default 360)
 //   COGWRIGHTS_MONKEY_HEAP_MB  the most the heap may grow between counts with no new template or sound
 //                              met, summed over the run, MB (default 16)
 //   COGWRIGHTS_MONKEY_REPORT   a file to write the run's figures to, as JSON (default none)
 // A failing run names its seed, its step and the steps before it, so that it can be played again.
 #include "engine/animation/tweens.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -58,6 +64,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace game {
@@ -78,6 +85,16 @@ constexpr double LEAVE_CHANCE = 1.0 / 30;
 constexpr double WARM_UP = 45;
 /// Textures that may stay alive between counts with no new template met: none.
 constexpr double TEXTURE_SLACK = 0;
+/// How far the heap at a start of the game may pass the first start's, MB: the profile that a start reads
+/// (progress, inventions, friends) grows with play, by about 2 MB in two hours.
+constexpr double START_SLACK_MB = 8;
+/// How far the heap may pass the first start's at any count, MB: every template and sound met (about
+/// 12 MB), and the graphics driver's own memory once a picture has been taken (about 40 MB).
+constexpr double CEILING_MB = 96;
+/// The last counts of a run that are held against its first half.
+constexpr size_t LAST_COUNTS = 3;
+/// Game time that the short form plays, s: in much less, a run seldom reaches every scene.
+constexpr double SHORT_SECONDS = 360;
 /// The last steps a failure tells.
 constexpr size_t STEPS_TOLD = 30;
 /// Names of what closes a popup or leads back a screen, the most leading first: leaving the workshop
@@ -97,12 +114,14 @@ double Setting(const char* name, double fallback) {
     return text && *text ? std::atof(text) : fallback;
 }
 
-/// Bytes the program holds on its heap now (under the address sanitizer, without its quarantine).
+/// Bytes the program holds on its heap now (under the address sanitizer, without its quarantine), large
+/// blocks that the allocator maps on their own included.
 double HeapMegabytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return double(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
 #else
-    return double(mallinfo2().uordblks) / (1 << 20);
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 #endif
 }
 
@@ -113,16 +132,106 @@ double ResidentMegabytes() {
     return 0;
 }
 
+/// The objects kept over scene loads, with everything under them: the game's services.
+struct KeptCount {
+    size_t roots = 0, objects = 0, components = 0, soundPlayers = 0;
+    std::set<std::string> kinds; // their names
+};
+KeptCount CountKept(const engine::World& world) {
+    KeptCount kept;
+    std::vector<const engine::Transform*> open;
+    for (const engine::SceneObject* root : world.Roots()) {
+        if (!world.IsKept(*root)) continue;
+        ++kept.roots;
+        kept.kinds.insert(root->Name());
+        open.push_back(&root->transform());
+    }
+    while (!open.empty()) {
+        const engine::Transform* t = open.back();
+        open.pop_back();
+        ++kept.objects;
+        kept.components += t->object().Components().size();
+        for (const engine::AudioSource* source : t->object().GetComponents<engine::AudioSource>())
+            kept.soundPlayers += source->HasPlayer();
+        for (const engine::Transform* child : t->Children()) open.push_back(child);
+    }
+    return kept;
+}
+
 /// What lives, counted on the chapter screen.
 struct Census {
     double time = 0; // game time, s
     int boot = 0;    // which start of the game it was counted in
     std::map<std::string, double> counts;
 };
-/// What the caches hold, that grow until everything has been met once.
-const std::vector<std::string> CACHES = {"templates", "clips"};
+/// What the caches hold, that grow until everything has been met once: the game's services, kept over
+/// scene loads, are made when first needed.
+const std::vector<std::string> CACHES = {"templates", "clips", "kept kinds"};
 /// What a cache's growth also makes grow; otherwise it must not.
-const std::vector<std::string> CACHED = {"heap MB", "textures"};
+const std::vector<std::string> CACHED = {"held MB", "textures"};
+
+/// The heap less the sounds that the device keeps and the pictures on the card: caches held to budgets,
+/// which come and go with what was heard and seen last. The rest is what the game holds.
+double HeldMegabytes(const Census& census) {
+    return census.counts.at("heap MB") - census.counts.at("card MB") - census.counts.at("sound MB");
+}
+
+/// How much what the caches make grow grew between counts in one start of the game with the caches
+/// and the objects unchanged: what no cache explains, which a leak would show.
+std::map<std::string, double> GrowthOutsideCaches(const std::vector<Census>& censuses) {
+    std::map<std::string, double> growth;
+    for (const std::string& name : CACHED) growth[name] = 0;
+    for (size_t i = 1; i < censuses.size(); ++i) {
+        const Census &a = censuses[i - 1], &b = censuses[i];
+        bool same = a.boot == b.boot;
+        for (const std::string& cache : CACHES) same = same && a.counts.at(cache) == b.counts.at(cache);
+        // Something passing over the chapter screen (a gift, a hint) holds pictures of its own.
+        same = same && a.counts.at("objects") == b.counts.at("objects");
+        if (!same) continue;
+        for (const std::string& name : CACHED) growth[name] += b.counts.at(name) - a.counts.at(name);
+    }
+    return growth;
+}
+
+/// How far what the game holds may go, MB.
+struct MemoryBounds {
+    /// Grown between counts in one start with nothing new cached, summed over the run.
+    double growth = 16;
+    /// Past the first start's, at a later start.
+    double start = START_SLACK_MB;
+    /// Past the first start's, at any count.
+    double ceiling = CEILING_MB;
+};
+
+/// What is wrong with what the game holds over a run, from the counts at each start of the game (before
+/// play) and those on the chapter screen after play; empty when nothing is. Growth between like counts
+/// alone misses a leak that climbs only where something new was met, or only from one start to the next;
+/// the starts and the ceiling catch those.
+std::vector<std::string> MemoryFaults(const std::vector<Census>& starts, const std::vector<Census>& counts,
+                                      const MemoryBounds& bounds) {
+    std::vector<std::string> faults;
+    const double growth = GrowthOutsideCaches(counts).at("held MB");
+    if (growth > bounds.growth)
+        faults.push_back(fmt::format("the heap grew {:.1f} MB between counts with nothing new cached, more than {:.0f}",
+                                     growth, bounds.growth));
+    if (starts.empty()) return faults;
+    const double first = HeldMegabytes(starts.front());
+    for (const Census& start : starts) {
+        if (HeldMegabytes(start) <= first + bounds.start) continue;
+        faults.push_back(
+            fmt::format("start {} holds {:.1f} MB before any play, more than {:.0f} past the first's {:.1f}",
+                        start.boot, HeldMegabytes(start), bounds.start, first));
+        break;
+    }
+    for (const Census& count : counts) {
+        if (HeldMegabytes(count) <= first + bounds.ceiling) continue;
+        faults.push_back(fmt::format("at {:.0f} s (start {}) the game holds {:.1f} MB, more than {:.0f} past the "
+                                     "first start's {:.1f}",
+                                     count.time, count.boot, HeldMegabytes(count), bounds.ceiling, first));
+        break;
+    }
+    return faults;
+}
 
 /// The slope of the least-squares line through (x, y).
 double Slope(const std::vector<double>& x, const std::vector<double>& y) {
@@ -139,7 +248,7 @@ class RandomPlayer : public ::testing::Test {
 protected:
     void SetUp() override {
         seed = unsigned(Setting("COGWRIGHTS_MONKEY_SEED", 1));
-        seconds = Setting("COGWRIGHTS_MONKEY_SECONDS", 240);
+        seconds = Setting("COGWRIGHTS_MONKEY_SECONDS", SHORT_SECONDS);
         heapBound = Setting("COGWRIGHTS_MONKEY_HEAP_MB", 16);
         random.seed(seed);
         jumps = JUMPS;
@@ -178,6 +287,9 @@ protected:
         StartGame(*_engine);
         ++boots;
         RunUntil([] { return engine::Scenes::ActiveName() == SceneTransitionManager::CHAPTER_SELECT_SCENE; }, 30);
+        // What a start holds before any play: what outlives a game (a driver loaded again, a cache kept
+        // over) makes it climb from one start to the next.
+        if (std::optional<Census> census = TakeCensus()) starts.push_back(*census);
     }
 
     engine::Engine& Game() { return *_engine; }
@@ -425,44 +537,40 @@ protected:
                                 engine::Scenes::ActiveName(), int(SceneTransitionManager::Instance().CurrentState()),
                                 PopupWindow::windowsOpen, on));
     }
-    void Count() {
+    /// What lives now, if the chapter screen shows with nothing over it.
+    std::optional<Census> TakeCensus() {
         Run(1); // the arrival's fade and the leaving scene's last sounds are over
-        if (!OnChapterScreen()) return;
+        if (!OnChapterScreen()) return std::nullopt;
         Census census;
         census.time = played;
         census.boot = boots;
         engine::World& world = Game().world();
-        census.counts = {{"objects", double(world.ObjectCount())},
-                         {"components", double(world.ComponentCount())},
+        const KeptCount kept = CountKept(world);
+        census.counts = {{"objects", double(world.ObjectCount() - kept.objects)},
+                         {"components", double(world.ComponentCount() - kept.components)},
+                         {"kept", double(kept.roots)},
+                         {"kept kinds", double(kept.kinds.size())},
                          {"routines", double(world.Routines().Count())},
                          {"tweens", double(engine::Tweens::Count())},
                          {"textures", double(engine::Texture::LiveCount())},
-                         {"sound players", double(Game().audio().PlayerCount())},
+                         {"sound players", double(Game().audio().PlayerCount() - kept.soundPlayers)},
                          {"bodies", double(Game().physics().world().BodyCount())},
                          {"templates", double(world.Templates().Count())},
                          {"clips", double(Game().audio().ClipCount())},
+                         {"card MB", double(engine::Texture::DecodableBytesOnCard()) / (1 << 20)},
+                         {"sound MB", double(Game().audio().BufferedBytes()) / (1 << 20)},
                          {"heap MB", HeapMegabytes()},
                          {"resident MB", ResidentMegabytes()}};
-        censuses.push_back(census);
-        Report();
+        census.counts["held MB"] = HeldMegabytes(census);
+        return census;
+    }
+    void Count() {
+        if (std::optional<Census> census = TakeCensus()) {
+            censuses.push_back(*census);
+            Report();
+        }
     }
 
-    /// How much what the caches make grow grew between counts in one start of the game with the caches
-    /// and the objects unchanged: what no cache explains, which a leak would show.
-    std::map<std::string, double> GrowthOutsideCaches() const {
-        std::map<std::string, double> growth;
-        for (const std::string& name : CACHED) growth[name] = 0;
-        for (size_t i = 1; i < censuses.size(); ++i) {
-            const Census &a = censuses[i - 1], &b = censuses[i];
-            bool same = a.boot == b.boot;
-            for (const std::string& cache : CACHES) same = same && a.counts.at(cache) == b.counts.at(cache);
-            // Something passing over the chapter screen (a gift, a hint) holds pictures of its own.
-            same = same && a.counts.at("objects") == b.counts.at("objects");
-            if (!same) continue;
-            for (const std::string& name : CACHED) growth[name] += b.counts.at(name) - a.counts.at(name);
-        }
-        return growth;
-    }
     /// The figures of the run so far; also written to COGWRIGHTS_MONKEY_REPORT, when set.
     nlohmann::json Report() {
         nlohmann::json report;
@@ -483,6 +591,9 @@ protected:
             times.push_back(c.time);
         }
         report["censuses"] = counts;
+        nlohmann::json started = nlohmann::json::array();
+        for (const Census& c : starts) started.push_back({{"time", c.time}, {"boot", c.boot}, {"counts", c.counts}});
+        report["starts"] = started;
         std::map<std::string, double> slopes;
         if (!censuses.empty()) {
             for (const auto& [name, first] : censuses.front().counts) {
@@ -492,7 +603,7 @@ protected:
             }
         }
         report["slopes_per_hour"] = slopes;
-        report["growth_outside_caches"] = GrowthOutsideCaches();
+        report["growth_outside_caches"] = GrowthOutsideCaches(censuses);
         std::vector<std::pair<int, std::string>> loudest;
         for (const auto& [text, n] : warnings) loudest.emplace_back(n, text);
         std::sort(loudest.rbegin(), loudest.rend());
@@ -522,6 +633,7 @@ protected:
     std::deque<std::string> steps;
     std::map<std::string, int> visits, levels, warnings;
     std::vector<Census> censuses;
+    std::vector<Census> starts; // counted at each start of the game, before play
 
 private:
     std::unique_ptr<engine::Engine> _engine;
@@ -557,16 +669,82 @@ TEST_F(RandomPlayer, PlaysEverySceneWithoutAFaultAStuckScreenOrGrowth) {
     // Object counts come back to the same level over the run, and memory grows only as the caches fill.
     ASSERT_GE(censuses.size(), 2u) << "the chapter screen was reached to count at least twice";
     for (const auto& [name, first] : censuses.front().counts) {
-        if (name.ends_with("MB") || std::ranges::count(CACHES, name) || std::ranges::count(CACHED, name)) continue;
-        // The last count is no higher than the highest of the first half: a leak climbs with every visit.
-        double early = 0;
+        if (name.ends_with("MB") || std::ranges::count(CACHES, name) || std::ranges::count(CACHED, name) ||
+            name == "kept")
+            continue;
+        // The last counts are no higher than the highest of the first half: a leak climbs with every visit
+        // and stays, while something passing over the chapter screen (a gift, a hint) is gone by the next.
+        double early = 0, late = censuses.back().counts.at(name);
         for (size_t i = 0; i < (censuses.size() + 1) / 2; ++i) early = std::max(early, censuses[i].counts.at(name));
-        EXPECT_LE(censuses.back().counts.at(name), early) << name << Told("");
+        for (size_t i = censuses.size() - std::min(censuses.size(), LAST_COUNTS); i < censuses.size(); ++i)
+            late = std::min(late, censuses[i].counts.at(name));
+        EXPECT_LE(late, early) << name << Told("");
     }
+    // A service is made once in a start: a second of a kind is one made again and again.
+    for (const Census& c : censuses)
+        EXPECT_EQ(c.counts.at("kept"), c.counts.at("kept kinds")) << "at " << c.time << " s, services made twice";
+    MemoryBounds bounds;
+    bounds.growth = heapBound;
+    for (const std::string& fault : MemoryFaults(starts, censuses, bounds)) ADD_FAILURE() << fault << Told("");
     const std::map<std::string, double> growth = report["growth_outside_caches"];
-    EXPECT_LE(growth.at("heap MB"), heapBound) << "the heap grows with nothing new cached" << Told("");
     EXPECT_LE(growth.at("textures"), TEXTURE_SLACK) << "textures stay alive with nothing new cached" << Told("");
     for (const std::string& scene : SCENES) EXPECT_GT(visits[scene], 0) << scene << " was reached";
+}
+
+/// A count with the figures that the memory checks read; MB but for the templates.
+Census Counted(int boot, double time, double templates, double heap, double sound = 0, double card = 0) {
+    Census census;
+    census.time = time;
+    census.boot = boot;
+    census.counts = {{"templates", templates}, {"clips", 20},     {"kept kinds", 12},  {"objects", 2035},
+                     {"textures", 400},        {"heap MB", heap}, {"sound MB", sound}, {"card MB", card}};
+    census.counts["held MB"] = HeldMegabytes(census);
+    return census;
+}
+
+TEST(RandomPlayerMemory, TellsALeakFromCachesThatFillAndEmpty) {
+    // A run whose heap climbed from 217 MB to 2.7 GB in a few minutes, once a picture taken in the workshop
+    // had made the driver keep every frame drawn after it: each climb came after a level with a template
+    // not met before, and the like counts between them stayed flat.
+    std::vector<Census> climb = {Counted(1, 100, 300, 40), Counted(1, 2000, 400, 120), Counted(1, 2100, 400, 120)};
+    for (int level = 0; level <= 10; ++level) {
+        const double heap = 217 + level * 250, at = 4000 + level * 27;
+        climb.push_back(Counted(1, at, 401 + level, heap));
+        climb.push_back(Counted(1, at + 10, 401 + level, heap));
+    }
+    ASSERT_LT(GrowthOutsideCaches(climb).at("held MB"), 1) << "like counts alone do not see the climb";
+
+    struct Case {
+        std::string what;
+        std::vector<Census> starts, counts;
+        size_t faults;
+    };
+    const std::vector<Case> cases = {
+        {"the caches fill, and the sounds kept fill between like counts and empty where a scene is new",
+         {Counted(1, 1, 260, 30)},
+         {Counted(1, 100, 300, 40, 9), Counted(1, 200, 300, 60, 29), Counted(1, 300, 350, 45, 11),
+          Counted(1, 400, 350, 63, 29), Counted(2, 500, 260, 31), Counted(2, 600, 300, 58, 27)},
+         0},
+        {"a picture is taken: the driver wakes and the card fills",
+         {Counted(1, 1, 260, 30)},
+         {Counted(1, 100, 300, 40, 9), Counted(1, 200, 310, 130, 9, 41), Counted(1, 300, 310, 131, 9, 41)},
+         0},
+        {"a leak between like counts",
+         {Counted(1, 1, 260, 30)},
+         {Counted(1, 100, 300, 40), Counted(1, 200, 300, 50), Counted(1, 300, 300, 60)},
+         1},
+        {"a start holds more than the first, as what outlives a game would",
+         {Counted(1, 1, 260, 30), Counted(2, 500, 260, 34), Counted(3, 900, 260, 45)},
+         {},
+         1},
+        {"the climb after a picture was taken", {Counted(1, 1, 260, 26)}, climb, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = MemoryFaults(c.starts, c.counts, {});
+        std::string told;
+        for (const std::string& fault : faults) told += "\n  " + fault;
+        EXPECT_EQ(faults.size(), c.faults) << c.what << told;
+    }
 }
 
 } // namespace

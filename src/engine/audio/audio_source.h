@@ -53,6 +53,8 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip.
     double Time() const;
+    /// Whether its player has been made (it is made when first needed): for leak checks.
+    bool HasPlayer() const { return _player != nullptr; }
 
 protected:
     void OnEnable() override;
