@@ -220,3 +220,36 @@ TEST_F(TextureGpu, PicturesDrawnLongestAgoLeaveTheCardPastItsBudgetAndComeBackWh
     pictures.clear();
     EXPECT_LE(Texture::DecodableBytesOnCard(), Texture::CARD_BUDGET_BYTES / 3);
 }
+
+class TextureOnCard : public test::RenderTest {};
+
+// A glyph atlas changes a strip of a large page at a time: only the strips changed go to the card again,
+// and the rest of the page stays as it was.
+TEST_F(TextureOnCard, ChangedRowsAreUploadedAgainAndTheRestStays) {
+    Image expected = Gradient(16, 12);
+    for (size_t i = 3; i < expected.Pixels().size(); i += 4) expected.Pixels()[i] = 255; // no premultiply loss
+    auto texture = Texture::FromImage(expected, {TextureWrap::Clamp, TextureFilter::Pixel, false}, "Atlas");
+    texture->Handle();
+    ASSERT_TRUE(texture->IsOnCard());
+
+    const auto paint = [&](int top, int bottom, uint8_t shade) {
+        Image& pixels = texture->EditRows(top, bottom);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 2; x < 9; ++x)
+                for (Image* image : {&pixels, &expected}) {
+                    uint8_t* p = image->At(x, y);
+                    p[0] = shade;
+                    p[1] = uint8_t(y * 20);
+                    p[2] = uint8_t(x * 20);
+                }
+    };
+    paint(3, 7, 9);
+    paint(10, 12, 99); // two strips before the next draw
+    EXPECT_FALSE(texture->IsOnCard()) << "the card's copy is behind";
+    texture->Handle();
+    EXPECT_TRUE(texture->IsOnCard());
+    EXPECT_EQ(texture->ReadPixels().Pixels(), expected.Pixels());
+
+    paint(0, 1, 200); // the top row, after an upload
+    EXPECT_EQ(texture->ReadPixels().Pixels(), expected.Pixels());
+}
