@@ -13,6 +13,7 @@ AudioStream::AudioStream(std::shared_ptr<const AudioClip> clip, unsigned source,
     const size_t frames = std::max<size_t>(1, size_t(_clip->SampleRate() * BUFFER_SECONDS));
     _piece.resize(frames * size_t(_clip->Channels()));
     _buffers.resize(BUFFERS);
+    alGetError(); // only this call's error counts
     alGenBuffers(BUFFERS, _buffers.data());
     if (alGetError() != AL_NO_ERROR) _buffers.clear(); // no buffers to be had: it keeps time, silently
     alSourcei(_source, AL_LOOPING, AL_FALSE);          // the queue is not looped: the reader loops the clip
