@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -31,10 +35,24 @@ Engine* g_engine = nullptr;
 // Frames and steps in whole ticks of 1/3000 s, so that stepping never drifts.
 constexpr int64_t TICKS_PER_FRAME = 50; // 1/60 s
 constexpr int64_t TICKS_PER_STEP = 24;  // 0.008 s
+
+/// Blocks of this size and more get memory of their own from the system and give it back when freed.
+/// Bytes; the C library starts with the same line but raises it to the largest block freed so far, so
+/// that once one big picture was let go, every decoded picture and every buffer of the graphics driver
+/// up to 32 MB came from the shared free lists, which keep memory long after it is freed. A game that
+/// walks from scene to scene so held most pictures it had ever shown. Held here, it holds what it shows.
+constexpr int LARGE_BLOCK_BYTES = 128 << 10;
+
+void GiveLargeBlocksBackWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
 } // namespace
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(g_engine) {
     g_engine = this;
+    GiveLargeBlocksBackWhenFreed();
     Resources::Mount(_options.assets.empty() ? Resources::DefaultRoot() : _options.assets);
     Layers::Reload();
     TimeControl::Reset();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/audio_clip_reader.h"
 #include "engine/core/log.h"
 
 #include <sndfile.h>
@@ -65,14 +66,10 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t fram
 
 const std::vector<int16_t>& AudioClip::Samples() const {
     if (_file.empty() || _decoded) return _samples;
-    // Exactly the header's length, whatever the file gives now: silence where it falls short.
     _samples.assign(_frames * size_t(_channels), 0);
-    SF_INFO info{};
-    SNDFILE* sound = sf_open(_file.c_str(), SFM_READ, &info);
-    sf_count_t got = -1;
-    if (sound && info.channels == _channels) got = sf_readf_short(sound, _samples.data(), sf_count_t(_frames));
-    if (sound) sf_close(sound);
-    if (got <= 0 && _frames > 0)
+    AudioClipReader reader(*this);
+    reader.Read(_samples, false);
+    if (reader.FramesFromFile() == 0 && _frames > 0)
         Log::WarnOnce(fmt::format("Sound '{}' cannot be read any more; it plays silent", _file.string()));
     _decoded = true;
     return _samples;

@@ -3,9 +3,10 @@
 ///
 /// Clips are shared: the audio system keeps one per resource and hands out `std::shared_ptr`s to it. A clip
 /// from a file reads only its header at first and decodes its samples when they are first asked for (when
-/// it first plays on a device): a piece of music that is only made ready, or a game with no sound device,
-/// never pays for them. Its length is the header's from the start. Once the device holds a copy, a clip
-/// from a file lets its own go, and reads the file again if it is asked for them later.
+/// it first plays on a device): a game with no sound device never pays for them. Its length is the
+/// header's from the start. Once the device holds a copy, a clip from a file lets its own go, and reads the
+/// file again if it is asked for them later. A long one (music) is never read whole to be played: the
+/// device streams it from the file a little at a time.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +44,15 @@ public:
     /// Frees the samples of a clip from a file until they are asked for again (a clip made from samples
     /// keeps them: they are its only copy).
     void LetSamplesGo() const;
+    /// The file a clip was read from; empty for one made from samples.
+    const std::filesystem::path& File() const { return _file; }
+    /// Whether the device plays it from its file a little at a time rather than holding all its samples.
+    bool IsStreamed() const { return !_file.empty() && Length() > STREAM_LONGER_THAN_SECONDS; }
+
+    /// Clips from files longer than this stream. Seconds; the longest effect is under five, the shortest
+    /// piece of music over forty, and a minute of music held whole is ten megabytes that take a fifth of
+    /// a second to decode.
+    static constexpr double STREAM_LONGER_THAN_SECONDS = 20;
 
 private:
     friend struct ClipFile;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_player.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_system.h"
 
 #include <AL/al.h>
@@ -18,6 +19,11 @@ constexpr double END_TOLERANCE = 1e-9;
 float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
 } // namespace
+
+AudioPlayer::Voice::Voice() = default;
+AudioPlayer::Voice::Voice(Voice&&) noexcept = default;
+AudioPlayer::Voice& AudioPlayer::Voice::operator=(Voice&&) noexcept = default;
+AudioPlayer::Voice::~Voice() = default;
 
 AudioPlayer::AudioPlayer(AudioSystem& system) : _system(system) { _system._players.push_back(this); }
 
@@ -51,7 +57,12 @@ void AudioPlayer::SetLoop(bool loop) {
     _loop = loop;
     if (!_main) return;
     _main->loop = loop;
-    if (_main->source) alSourcei(_main->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (_main->stream) {
+        const auto lock = _system.LockDevice();
+        _main->stream->SetLoop(loop);
+    } else if (_main->source) {
+        alSourcei(_main->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
 }
 
 void AudioPlayer::SetSpatial(bool spatial, const Vec3& position) {
@@ -68,8 +79,7 @@ void AudioPlayer::Play() {
     }
     if (_paused) {
         _paused = false;
-        for (const Voice& v : _oneShots)
-            if (v.source) alSourcePlay(v.source);
+        for (const Voice& v : _oneShots) Sound(v, true);
     }
     if (!_clip) return;
     _main = std::make_unique<Voice>();
@@ -91,17 +101,15 @@ void AudioPlayer::Stop() {
 void AudioPlayer::Pause() {
     if (_paused) return;
     _paused = true;
-    if (_main && _main->source) alSourcePause(_main->source);
-    for (const Voice& v : _oneShots)
-        if (v.source) alSourcePause(v.source);
+    if (_main) Sound(*_main, false);
+    for (const Voice& v : _oneShots) Sound(v, false);
 }
 
 void AudioPlayer::UnPause() {
     if (!_paused) return;
     _paused = false;
-    if (_main && _main->source) alSourcePlay(_main->source);
-    for (const Voice& v : _oneShots)
-        if (v.source) alSourcePlay(v.source);
+    if (_main) Sound(*_main, true);
+    for (const Voice& v : _oneShots) Sound(v, true);
 }
 
 void AudioPlayer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -118,25 +126,52 @@ double AudioPlayer::Time() const { return _main ? _main->time : 0.0; }
 
 void AudioPlayer::Start(Voice& voice) {
     _system.clipStarted.Raise(*voice.clip);
-    const unsigned buffer = _system.BufferOf(voice.clip);
-    if (!buffer) return;
+    const bool streamed = _system.HasDevice() && voice.clip->IsStreamed();
+    const unsigned buffer = streamed ? 0 : _system.BufferOf(voice.clip);
+    if (!buffer && !streamed) return;
+    const auto lock = _system.LockDevice();
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return; // out of device voices: it still keeps time, silently
     voice.source = source;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    if (streamed) {
+        voice.stream = std::make_unique<AudioStream>(voice.clip, source, voice.loop);
+        voice.stream->SetPlaying(!_paused);
+        _system.AddStream(voice.stream.get());
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    }
     Apply(voice);
     if (!_paused) alSourcePlay(source);
 }
 
 void AudioPlayer::Release(Voice& voice) {
     if (!voice.source) return;
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
+    if (voice.stream) {
+        const auto lock = _system.LockDevice();
+        _system.RemoveStream(voice.stream.get());
+        voice.stream.reset(); // stops the source and takes its buffers off it
+    } else {
+        alSourceStop(voice.source);
+        alSourcei(voice.source, AL_BUFFER, 0);
+    }
     alDeleteSources(1, &voice.source);
     voice.source = 0;
+}
+
+void AudioPlayer::Sound(const Voice& voice, bool play) const {
+    if (!voice.source) return;
+    std::unique_lock<std::mutex> lock;
+    if (voice.stream) {
+        lock = _system.LockDevice();
+        voice.stream->SetPlaying(play);
+    }
+    if (play)
+        alSourcePlay(voice.source);
+    else
+        alSourcePause(voice.source);
 }
 
 void AudioPlayer::Apply(const Voice& voice) const {

@@ -16,6 +16,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 class AudioSystem;
 
 class AudioPlayer {
@@ -60,9 +61,14 @@ private:
     friend class AudioSystem;
 
     struct Voice {
+        Voice();
+        Voice(Voice&&) noexcept;
+        Voice& operator=(Voice&&) noexcept;
+        ~Voice();
         std::shared_ptr<const AudioClip> clip;
-        unsigned source = 0; // the device's source; 0 without a device
-        double time = 0;     // seconds into the clip
+        unsigned source = 0;                 // the device's source; 0 without a device
+        std::unique_ptr<AudioStream> stream; // of a long clip, which the source plays a little at a time
+        double time = 0;                     // seconds into the clip
         float volumeScale = 1;
         bool loop = false;
     };
@@ -70,6 +76,8 @@ private:
     void Start(Voice& voice);
     void Release(Voice& voice);
     void Apply(const Voice& voice) const;
+    /// Plays or pauses a voice's source.
+    void Sound(const Voice& voice, bool play) const;
     /// Moves every voice on by `seconds` of game time; drops the ones that are over.
     void Advance(double seconds);
 

@@ -2,15 +2,21 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_player.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/core/log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
+
+// How often the streaming thread looks for buffers that the device has played: a small part of what a
+// stream queues ahead.
+constexpr std::chrono::milliseconds REFILL_INTERVAL{40};
 
 ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
@@ -44,6 +50,10 @@ AudioSystem::AudioSystem(ClipResolver resolver, bool useDevice) : _resolver(std:
 
 AudioSystem::~AudioSystem() {
     _pointSounds.clear();
+    if (_streamer.joinable()) {
+        _streamer.request_stop();
+        _streamer.join();
+    }
     for (AudioPlayer* player : _players) player->Stop();
     _clips.clear();
     ReleaseBuffers(true);
@@ -102,6 +112,33 @@ size_t AudioSystem::PlayingCount() const {
         std::count_if(_players.begin(), _players.end(), [](const AudioPlayer* p) { return p->IsPlaying(); }));
 }
 
+size_t AudioSystem::StreamCount() const {
+    std::lock_guard lock(_deviceLock);
+    return _streams.size();
+}
+
+size_t AudioSystem::StreamedFrames() const {
+    std::lock_guard lock(_deviceLock);
+    size_t frames = 0;
+    for (const AudioStream* stream : _streams) frames += stream->FramesQueued();
+    return frames;
+}
+
+void AudioSystem::AddStream(AudioStream* stream) {
+    _streams.push_back(stream);
+    if (!_streamer.joinable())
+        _streamer = std::jthread([this](std::stop_token stop) {
+            std::unique_lock lock(_deviceLock);
+            while (!stop.stop_requested()) {
+                for (AudioStream* s : _streams) s->Refill();
+                _streamsChanged.wait_for(lock, stop, REFILL_INTERVAL, [] { return false; });
+            }
+        });
+    _streamsChanged.notify_all(); // the rest of its buffers are filled at once
+}
+
+void AudioSystem::RemoveStream(AudioStream* stream) { std::erase(_streams, stream); }
+
 unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     if (!_device || !clip) return 0;
     auto it = _buffers.find(clip.get());
@@ -112,6 +149,7 @@ unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     if (clip->Samples().empty()) return 0;
     ReleaseBuffers(false); // a clip that was freed may have left its address to this one
 
+    const auto lock = LockDevice();
     alGetError();
     ALuint id = 0;
     alGenBuffers(1, &id);
@@ -131,6 +169,7 @@ unsigned AudioSystem::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     return id;
 }
 
+// Called with the device lock held.
 void AudioSystem::KeepBuffersToBudget(unsigned keep) {
     if (_bufferBytes <= BUFFER_BUDGET_BYTES) return;
     std::vector<std::unordered_map<const AudioClip*, Buffer>::iterator> oldest;

@@ -15,13 +15,16 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +32,7 @@ namespace engine {
 
 class AudioClip;
 class AudioPlayer;
+class AudioStream;
 
 class AudioSystem {
 public:
@@ -64,15 +68,18 @@ public:
     size_t PlayerCount() const { return _players.size(); }
     /// Clips asked for so far (missing ones too), each kept for the next time it is asked for.
     size_t ClipCount() const { return _clips.size(); }
-    /// Bytes of samples that the device holds now.
+    /// Bytes of samples that the device holds now for clips held whole (streamed ones are not counted).
     size_t BufferedBytes() const { return _bufferBytes; }
+    /// Clips streaming to the device now, and the frames that those have handed it so far.
+    size_t StreamCount() const;
+    size_t StreamedFrames() const;
 
     /// Raised whenever a clip starts, on any player, for tools that list what was heard and when.
     Event<const AudioClip&> clipStarted;
 
-    /// Samples the device holds for clips that are not playing, at most. Bytes; a piece of music is
-    /// about ten million, so this keeps the menu's, a chapter's and every effect.
-    static constexpr size_t BUFFER_BUDGET_BYTES = size_t(32) << 20;
+    /// Samples the device holds for clips that are not playing, at most. Bytes; music streams, and every
+    /// effect of the game together comes to about ten million, a scene's to far less.
+    static constexpr size_t BUFFER_BUDGET_BYTES = size_t(8) << 20;
     /// Sounds placed in the world play at full volume up to this far from the listener, and fall off
     /// beyond it. Units; the level camera hangs 985 units in front of the play plane, so everything in a
     /// level is heard at full volume and only pans with its side of the screen.
@@ -86,6 +93,12 @@ private:
     /// Deletes the buffers played longest ago that no source holds while the device holds more than
     /// `BUFFER_BUDGET_BYTES`; their clips are read from their files again when next played.
     void KeepBuffersToBudget(unsigned keep);
+    /// Held by the streaming thread while it refills, and by the game thread while it makes, ends,
+    /// pauses or resumes a stream, and between a device call and the reading of its error.
+    std::unique_lock<std::mutex> LockDevice() { return std::unique_lock(_deviceLock); }
+    /// Streams are refilled from when they are added until they are removed; both need the device lock.
+    void AddStream(AudioStream* stream);
+    void RemoveStream(AudioStream* stream);
 
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -104,6 +117,11 @@ private:
     Vec3 _listenerPosition{0};
     void* _device = nullptr; // the device and context, kept as the library's own types in the source file
     void* _context = nullptr;
+
+    mutable std::mutex _deviceLock;
+    std::vector<AudioStream*> _streams;
+    std::condition_variable_any _streamsChanged;
+    std::jthread _streamer; // started with the first stream
 };
 
 } // namespace engine

@@ -159,7 +159,7 @@ const Font::GlyphImage& Font::Glyph(char32_t c, int pixelSize) {
         _pages.push_back(std::move(fresh));
         page = _pages.back().get();
     }
-    Image& pixels = page->texture->EditPixels();
+    Image& pixels = page->texture->EditRows(page->shelfY, page->shelfY + h);
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
         for (int x = 0; x < w; ++x) {

@@ -20,18 +20,43 @@ constexpr int PLACEHOLDER_SIZE = 8;
 bool IsPng(std::string_view bytes) { return bytes.size() >= 8 && bytes.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
 bool IsJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
 
+/// Copies a surface's rows into an image, bytes R, G, B, A. The two layouts that pictures decode to are
+/// copied here directly, which is several times faster than the library's general conversion (which
+/// also needs a second whole copy of the picture); any other is converted first.
+std::optional<Image> ToImage(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0); // bytes R, G, B, A
+        if (!rgba) return std::nullopt;
+        std::optional<Image> image = ToImage(rgba);
+        SDL_FreeSurface(rgba);
+        return image;
+    }
+    Image image(surface->w, surface->h);
+    const size_t width = size_t(surface->w);
+    for (int y = 0; y < surface->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
+        uint8_t* to = image.At(0, y);
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            std::memcpy(to, from, width * 4);
+            continue;
+        }
+        for (size_t x = 0; x < width; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    return image;
+}
+
 std::optional<Image> DecodePng(std::string_view bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
     if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0); // bytes R, G, B, A
+    std::optional<Image> image = ToImage(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.At(0, y), static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                    size_t(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
     return image;
 }
 
@@ -125,7 +150,7 @@ Image Image::Placeholder() {
 std::string Image::EncodePng() const {
     if (IsEmpty()) return {};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(_pixels.data()), _width, _height, 32,
-                                                              _width * 4, SDL_PIXELFORMAT_ABGR8888);
+                                                              _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return {};
     std::string out;
     SDL_RWops* rw = SDL_AllocRW();

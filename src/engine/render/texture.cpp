@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -179,7 +180,8 @@ void Texture::Release() const {
 }
 
 bool Texture::IsOnCard() const {
-    return _handle && !_dirty && _generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current();
+    return _handle && !_dirty && _changedBottom <= _changedTop && _generation == GraphicsDevice::ContextGeneration() &&
+           GraphicsDevice::Current();
 }
 
 bool Texture::WaitsForPixels() const {
@@ -246,6 +248,19 @@ Image& Texture::EditPixels() {
     return _pending;
 }
 
+Image& Texture::EditRows(int top, int bottom) {
+    top = std::clamp(top, 0, _height);
+    bottom = std::clamp(bottom, top, _height);
+    if (_encoded || _dirty || _isTarget) return EditPixels();
+    if (_changedBottom > _changedTop) {
+        top = std::min(top, _changedTop);
+        bottom = std::max(bottom, _changedBottom);
+    }
+    _changedTop = top;
+    _changedBottom = bottom;
+    return _pending;
+}
+
 void Texture::SetPixels(Image image) {
     _encoded.reset();
     StopCountingOnCard();
@@ -264,22 +279,32 @@ uint32_t Texture::Handle() const {
         StopCountingOnCard();
     }
     _drawnInFrame = frameNumber;
+    const bool mipmaps = _settings.mipmaps && !_isTarget;
+    if (!_dirty && _changedBottom > _changedTop) {
+        UploadChangedRows();
+        if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
     if (!_dirty) return _handle;
     if (!_handle) glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool mipmaps = _settings.mipmaps && !_isTarget;
+    _changedTop = _changedBottom = 0;
     if (_isTarget) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else {
         // Bottom row first, as GL expects: texture coordinates have v = 0 at the bottom of the picture, the
-        // same as for a target that a camera drew. Pixels that can be decoded again are not kept.
+        // same as for a target that a camera drew. Pixels that can be decoded again are not kept; the
+        // others are turned over in place and back, rather than copied.
         Pixels();
-        Image flipped = _encoded ? std::exchange(_pending, Image()) : _pending;
+        Image flipped = _encoded ? std::exchange(_pending, Image()) : std::move(_pending);
         flipped.FlipVertically();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.Pixels().data());
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (!_encoded) {
+            flipped.FlipVertically();
+            _pending = std::move(flipped);
+        }
     }
     const bool pixel = _settings.filter == TextureFilter::Pixel;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -295,6 +320,20 @@ uint32_t Texture::Handle() const {
         KeepToBudget();
     }
     return _handle;
+}
+
+void Texture::UploadChangedRows() const {
+    // The rows in GL's order, bottom first, and where they sit counted from the bottom.
+    const int rows = _changedBottom - _changedTop;
+    const size_t row = size_t(_width) * 4;
+    std::vector<uint8_t> strip(row * size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(strip.data() + size_t(rows - 1 - y) * row, _pending.At(0, _changedTop + y), row);
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _height - _changedBottom, _width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    strip.data());
+    _changedTop = _changedBottom = 0;
 }
 
 uint32_t Texture::Framebuffer() const {

@@ -81,6 +81,10 @@ public:
     void SetPixels(Image image);
     /// The pixels as they will be uploaded (premultiplied), to change in place; uploaded at the next draw.
     Image& EditPixels();
+    /// The same, for a change to rows `top` up to `bottom` only (counted from the top, `bottom` not
+    /// included): a picture already on the card has just those rows uploaded again, as a glyph atlas
+    /// needs, whose page is megabytes and whose new glyphs take a strip of it.
+    Image& EditRows(int top, int bottom);
     /// Reads the pixels back from the graphics card (straight alpha, rows from the top). Needs a device;
     /// without one, gives what was last set.
     Image ReadPixels() const;
@@ -100,6 +104,8 @@ private:
     bool WaitsForPixels() const;
     /// Takes pixels decoded from the bytes (premultiplied), or the placeholder when they did not decode.
     void TakeDecoded(std::optional<Image> image) const;
+    /// Uploads the rows changed since the last upload of a picture already on the card.
+    void UploadChangedRows() const;
     /// Counts an upload that can be decoded again against the budget, or stops counting it.
     void CountOnCard() const;
     void StopCountingOnCard() const;
@@ -114,6 +120,7 @@ private:
     mutable std::shared_ptr<const std::string> _encoded;
     mutable Image _pending; // premultiplied; of a texture with bytes, only from decoding until uploaded
     mutable bool _dirty = true;
+    mutable int _changedTop = 0, _changedBottom = 0; // rows to upload again, when not all are
     mutable uint32_t _handle = 0;
     mutable uint32_t _framebuffer = 0;
     mutable uint64_t _generation = 0;

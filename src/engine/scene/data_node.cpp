@@ -5,6 +5,12 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <optional>
+#include <thread>
+
 namespace engine {
 
 struct DataNode::Impl {
@@ -19,6 +25,15 @@ const std::string& NoFile() {
     static const std::string none = "<data>";
     return none;
 }
+
+/// Parsed ahead by `Preload`, each taken by its next `Load`; by assets folder and name, so that a
+/// remounted folder is read afresh.
+std::map<std::string, DataNode, std::less<>>& Preloaded() {
+    static std::map<std::string, DataNode, std::less<>> preloaded;
+    return preloaded;
+}
+
+std::string PreloadKey(std::string_view name) { return Resources::Root().string() + '\n' + std::string(name); }
 } // namespace
 
 DataNode::DataNode() : _impl(std::make_shared<Impl>()) {}
@@ -34,7 +49,44 @@ DataNode DataNode::Parse(std::string_view text, std::string file) {
     } catch (const YAML::Exception& e) { throw DataError(fmt::format("{}:{}: {}", *name, e.mark.line + 1, e.msg)); }
 }
 
+void DataNode::Preload(const std::vector<std::string>& names) {
+    // Read here, parsed on helpers: only the parse is slow, and it touches nothing shared.
+    struct Job {
+        std::string key, file, text;
+        std::optional<DataNode> parsed;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& name : names) {
+        std::string key = PreloadKey(name);
+        if (Preloaded().contains(key)) continue;
+        const auto file = Resources::Find(name, ResourceKind::Data);
+        auto text = file ? Resources::ReadText(name, ResourceKind::Data) : std::nullopt;
+        if (text) jobs.push_back({std::move(key), Resources::DisplayPath(*file), std::move(*text), std::nullopt});
+    }
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) try {
+                jobs[i].parsed = Parse(jobs[i].text, jobs[i].file);
+            } catch (const DataError&) {} // reported by its own Load
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        for (size_t i = 1; i < std::min(cores, jobs.size()); ++i) helpers.emplace_back(work);
+        work();
+    } // the helpers are joined here
+    for (Job& job : jobs)
+        if (job.parsed) Preloaded().emplace(std::move(job.key), std::move(*job.parsed));
+}
+
 DataNode DataNode::Load(std::string_view name) {
+    if (!Preloaded().empty()) {
+        if (auto it = Preloaded().find(PreloadKey(name)); it != Preloaded().end()) {
+            DataNode node = std::move(it->second);
+            Preloaded().erase(it);
+            return node;
+        }
+    }
     const auto file = Resources::Find(name, ResourceKind::Data);
     if (!file) throw DataError(fmt::format("unknown data resource '{}'", name));
     const auto text = Resources::ReadText(name, ResourceKind::Data);

@@ -31,6 +31,11 @@ public:
     static DataNode Parse(std::string_view text, std::string file);
     /// Parses the data resource `name` ("Parts/Ball"). Throws DataError if it is unknown or broken.
     static DataNode Load(std::string_view name);
+    /// Parses those of the data resources `names` that can be read side by side on the machine's cores,
+    /// for the next `Load` of each, which then only takes the result: a screen that builds a hundred
+    /// templates at once waits for the longest parse rather than for all of them. A broken one is
+    /// left for its `Load`, which reports it as ever.
+    static void Preload(const std::vector<std::string>& names);
 
     bool IsDefined() const; // false for a missing key
     bool IsNull() const;

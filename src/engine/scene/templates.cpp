@@ -310,6 +310,13 @@ const SceneObject* TemplateLibrary::Prototype(std::string_view name) {
     return e.prototype;
 }
 
+void TemplateLibrary::Preload(const std::vector<std::string>& names) {
+    std::vector<std::string> unmet;
+    for (const std::string& name : names)
+        if (!_entries.contains(name)) unmet.push_back(name);
+    DataNode::Preload(unmet);
+}
+
 std::optional<std::string> TemplateLibrary::Check(std::string_view name) {
     if (!Prototype(name)) return _entries.find(name)->second->error;
     return std::nullopt;
@@ -375,6 +382,8 @@ SceneObject* Templates::Instantiate(std::string_view name, const Vec3& position,
     World::Current().Adopt(*copy, parent);
     return copy;
 }
+
+void Templates::Preload(const std::vector<std::string>& names) { World::Current().Templates().Preload(names); }
 
 bool Templates::Exists(std::string_view name) { return Resources::Exists(name, ResourceKind::Data); }
 

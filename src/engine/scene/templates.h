@@ -46,6 +46,9 @@ public:
 
     /// The hidden, never-active original of a template; null (with the error logged once) if broken.
     const SceneObject* Prototype(std::string_view name);
+    /// Parses side by side those of `names` that have not been met yet, so that building them next
+    /// costs only the building (see `DataNode::Preload`).
+    void Preload(const std::vector<std::string>& names);
     /// Parses a template now and returns its error, if any; for tests and tools.
     std::optional<std::string> Check(std::string_view name);
     /// Builds the world-less trees that a list of object entries describes (a scene file's "objects").
@@ -73,6 +76,8 @@ public:
     static SceneObject* Instantiate(std::string_view name, const Vec3& position, const Quat& rotation,
                                     Transform* parent = nullptr);
     static bool Exists(std::string_view name);
+    /// Readies the templates that are about to be instantiated together (see `TemplateLibrary::Preload`).
+    static void Preload(const std::vector<std::string>& names);
     /// Loads a data asset into `target`; false (with an error logged) if it is unknown or broken.
     static bool LoadData(std::string_view name, Describable& target);
 };

@@ -32,6 +32,9 @@ void MenuIconCache::Init() {
 
 void MenuIconCache::BuildCacheForMenuIcons(const std::vector<std::string>& fileNames) {
     if (!_menuIconsCacheParent) _menuIconsCacheParent = &SceneObject::Create(ICONS, &_cachesParent->transform());
+    std::vector<std::string> icons;
+    for (const std::string& name : fileNames) icons.push_back(std::string(InventionMenu::ICON_PATH) + name);
+    engine::Templates::Preload(icons);
     std::string undrawn;
     for (const std::string& name : fileNames) {
         if (!engine::Templates::Exists(std::string(InventionMenu::ICON_PATH) + name))

@@ -192,11 +192,12 @@ TEST(AudioSystem, FindsClipsByResourcePathOnceAndWarnsOnceForMissingOnes) {
     EXPECT_EQ(FramesPlaying(audio, player), 15);
 }
 
-// Music that is not playing gives its samples back to the device beyond a budget, and is read from
-// its file again when it plays next; what plays, or is paused, keeps them.
+// A clip held whole that is not playing gives its samples back to the device beyond a budget, and is
+// read from its file again when it plays next; what plays, or is paused, keeps them.
 TEST(AudioSystem, TheDeviceHoldsTheSamplesOfClipsNotPlayingOnlyUpToABudget) {
     testfiles::TempFolder folder;
-    // Three pieces, each over a third of the budget, so that the third one goes over it.
+    // Three clips, each over a third of the budget, so that the third one goes over it, and each short
+    // enough to be held whole.
     const int rate = 44100, channels = 2;
     const double seconds = double(AudioSystem::BUFFER_BUDGET_BYTES) / 3 / (rate * channels * 2) * 1.2;
     for (const char* name : {"a", "b", "c"})
@@ -205,6 +206,7 @@ TEST(AudioSystem, TheDeviceHoldsTheSamplesOfClipsNotPlayingOnlyUpToABudget) {
     AudioSystem audio([&](std::string_view path) -> std::optional<std::filesystem::path> {
         return folder.path / (std::string(path) + ".wav");
     });
+    ASSERT_FALSE(audio.Clip("a")->IsStreamed());
     AudioPlayer music(audio), other(audio);
     music.SetClip(audio.Clip("a"));
     music.SetLoop(true);

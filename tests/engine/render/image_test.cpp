@@ -35,6 +35,32 @@ TEST(Image, PngRoundTripsExactlyWithAlpha) {
     EXPECT_EQ(back->Pixels(), original.Pixels());
 }
 
+// Opaque pictures are baked without alpha, and a palette one may come from anywhere: each reads as RGBA.
+TEST(Image, PngWithoutAlphaOrWithAPaletteDecodesToOpaqueRgba) {
+    const struct {
+        std::string_view png;
+        std::vector<uint8_t> pixels;
+    } cases[] = {
+        {std::string_view("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00"
+                          "\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x13\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf"
+                          "\xc0\xc0\x00\xc2\x0c\xff\xb9\x44\xe4\x00\x1a\x58\x03\x3a\x56\x63\xa2\x3c\x00\x00\x00\x00\x49"
+                          "\x45\x4e\x44\xae\x42\x60\x82",
+                          76),
+         {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 255}},
+        {std::string_view("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00"
+                          "\x01\x08\x03\x00\x00\x00\xc3\xfc\x8f\xb8\x00\x00\x00\x06\x50\x4c\x54\x45\x09\x08\x07\xc8\x64"
+                          "\x32\x79\x35\xa3\xa4\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x64\x00\x00\x00\x05\x00"
+                          "\x02\xd1\x66\x33\x78\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+                          86),
+         {200, 100, 50, 255, 9, 8, 7, 255}},
+    };
+    for (const auto& c : cases) {
+        const auto image = Image::Decode(c.png);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->Pixels(), c.pixels) << image->Width() << " x " << image->Height();
+    }
+}
+
 TEST(Image, JpegQualityTradesSizeForFidelity) {
     Image original = Gradient(64, 64);
     for (size_t i = 3; i < original.Pixels().size(); i += 4) original.Pixels()[i] = 255;
@@ -193,4 +219,37 @@ TEST_F(TextureGpu, PicturesDrawnLongestAgoLeaveTheCardPastItsBudgetAndComeBackWh
     EXPECT_FALSE(green.IsOnCard()) << "now the one drawn longest ago";
     pictures.clear();
     EXPECT_LE(Texture::DecodableBytesOnCard(), Texture::CARD_BUDGET_BYTES / 3);
+}
+
+class TextureOnCard : public test::RenderTest {};
+
+// A glyph atlas changes a strip of a large page at a time: only the strips changed go to the card again,
+// and the rest of the page stays as it was.
+TEST_F(TextureOnCard, ChangedRowsAreUploadedAgainAndTheRestStays) {
+    Image expected = Gradient(16, 12);
+    for (size_t i = 3; i < expected.Pixels().size(); i += 4) expected.Pixels()[i] = 255; // no premultiply loss
+    auto texture = Texture::FromImage(expected, {TextureWrap::Clamp, TextureFilter::Pixel, false}, "Atlas");
+    texture->Handle();
+    ASSERT_TRUE(texture->IsOnCard());
+
+    const auto paint = [&](int top, int bottom, uint8_t shade) {
+        Image& pixels = texture->EditRows(top, bottom);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 2; x < 9; ++x)
+                for (Image* image : {&pixels, &expected}) {
+                    uint8_t* p = image->At(x, y);
+                    p[0] = shade;
+                    p[1] = uint8_t(y * 20);
+                    p[2] = uint8_t(x * 20);
+                }
+    };
+    paint(3, 7, 9);
+    paint(10, 12, 99); // two strips before the next draw
+    EXPECT_FALSE(texture->IsOnCard()) << "the card's copy is behind";
+    texture->Handle();
+    EXPECT_TRUE(texture->IsOnCard());
+    EXPECT_EQ(texture->ReadPixels().Pixels(), expected.Pixels());
+
+    paint(0, 1, 200); // the top row, after an upload
+    EXPECT_EQ(texture->ReadPixels().Pixels(), expected.Pixels());
 }

@@ -132,6 +132,22 @@ TEST_F(Templates_, ABrokenTemplateNamesItsFileAndLine) {
     }
 }
 
+TEST_F(Templates_, TemplatesParsedAheadTogetherBuildAsEverAndABrokenOneStillNamesItsLine) {
+    assets.Write("Parts/Bad.yaml", "components: [\n");
+    engine.reset();
+    engine = std::make_unique<Engine>(assets.Options()); // which finds it
+    Templates::Preload({"Parts/Cog", "Parts/_Handle", "Parts/Bad", "Parts/Missing", "Parts/Cog"});
+    SceneObject* cog = Templates::Instantiate("Parts/Cog");
+    ASSERT_NE(cog, nullptr) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(cog->GetComponent<Spinner>()->turns, 3);
+    EXPECT_EQ(cog->GetComponent<Spinner>()->speed, 2) << "its base, not parsed ahead, is read as ever";
+    EXPECT_NE(cog->transform().Find("Handle"), nullptr);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Templates::Instantiate("Parts/Bad"), nullptr);
+    ASSERT_EQ(errors.size(), 2u) << "the broken one, and that it cannot be made";
+    EXPECT_NE(errors.front().find("assets/Parts/Bad.yaml:"), std::string::npos) << errors.front();
+}
+
 TEST_F(Templates_, ScenesLoadDeferredKeepKeptObjectsAndAnnounceBeforeStarting) {
     assets.Write("Scenes/One.yaml", "objects:\n  - template: Parts/Cog\n  - name: Plain\n");
     assets.Write("Scenes/Two.yaml", "objects:\n  - name: Second\n");
