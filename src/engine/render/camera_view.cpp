@@ -1,5 +1,8 @@
 #include "engine/render/camera_view.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine {
 
 Mat4 CameraView::Rotation() const { return glm::mat4_cast(glm::inverse(rotation)); }
@@ -22,6 +25,27 @@ Mat4 CameraView::Projection() const {
         p[3][3] = 1.0;
     }
     return p;
+}
+
+bool CameraView::CanSee(const Bounds& world) const {
+    if (world.IsEmpty()) return false;
+    // In clip space the seen volume is -w <= x, y, z <= w. The box is out of sight only when all eight
+    // corners lie beyond one and the same of those six planes; each is a half-space of the world, so the
+    // test holds for corners behind a perspective camera too.
+    const Mat4 toClip = Projection() * Rotation();
+    int beyond[6] = {};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                     corner & 4 ? world.max.z : world.min.z};
+        const Vec4 c = toClip * Vec4(p - position, 1);
+        beyond[0] += c.x < -c.w;
+        beyond[1] += c.x > c.w;
+        beyond[2] += c.y < -c.w;
+        beyond[3] += c.y > c.w;
+        beyond[4] += c.z < -c.w;
+        beyond[5] += c.z > c.w;
+    }
+    return std::none_of(std::begin(beyond), std::end(beyond), [](int count) { return count == 8; });
 }
 
 Vec3 CameraView::WorldToViewportPoint(const Vec3& world) const {

@@ -47,6 +47,9 @@ struct CameraView {
     }
     /// World units per screen point at a depth in front of the camera.
     double WorldUnitsPerPoint(double depth) const;
+    /// Whether any of a world box lies between the near and far planes and within the camera's area.
+    /// An empty box is never seen.
+    bool CanSee(const Bounds& world) const;
 };
 
 } // namespace engine

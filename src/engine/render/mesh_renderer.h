@@ -19,6 +19,7 @@ public:
     Color color = Color::White();
 
     Bounds LocalBounds() const override { return mesh ? mesh->LocalBounds() : Bounds{}; }
+    bool DrawsWithinBounds() const override { return true; }
     void Draw(DrawList& list) override;
 };
 

@@ -121,8 +121,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
     // A renderer may add or remove others while it draws (a text making its glyphs never does, but
     // game code in a draw hook could): walk a copy.
     const std::vector<Renderer*> renderers = _renderers;
+    const CameraView& view = _list.View();
     for (Renderer* renderer : renderers) {
         if (!(camera.cullingMask & Layers::MaskOf(renderer->object().Layer()))) continue;
+        // Out of this camera's sight: not drawn, so its picture waits to be decoded until it comes into view.
+        if (renderer->DrawsWithinBounds() && !view.CanSee(renderer->WorldBounds())) continue;
         renderer->Draw(_list);
     }
     _list.Draw();

@@ -4,7 +4,9 @@
 ///
 /// The engine owns one. It opens no window by itself: the game opens one at start, while tests and
 /// drive run without one and draw only when a picture is asked for. Cameras, renderers and lights add
-/// themselves while enabled, so a frame walks only what can be seen.
+/// themselves while enabled, so a frame walks only what can be seen. A camera leaves out the sprites and
+/// meshes whose world bounds lie wholly outside its sight, so that a picture off screen (a side menu that
+/// has not slid in yet) is not decoded until it comes into view.
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"

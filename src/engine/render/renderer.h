@@ -33,6 +33,10 @@ public:
     /// The box around what this renderer draws, in the world.
     virtual Bounds WorldBounds() const;
 
+    /// Whether every pixel it draws lies inside its world bounds, so that a camera may leave it out when
+    /// they are out of its sight (and its pictures are not decoded until they come into view). Renderers
+    /// whose drawing spills past their bounds (glyph overhang, mitred joins, spinning particles) say no.
+    virtual bool DrawsWithinBounds() const { return false; }
     /// Adds what it draws to a camera's list. Called only while enabled on an active object.
     virtual void Draw(DrawList& list) = 0;
     /// Creation order, which breaks ties in drawing order.

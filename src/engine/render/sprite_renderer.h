@@ -18,6 +18,7 @@ public:
 
     /// Flat (zero deep) around the sprite's rectangle; empty without a picture.
     Bounds LocalBounds() const override;
+    bool DrawsWithinBounds() const override { return true; }
     void Draw(DrawList& list) override;
 };
 

@@ -77,3 +77,30 @@ TEST(CameraView, ProjectionMapsTheClipPlanes) {
         EXPECT_GT(std::abs(ndcZ(view.farClip * 1.01)), 1); // beyond far is clipped
     }
 }
+
+TEST(CameraView, SeesABoxUnlessItLiesWhollyBeyondOneClipPlane) {
+    // The menu camera sees x within +-682.7 and depths 0.05 to 1000 (z -199.95 to 800); the level camera
+    // about +-15.3 across and +-8.6 high at the ground's depth.
+    struct Case {
+        const char* what;
+        CameraView view;
+        Bounds box;
+        bool seen;
+    };
+    const CameraView menu = MenuCameraView(), level = LevelCameraView();
+    const Case cases[] = {
+        {"menu: in the middle", menu, {{-10, -10, 0}, {10, 10, 0}}, true},
+        {"menu: across the right edge", menu, {{680, 0, 0}, {700, 10, 0}}, true},
+        {"menu: just past the right edge", menu, {{684, 0, 0}, {700, 10, 0}}, false},
+        {"menu: past the top", menu, {{0, 385, 0}, {10, 400, 0}}, false},
+        {"menu: larger than the view on every side", menu, {{-5000, -5000, 0}, {5000, 5000, 0}}, true},
+        {"menu: behind the camera", menu, {{0, 0, -260}, {10, 10, -201}}, false},
+        {"menu: beyond the far plane", menu, {{0, 0, 801}, {10, 10, 900}}, false},
+        {"level: on the ground", level, {{-1, -3.5, 0}, {1, -2, 0}}, true},
+        {"level: just past the left edge", level, {{-20, 0, 0}, {-15.5, 1, 0}}, false},
+        {"level: behind the camera", level, {{-1, 0, -995}, {1, 1, -986}}, false},
+        {"level: from behind the camera to in front", level, {{-100, -100, -990}, {100, 100, 0}}, true},
+        {"empty", menu, {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.view.CanSee(c.box), c.seen) << c.what;
+}

@@ -321,6 +321,29 @@ TEST_F(RenderWorldGpu, ASecondCameraDrawsIntoATextureClippedByItsNearPlaneAndLay
     if (const char* out = std::getenv("COGWRIGHTS_LOOK_SCENE")) shot->SavePng(out);
 }
 
+TEST_F(RenderWorldGpu, APictureOutOfEveryCamerasSightIsNeitherDrawnNorDecodedUntilItComesIntoView) {
+    MenuCamera("Main", -200);
+    auto& coming = Square("Coming", {1000, 0, 0}, "Pics/Wide");  // right of the screen
+    auto& framed = Square("Framed", {0, -2000, 0}, "Pics/Blue"); // below it, framed by a thumbnail
+    (void)engine->render().Capture();
+    EXPECT_FALSE(coming.sprite.texture->IsOnCard());
+    EXPECT_FALSE(framed.sprite.texture->IsOnCard());
+
+    coming.transform().SetPosition({0, 0, 0}); // slides in
+    const Image shot = engine->render().Capture();
+    EXPECT_TRUE(coming.sprite.texture->IsOnCard());
+    EXPECT_EQ(shot.At(640, 360)[0], 255) << "drawn the frame it comes into view";
+
+    Camera& thumbnail = MenuCamera("Thumbnail", -200);
+    thumbnail.transform().SetPosition({0, -2000, -200});
+    thumbnail.orthographicSize = 50;
+    thumbnail.targetTexture = Texture::CreateTarget(32, 32);
+    thumbnail.depth = -1;
+    (void)engine->render().Capture();
+    EXPECT_TRUE(framed.sprite.texture->IsOnCard());
+    EXPECT_EQ(thumbnail.targetTexture->ReadPixels().At(16, 16)[2], 255) << "the thumbnail sees what it frames";
+}
+
 TEST_F(RenderWorldGpu, SortingOrderBeatsDepthAndRunTimeMeshesFadeByVertexAlpha) {
     MenuCamera("Main", -200);
     auto& front = Square("Near", {0, 0, -10}, "Pics/Blue");
