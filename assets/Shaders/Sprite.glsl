@@ -3,6 +3,7 @@
 // With FROZEN defined (the frozen parts' shader) the sprite is turned to ice instead, and the overlay is
 // the frost's crystals.
 // blend: premultiplied
+// coverage: picture times tint
 
 #ifdef VERTEX
 uniform mat4 uViewProjection;

@@ -1,5 +1,6 @@
 // Texture times tint, with no light: interface pieces, text, dimming planes.
 // blend: premultiplied
+// coverage: picture times tint
 
 #ifdef VERTEX
 uniform mat4 uViewProjection;

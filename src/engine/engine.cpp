@@ -114,6 +114,32 @@ void Engine::RunPhysicsSteps() {
     afterSteps.Raise();
 }
 
+namespace {
+
+/// Frames counted for the developers' frame-rate line. Only one engine at a time shows a window.
+struct FrameRate {
+    double since = 0; // real seconds when the first counted frame began
+    double busy = 0;  // real seconds of work in the counted frames
+    int64_t frames = 0;
+} g_frameRate;
+
+/// Developers read from the log how fast a window really draws: every few seconds, the frames a second
+/// and the work of a frame, without the wait for the next one.
+void CountFrame(double frameStart, double workDone) {
+    constexpr double REPORT_EVERY = 5.0; // real seconds
+    FrameRate& rate = g_frameRate;
+    if (rate.frames == 0) rate.since = frameStart;
+    rate.busy += workDone - frameStart;
+    ++rate.frames;
+    const double span = frameStart - rate.since;
+    if (span < REPORT_EVERY) return;
+    Log::Info("{:.1f} frames a second, {:.1f} ms of work a frame", double(rate.frames - 1) / span,
+              rate.busy / double(rate.frames) * 1000.0);
+    rate = {};
+}
+
+} // namespace
+
 void Engine::RunFrame() {
     ++_frame;
     TimeControl::BeginFrame(double(_frame - 1) * Time::FRAME, _frame);
@@ -142,6 +168,8 @@ void Engine::RunFrame() {
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();
     _preferences->Poll();
+    if (_settings->IsDevelopment() && !dynamic_cast<const VirtualClock*>(_clock.get()) && _render->Device())
+        CountFrame(realNow, _clock->Seconds());
     WaitForNextFrame();
 }
 

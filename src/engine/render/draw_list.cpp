@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace engine {
 
@@ -62,7 +63,7 @@ void DrawList::BeginShape(const Material& material, int sortingOrder, const Vec3
     _shapes.push_back({sortingOrder, _view.Depth(pivot), _shapes.size(), shader.empty() ? material.shader : shader,
                        main ? main : Texture::White().get(),
                        material.overlayTexture ? material.overlayTexture.get() : Texture::White().get(),
-                       material.floats, uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0});
+                       material.floats, uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0, true});
 }
 
 uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& color) {
@@ -71,10 +72,12 @@ uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& col
     const Vec2 texture = uv * _uvScale + _uvOffset;
     const Vec2 overlay = Vec2(world) * _overlayScale;
     const Color c = color * _tint;
+    const uint8_t alpha = ToByte(c.a);
+    shape.opaqueTint = shape.opaqueTint && alpha == 255;
     _vertices.push_back({{float(relative.x), float(relative.y), float(relative.z)},
                          {float(texture.x), float(texture.y)},
                          {float(overlay.x), float(overlay.y)},
-                         {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}});
+                         {ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha}});
     return shape.vertexCount++;
 }
 
@@ -178,16 +181,18 @@ void DrawList::Draw() {
     struct Batch {
         const Shape* first;
         uint32_t start, count;
+        bool opaque; // an opaque picture under an opaque tint: covers all behind it
     };
     std::vector<Batch> batches;
     for (size_t index : order) {
         const Shape& shape = _shapes[index];
         if (!shape.indexCount) continue;
+        const bool opaque = shape.opaqueTint && shape.texture->IsOpaque();
         const bool same = !batches.empty() && batches.back().first->shader == shape.shader &&
                           batches.back().first->texture == shape.texture &&
                           batches.back().first->overlay == shape.overlay &&
-                          batches.back().first->floats == shape.floats;
-        if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0});
+                          batches.back().first->floats == shape.floats && batches.back().opaque == opaque;
+        if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0, opaque});
         sorted.insert(sorted.end(), _indices.begin() + shape.firstIndex,
                       _indices.begin() + shape.firstIndex + shape.indexCount);
         batches.back().count += shape.indexCount;
@@ -215,6 +220,7 @@ void DrawList::Draw() {
     }
 
     const Shader* bound = nullptr;
+    std::optional<BlendMode> blend;
     Material::Floats programFloats;
     for (const Batch& batch : batches) {
         const unsigned variant = (batch.first->overlay != Texture::White().get() ? unsigned(Shader::OVERLAY) : 0u) |
@@ -225,7 +231,6 @@ void DrawList::Draw() {
             bound = shader.get();
             programFloats.clear();
             glUseProgram(shader->Program());
-            SetBlend(shader->Blend());
             glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
             glUniform1i(shader->Uniform("uMainTex"), 0);
             glUniform1i(shader->Uniform("uOverlayTex"), 1);
@@ -239,6 +244,13 @@ void DrawList::Draw() {
                 glUniform3fv(shader->Uniform("uLightColor"), lightCount, lightColors);
                 glUniform1fv(shader->Uniform("uLightRange"), lightCount, lightRanges);
             }
+        }
+        // Blending an opaque picture changes no pixel; the software rasteriser fills far faster without it.
+        const bool unblended =
+            batch.opaque && shader->Blend() == BlendMode::Premultiplied && shader->CoverageIsPictureTimesTint();
+        if (const BlendMode wanted = unblended ? BlendMode::Opaque : shader->Blend(); blend != wanted) {
+            blend = wanted;
+            SetBlend(wanted);
         }
         // A material's numbers; one that the last batch of this program set and this one lacks reads 0.
         for (auto& [property, value] : programFloats)

@@ -79,6 +79,7 @@ private:
         Material::Floats floats;
         uint32_t firstVertex, vertexCount;
         uint32_t firstIndex, indexCount;
+        bool opaqueTint; // every vertex colour, material's included, has alpha 1
     };
     void BindTarget();
 

@@ -112,6 +112,7 @@ std::shared_ptr<Shader> Shader::Compile(const std::string& name, const std::stri
         shader->_blend = BlendMode::Additive;
     else if (source.find("// blend: opaque") != std::string::npos)
         shader->_blend = BlendMode::Opaque;
+    shader->_coverageFromPicture = source.find("// coverage: picture times tint") != std::string::npos;
 
     std::string defines;
     if (variant & OVERLAY) defines += "#define OVERLAY\n";

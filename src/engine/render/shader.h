@@ -3,10 +3,12 @@
 ///
 /// One file holds both stages: the vertex stage between `#ifdef VERTEX` and its `#endif`, the fragment
 /// stage under `#ifdef FRAGMENT`. A line `// blend: additive` (or `premultiplied`, the default, or
-/// `opaque`) picks how its output meets what is drawn already. Every shader sees the same vertex inputs
-/// and may use any of the same uniforms (see the shaders in assets/Shaders/): `uViewPosition` is the
-/// camera's world position (vertex positions are relative to it), and a material's named numbers
-/// arrive as `u` + their name (`Material::floats`).
+/// `opaque`) picks how its output meets what is drawn already. A line `// coverage: picture times tint`
+/// promises that its alpha is the main texture's times the vertex colour's: an opaque picture under an
+/// opaque tint is then drawn without blending, which gives the same pixels and costs far less to fill.
+/// Every shader sees the same vertex inputs and may use any of the same uniforms (see the shaders in
+/// assets/Shaders/): `uViewPosition` is the camera's world position (vertex positions are relative to
+/// it), and a material's named numbers arrive as `u` + their name (`Material::floats`).
 ///
 /// Each shader is compiled in variants: `OVERLAY` is defined when the material has an overlay texture,
 /// `POINT_LIGHTS` when the camera sees point lights. Work a surface does not need costs nothing.
@@ -44,6 +46,7 @@ public:
 
     const std::string& Name() const { return _name; }
     BlendMode Blend() const { return _blend; }
+    bool CoverageIsPictureTimesTint() const { return _coverageFromPicture; }
 
     // ---- for the render module
     uint32_t Program() const { return _program; }
@@ -56,6 +59,7 @@ private:
 
     std::string _name;
     BlendMode _blend = BlendMode::Premultiplied;
+    bool _coverageFromPicture = false;
     uint32_t _program = 0;
     uint64_t _generation = 0;
     mutable std::unordered_map<std::string, int> _uniforms;

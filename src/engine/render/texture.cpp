@@ -31,6 +31,13 @@ void Premultiply(Image& image) {
     }
 }
 
+bool AllOpaque(const Image& image) {
+    const auto& p = image.Pixels();
+    for (size_t i = 3; i < p.size(); i += 4)
+        if (p[i] != 255) return false;
+    return true;
+}
+
 void Unpremultiply(Image& image) {
     auto& p = image.Pixels();
     for (size_t i = 0; i < p.size(); i += 4) {
@@ -245,6 +252,7 @@ Image& Texture::EditPixels() {
     _encoded.reset(); // no longer the file's picture: these pixels are the only copy
     StopCountingOnCard();
     _dirty = true;
+    _opaque = false; // until the new pixels are on the card and looked at
     return _pending;
 }
 
@@ -252,6 +260,7 @@ Image& Texture::EditRows(int top, int bottom) {
     top = std::clamp(top, 0, _height);
     bottom = std::clamp(bottom, top, _height);
     if (_encoded || _dirty || _isTarget) return EditPixels();
+    _opaque = false;
     if (_changedBottom > _changedTop) {
         top = std::min(top, _changedTop);
         bottom = std::max(bottom, _changedBottom);
@@ -264,6 +273,7 @@ Image& Texture::EditRows(int top, int bottom) {
 void Texture::SetPixels(Image image) {
     _encoded.reset();
     StopCountingOnCard();
+    _opaque = false;
     Premultiply(image);
     _width = image.Width();
     _height = image.Height();
@@ -281,7 +291,7 @@ uint32_t Texture::Handle() const {
     _drawnInFrame = frameNumber;
     const bool mipmaps = _settings.mipmaps && !_isTarget;
     if (!_dirty && _changedBottom > _changedTop) {
-        UploadChangedRows();
+        UploadChangedRows(); // still not opaque: a few changed rows are not worth a look at every pixel
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
     if (!_dirty) return _handle;
@@ -291,6 +301,7 @@ uint32_t Texture::Handle() const {
     _changedTop = _changedBottom = 0;
     if (_isTarget) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        _opaque = false;
     } else {
         // Bottom row first, as GL expects: texture coordinates have v = 0 at the bottom of the picture, the
         // same as for a target that a camera drew. Pixels that can be decoded again are not kept; the
@@ -300,6 +311,7 @@ uint32_t Texture::Handle() const {
         flipped.FlipVertically();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.Pixels().data());
+        _opaque = AllOpaque(flipped);
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         if (!_encoded) {
             flipped.FlipVertically();

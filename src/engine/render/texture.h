@@ -73,6 +73,9 @@ public:
     /// Whether the pixels are in memory now (a texture from a file's bytes has none until first needed).
     bool HasPixelsInMemory() const { return !_pending.IsEmpty(); }
     bool IsTarget() const { return _isTarget; }
+    /// Every pixel fully covered. Known once the picture is on the card; false before that, for a picture
+    /// whose rows were edited there, and for a target.
+    bool IsOpaque() const { return _opaque; }
     /// Whether the graphics card holds the pixels as they are now.
     bool IsOnCard() const;
     const TextureSettings& Settings() const { return _settings; }
@@ -120,6 +123,7 @@ private:
     mutable std::shared_ptr<const std::string> _encoded;
     mutable Image _pending; // premultiplied; of a texture with bytes, only from decoding until uploaded
     mutable bool _dirty = true;
+    mutable bool _opaque = false;
     mutable int _changedTop = 0, _changedBottom = 0; // rows to upload again, when not all are
     mutable uint32_t _handle = 0;
     mutable uint32_t _framebuffer = 0;

@@ -148,3 +148,58 @@ TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
     EXPECT_EQ(light.GetFloat("_End"), 32);
     EXPECT_EQ(light.GetFloat("_Missing", 7), 7);
 }
+
+TEST_F(DrawListGpu, OnlyWhatCoversEverythingIsDrawnWithoutBlending) {
+    // Left half opaque green, right half see-through; on the card only once drawn, and only then known.
+    Image picture(2, 1);
+    picture.At(0, 0)[1] = picture.At(0, 0)[3] = 255;
+    auto halfSeen = Texture::FromImage(picture, {TextureWrap::Clamp, TextureFilter::Pixel, false});
+    auto green = Texture::FromImage(Image(1, 1), {TextureWrap::Clamp, TextureFilter::Pixel, false});
+    green->EditPixels().Fill(Color(0, 1, 0));
+    EXPECT_FALSE(green->IsOpaque());
+
+    struct Case {
+        const char* what;
+        std::string shader;
+        std::shared_ptr<Texture> texture;
+        float tintAlpha;
+        std::array<int, 2> left, right; // red and green at x 16 and x 48, over red
+    } cases[] = {
+        {"opaque picture, opaque tint", "Unlit", green, 1, {0, 255}, {0, 255}},
+        {"opaque picture, faded tint", "Unlit", green, 0.5f, {128, 128}, {128, 128}},
+        {"see-through half", "Sprite", halfSeen, 1, {0, 255}, {255, 0}},
+        {"a shader that sets its own alpha", "Logo/Gradient", green, 1, {255, 0}, {255, 0}},
+    };
+    auto target = Texture::CreateTarget(64, 64);
+    for (const Case& c : cases) {
+        Material material(c.shader);
+        material.mainTexture = c.texture;
+        if (c.shader == "Logo/Gradient") material.SetFloat("_End", 0.001f); // gone a hair off its line
+        for (int drawing = 0; drawing < 2; ++drawing) {                     // the second knows what the card holds
+            DrawList list;
+            list.Begin(OrthoView(64, 64), {}, target.get());
+            list.Clear(Color(1, 0, 0));
+            AddSquare(list, material, 0, {0, 0, 0}, 32, Color(1, 1, 1, c.tintAlpha));
+            list.Draw();
+            const Image pixels = target->ReadPixels();
+            for (auto [x, expected] : {std::pair{16, c.left}, std::pair{48, c.right}}) {
+                EXPECT_NEAR(pixels.At(x, 20)[0], expected[0], 2) << c.what << " x " << x << " drawing " << drawing;
+                EXPECT_NEAR(pixels.At(x, 20)[1], expected[1], 2) << c.what << " x " << x << " drawing " << drawing;
+            }
+        }
+    }
+    EXPECT_TRUE(green->IsOpaque());
+    EXPECT_FALSE(halfSeen->IsOpaque());
+    EXPECT_FALSE(target->IsOpaque());
+
+    // A picture made see-through is blended in the very frame that first shows it.
+    green->EditPixels().Fill(Color(0, 0, 0, 0));
+    DrawList list;
+    list.Begin(OrthoView(64, 64), {}, target.get());
+    list.Clear(Color(1, 0, 0));
+    Material unlit("Unlit");
+    unlit.mainTexture = green;
+    AddSquare(list, unlit, 0, {0, 0, 0}, 32, Color::White());
+    list.Draw();
+    EXPECT_EQ(target->ReadPixels().At(32, 32)[0], 255);
+}
