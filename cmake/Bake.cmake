@@ -26,7 +26,7 @@ set(COGWRIGHTS_GUI_PIXELS_PER_UNIT 2)
 
 set(COGWRIGHTS_ASSET_DIR ${CMAKE_BINARY_DIR}/assets CACHE INTERNAL "Where the baked assets go")
 
-pkg_check_modules(BAKE_DEPS REQUIRED IMPORTED_TARGET sndfile pugixml)
+pkg_check_modules(BAKE_DEPS REQUIRED IMPORTED_TARGET sndfile pugixml zlib)
 file(GLOB BAKE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/*.cpp)
 list(FILTER BAKE_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(cw_bake STATIC ${BAKE_SOURCES})

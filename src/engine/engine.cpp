@@ -23,6 +23,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
@@ -42,6 +43,11 @@ constexpr int64_t TICKS_PER_STEP = 24;  // 0.008 s
 /// up to 32 MB came from the shared free lists, which keep memory long after it is freed. A game that
 /// walks from scene to scene so held most pictures it had ever shown. Held here, it holds what it shows.
 constexpr int LARGE_BLOCK_BYTES = 128 << 10;
+
+/// Queued templates built at the end of each frame (`Templates::BuildLater`): a tray icon's template
+/// takes about 0.3 ms, so this many fill little of a menu frame's spare time, and a screen's hundred or so
+/// are built in a quarter of a second.
+constexpr size_t TEMPLATES_BUILT_PER_FRAME = 8;
 
 void GiveLargeBlocksBackWhenFreed() {
 #ifdef __GLIBC__
@@ -167,6 +173,7 @@ void Engine::RunFrame() {
     draw.Raise();
     _world->Routines().RunEndOfFrame();
     _world->FlushDestroyed();
+    _world->Templates().BuildQueued(TEMPLATES_BUILT_PER_FRAME);
     _preferences->Poll();
     if (_settings->IsDevelopment() && !dynamic_cast<const VirtualClock*>(_clock.get()) && _render->Device())
         CountFrame(realNow, _clock->Seconds());

@@ -5,11 +5,14 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <new>
+#include <vector>
 
 namespace engine {
 
@@ -20,43 +23,70 @@ constexpr int PLACEHOLDER_SIZE = 8;
 bool IsPng(std::string_view bytes) { return bytes.size() >= 8 && bytes.substr(0, 8) == "\x89PNG\r\n\x1a\n"; }
 bool IsJpeg(std::string_view bytes) { return bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF"; }
 
-/// Copies a surface's rows into an image, bytes R, G, B, A. The two layouts that pictures decode to are
-/// copied here directly, which is several times faster than the library's general conversion (which
-/// also needs a second whole copy of the picture); any other is converted first.
-std::optional<Image> ToImage(SDL_Surface* surface) {
-    const Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0); // bytes R, G, B, A
-        if (!rgba) return std::nullopt;
-        std::optional<Image> image = ToImage(rgba);
-        SDL_FreeSurface(rgba);
-        return image;
-    }
-    Image image(surface->w, surface->h);
-    const size_t width = size_t(surface->w);
-    for (int y = 0; y < surface->h; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
-        uint8_t* to = image.At(0, y);
-        if (format == SDL_PIXELFORMAT_RGBA32) {
-            std::memcpy(to, from, width * 4);
-            continue;
-        }
-        for (size_t x = 0; x < width; ++x, from += 3, to += 4) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-            to[3] = 255;
-        }
-    }
-    return image;
+// libpng reports a broken file by jumping back to where reading began. The two steps that read are kept
+// apart from any C++ object, so that the jump never passes one by: the image and its row table belong to
+// the caller, which only learns whether the step worked.
+
+void StopOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+struct PngSource {
+    const char* data;
+    size_t size, at;
+};
+
+void ReadFromSource(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > source->size - source->at) png_error(png, "cut short");
+    std::memcpy(out, source->data + source->at, count);
+    source->at += count;
 }
 
+/// Reads the header and asks for 8-bit RGBA rows whatever the file holds (a palette, grey, 16 bits,
+/// interlacing, no alpha: all are widened by the decoder as it goes).
+bool ReadPngHeader(png_structp png, png_infop info, PngSource* source, png_uint_32* width, png_uint_32* height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, source, ReadFromSource);
+    // Every chunk, the picture's data too, is checked against its own CRC-32; zlib's second sum over the
+    // same bytes finds nothing that one misses, and costs a large picture almost as long as the rest of
+    // its decoding.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    *width = png_get_image_width(png, info);
+    *height = png_get_image_height(png, info);
+    return png_get_rowbytes(png, info) == size_t(*width) * 4;
+}
+
+bool ReadPngRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    return true;
+}
+
+/// Decodes straight into the image's own rows, with no surface in between: a large backdrop costs one
+/// picture's memory and one pass, not two and a copy.
 std::optional<Image> DecodePng(std::string_view bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, "PNG");
-    if (!loaded) return std::nullopt;
-    std::optional<Image> image = ToImage(loaded);
-    SDL_FreeSurface(loaded);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
+    if (!png) return std::nullopt;
+    png_infop info = png_create_info_struct(png);
+    PngSource source{bytes.data(), bytes.size(), 0};
+    png_uint_32 width = 0, height = 0;
+    std::optional<Image> image;
+    if (info && ReadPngHeader(png, info, &source, &width, &height) && width <= INT32_MAX && height <= INT32_MAX) {
+        try {
+            image.emplace(int(width), int(height));
+            std::vector<png_bytep> rows(height);
+            for (png_uint_32 y = 0; y < height; ++y) rows[y] = image->At(0, int(y));
+            if (!ReadPngRows(png, rows.data())) image.reset();
+        } catch (const std::bad_alloc&) { image.reset(); } // too large to hold: as unreadable
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return image;
 }
 

@@ -189,7 +189,10 @@ struct TemplateLibrary::Entry {
 TemplateLibrary::TemplateLibrary() = default;
 TemplateLibrary::~TemplateLibrary() = default;
 
-void TemplateLibrary::Clear() { _entries.clear(); }
+void TemplateLibrary::Clear() {
+    _entries.clear();
+    _queued.clear();
+}
 
 SceneObject* TemplateLibrary::CloneBase(std::string_view name, const DataNode& where) {
     if (std::find(_building.begin(), _building.end(), name) != _building.end())
@@ -317,6 +320,21 @@ void TemplateLibrary::Preload(const std::vector<std::string>& names) {
     DataNode::Preload(unmet);
 }
 
+void TemplateLibrary::BuildLater(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (!_entries.contains(name) && Resources::Exists(name, ResourceKind::Data) &&
+            std::find(_queued.begin(), _queued.end(), name) == _queued.end())
+            _queued.push_back(name);
+}
+
+void TemplateLibrary::BuildQueued(size_t count) {
+    for (; count > 0 && !_queued.empty(); --count) {
+        const std::string name = std::move(_queued.front());
+        _queued.pop_front();
+        Prototype(name); // a broken one logs its error here, once, as it would when first used
+    }
+}
+
 std::optional<std::string> TemplateLibrary::Check(std::string_view name) {
     if (!Prototype(name)) return _entries.find(name)->second->error;
     return std::nullopt;
@@ -384,6 +402,8 @@ SceneObject* Templates::Instantiate(std::string_view name, const Vec3& position,
 }
 
 void Templates::Preload(const std::vector<std::string>& names) { World::Current().Templates().Preload(names); }
+
+void Templates::BuildLater(const std::vector<std::string>& names) { World::Current().Templates().BuildLater(names); }
 
 bool Templates::Exists(std::string_view name) { return Resources::Exists(name, ResourceKind::Data); }
 

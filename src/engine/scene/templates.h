@@ -25,6 +25,7 @@
 
 #include "engine/core/math.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +50,13 @@ public:
     /// Parses side by side those of `names` that have not been met yet, so that building them next
     /// costs only the building (see `DataNode::Preload`).
     void Preload(const std::vector<std::string>& names);
+    /// Queues templates to be built a few at a time at the end of the coming frames (`BuildQueued`), for a
+    /// screen that is on its way while another plays: when it comes, it finds them built and pays only for
+    /// the copies. Templates that are unknown, met already or queued already are left out.
+    void BuildLater(const std::vector<std::string>& names);
+    /// Builds up to `count` of the queued templates, in the order they were queued.
+    void BuildQueued(size_t count);
+    size_t QueuedCount() const { return _queued.size(); }
     /// Parses a template now and returns its error, if any; for tests and tools.
     std::optional<std::string> Check(std::string_view name);
     /// Builds the world-less trees that a list of object entries describes (a scene file's "objects").
@@ -65,6 +73,7 @@ private:
     SceneObject* CloneBase(std::string_view name, const DataNode& where);
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _entries;
     std::vector<std::string> _building; // for catching templates that include themselves
+    std::deque<std::string> _queued;    // to build in the coming frames
 };
 
 /// The facade that game code uses.
@@ -78,6 +87,8 @@ public:
     static bool Exists(std::string_view name);
     /// Readies the templates that are about to be instantiated together (see `TemplateLibrary::Preload`).
     static void Preload(const std::vector<std::string>& names);
+    /// Has templates built in the spare time of the coming frames (see `TemplateLibrary::BuildLater`).
+    static void BuildLater(const std::vector<std::string>& names);
     /// Loads a data asset into `target`; false (with an error logged) if it is unknown or broken.
     static bool LoadData(std::string_view name, Describable& target);
 };

@@ -13,7 +13,9 @@
 #include "game/app/fade_plane_controller.h"
 #include "game/app/plane_maker.h"
 #include "game/app/scripted_geometry.h"
+#include "game/app/settings.h"
 #include "game/app/touch_listener.h"
+#include "game/invention/menu_icon_cache.h"
 #include "game/screens/loading_indicator.h"
 #include "game/screens/localizations.h"
 
@@ -49,6 +51,7 @@ void LogoLogic::Start() {
     TouchHandler::Start();
     loadStartScene = engine::Scenes::LoadAsync(BaseComponentsSettings::appStartScene);
     loadStartScene->allowActivation = false;
+    if (Settings::USE_MENU_ICON_CACHING()) MenuIconCache::BuildTemplatesLater();
     object().AddComponent<TouchListener>();
 
     auto& controller = object().AddComponent<FadePlaneController>();

@@ -1,7 +1,8 @@
 #pragma once
-/// The logo scene: plays the logo's jingle while the chapter screen loads behind it, held back; at a touch,
-/// or when the jingle is over, fades to black, shows the splash screens, puts up "Loading" and lets the
-/// chapter screen in.
+/// The logo scene: plays the logo's jingle while the chapter screen loads behind it, held back (the tray
+/// icons that the chapter screen caches have their templates built in the logo's spare frames); at a
+/// touch, or when the jingle is over, fades to black, shows the splash screens, puts up "Loading" and lets
+/// the chapter screen in.
 
 #include "engine/scene/scene_manager.h"
 #include "game/app/touch_handler.h"

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "game/app/vantro_util.h"
 #include "game/editor/icon_sparkler.h"
 #include "game/editor/invention_menu.h"
@@ -28,6 +29,15 @@ void MenuIconCache::Init() {
     if (const MenuIconCacheData* names = data->GetComponent<MenuIconCacheData>())
         BuildCacheForMenuIcons(names->menuIconNames);
     SceneObject::DestroyImmediate(data);
+}
+
+void MenuIconCache::BuildTemplatesLater() {
+    const SceneObject* data = engine::World::Current().Templates().Prototype(DATA_TEMPLATE);
+    const MenuIconCacheData* names = data ? data->GetComponent<MenuIconCacheData>() : nullptr;
+    if (!names) return; // Init reports it
+    std::vector<std::string> icons;
+    for (const std::string& name : names->menuIconNames) icons.push_back(std::string(InventionMenu::ICON_PATH) + name);
+    engine::Templates::BuildLater(icons);
 }
 
 void MenuIconCache::BuildCacheForMenuIcons(const std::vector<std::string>& fileNames) {

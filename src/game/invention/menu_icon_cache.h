@@ -38,6 +38,10 @@ public:
 
     /// Becomes the cache and builds every listed icon; a second cache removes itself instead.
     void Init();
+    /// Has the listed icons' templates built in the spare time of the coming frames, so that `Init` then
+    /// pays only for the copies: for the logo, which plays while the first menu, and the cache, are on
+    /// their way.
+    static void BuildTemplatesLater();
     /// Builds, badges and hides one icon per name (names without an icon template are left out).
     void BuildCacheForMenuIcons(const std::vector<std::string>& fileNames);
     /// Gives the icon a badge showing `amount`; null, with an error, when the icon has no "CounterPos".

@@ -148,6 +148,40 @@ TEST_F(Templates_, TemplatesParsedAheadTogetherBuildAsEverAndABrokenOneStillName
     EXPECT_NE(errors.front().find("assets/Parts/Bad.yaml:"), std::string::npos) << errors.front();
 }
 
+TEST_F(Templates_, TemplatesBuiltLaterAreBuiltAFewAFrameOnceEachAndABrokenOneStillNamesItsLine) {
+    constexpr int MANY = 30;
+    std::vector<std::string> names;
+    for (int i = 0; i < MANY; ++i) {
+        names.push_back("Parts/Icon" + std::to_string(i));
+        assets.Write(names.back() + ".yaml", "children:\n  - template: Parts/_Handle\n");
+    }
+    assets.Write("Parts/Bad.yaml", "components: [\n");
+    engine.reset();
+    engine = std::make_unique<Engine>(assets.Options()); // which finds them
+    ASSERT_NE(Templates::Instantiate("Parts/Cog"), nullptr);
+    TemplateLibrary& library = engine->world().Templates();
+    const size_t met = library.Count();
+
+    std::vector<std::string> asked = names;
+    asked.insert(asked.end(), {"Parts/Cog", "Parts/Missing", "Parts/Icon3", "Parts/Bad"});
+    Templates::BuildLater(asked);
+    EXPECT_EQ(library.QueuedCount(), size_t(MANY + 1)) << "not the one met already, the unknown one or the repeat";
+    EXPECT_EQ(library.Count(), met) << "nothing is built at once";
+
+    engine->RunFrame();
+    EXPECT_GT(library.Count(), met);
+    EXPECT_LT(library.Count(), met + MANY) << "a frame builds only a few";
+    for (int frame = 0; frame < MANY && library.QueuedCount() > 0; ++frame) engine->RunFrame();
+    EXPECT_EQ(library.Count(), met + MANY + 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("assets/Parts/Bad.yaml:"), std::string::npos) << errors.front();
+
+    SceneObject* icon = Templates::Instantiate("Parts/Icon7");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->transform().Find("_Handle"), nullptr);
+    EXPECT_EQ(library.Count(), met + MANY + 1) << "made from what was built";
+}
+
 TEST_F(Templates_, ScenesLoadDeferredKeepKeptObjectsAndAnnounceBeforeStarting) {
     assets.Write("Scenes/One.yaml", "objects:\n  - template: Parts/Cog\n  - name: Plain\n");
     assets.Write("Scenes/Two.yaml", "objects:\n  - name: Second\n");

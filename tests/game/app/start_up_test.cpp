@@ -9,6 +9,8 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/app/base_components_settings.h"
 #include "game/app/game_start.h"
@@ -94,6 +96,22 @@ TEST_F(StartUpTest, ATapFadesAtOnceAndASecondTapChangesNothing) {
     EXPECT_NEAR(rest + 6.0 / 60, 0.5, 0.05);
     EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
     EXPECT_EQ(engine::SceneObject::Find("animatedLogo"), nullptr);
+}
+
+TEST_F(StartUpTest, TheTrayIconsAreBuiltWhileTheLogoPlaysEvenWhenItIsTappedAway) {
+    Boot();
+    engine->RunFrames(2);
+    const engine::TemplateLibrary& library = engine->world().Templates();
+    EXPECT_GT(library.QueuedCount(), 0u) << "the icons' templates wait for the logo's spare time";
+    script->PointerDown(640, 360);
+    script->PointerUp(640, 360);
+    size_t leftBeforeChapters = library.QueuedCount();
+    for (int frame = 0; frame < 600 && engine::Scenes::ActiveName() != "ChapterSelectMenu"; ++frame) {
+        leftBeforeChapters = library.QueuedCount();
+        engine->RunFrame();
+    }
+    EXPECT_EQ(engine::Scenes::ActiveName(), "ChapterSelectMenu");
+    EXPECT_EQ(leftBeforeChapters, 0u) << "the chapter screen, which makes the icon cache, finds them all built";
 }
 
 // Every beat that can be seen lands with the sound that goes with it: each piece of the logo springs
