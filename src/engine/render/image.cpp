@@ -130,6 +130,11 @@ void Image::FlipVertically() {
 }
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
+    if (const auto size = DeclaredSize(bytes); size && (size->first > MAX_SIDE || size->second > MAX_SIDE)) {
+        Log::Warn("A picture of {} x {} pixels is larger than {} on a side: not decoded", size->first, size->second,
+                  MAX_SIDE);
+        return std::nullopt;
+    }
     if (IsPng(bytes)) return DecodePng(bytes);
     if (IsJpeg(bytes)) return DecodeJpeg(bytes);
     return std::nullopt;

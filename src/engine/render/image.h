@@ -33,7 +33,12 @@ public:
     void Fill(const Color& color);
     void FlipVertically();
 
-    /// PNG or JPEG bytes, told apart by their signature; nothing if neither decodes.
+    /// The longest side a decoded picture may have. A header that claims more (a damaged or hostile file
+    /// from the network) is refused before any memory is taken for its pixels.
+    static constexpr int MAX_SIDE = 8192;
+
+    /// PNG or JPEG bytes, told apart by their signature; nothing if neither decodes or a side is longer
+    /// than `MAX_SIDE`.
     static std::optional<Image> Decode(std::string_view bytes);
     /// The width and height that PNG or JPEG bytes declare, read from their header alone (the pixels may
     /// still fail to decode); nothing when there is no header to read.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace engine;
 
 namespace {
@@ -90,6 +92,18 @@ TEST(Image, UndecodableBytesGiveThePlaceholderAndOneWarning) {
     Log::SetSink(previous);
     EXPECT_EQ(warnings, 1); // the same picture is named once, however often it is asked for
     EXPECT_EQ(Log::ErrorCount(), errorsBefore);
+}
+
+// A file from a friend or the network may claim any size; only a sane one is given memory.
+TEST(Image, APictureLongerThanTheLargestSideIsRefusedWhateverItsFormat) {
+    auto previous = Log::SetSink([](LogLevel, std::string_view) {});
+    for (const auto& [w, h, decodes] : {std::tuple{Image::MAX_SIDE, 1, true}, std::tuple{Image::MAX_SIDE + 1, 1, false},
+                                        std::tuple{1, Image::MAX_SIDE + 1, false}}) {
+        const Image image(w, h);
+        for (const std::string& bytes : {image.EncodePng(), image.EncodeJpeg()})
+            EXPECT_EQ(Image::Decode(bytes).has_value(), decodes) << w << " x " << h;
+    }
+    Log::SetSink(previous);
 }
 
 TEST(Image, TextureFromBytesKnowsItsSizeAndDecodesOnlyWhenItsPixelsAreNeeded) {
