@@ -62,13 +62,7 @@ bool IsUnspaced(char32_t c) { return IsWide(c) && !(c >= 0xAC00 && c <= 0xD7A3) 
 /// Marks that never begin a line: closing punctuation, the long vowel and the small kana.
 bool IsClosingMark(char32_t c) { return LineBreaks::NeverBeginsARow(c); }
 
-/// Commas, stops and closing brackets of Chinese and Japanese: where a phrase ends (not the long vowel or a
-/// small kana, which end no word).
-bool EndsAPhrase(char32_t c) {
-    static constexpr char32_t marks[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；',
-                                         U'）', U'」', U'』', U'】', U'〉', U'》', U'…'};
-    return std::find(std::begin(marks), std::end(marks), c) != std::end(marks);
-}
+bool EndsAPhrase(char32_t c) { return LineBreaks::EndsAPhrase(c); }
 
 int Width(char32_t c) { return IsWide(c) ? 2 : 1; }
 

@@ -15,11 +15,20 @@ bool LineBreaks::NeverBeginsARow(char32_t c) {
     return std::find(std::begin(MARKS), std::end(MARKS), c) != std::end(MARKS);
 }
 
+bool LineBreaks::EndsAPhrase(char32_t c) {
+    static constexpr char32_t MARKS[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；',
+                                         U'）', U'」', U'』', U'】', U'〉', U'》', U'…'};
+    return std::find(std::begin(MARKS), std::end(MARKS), c) != std::end(MARKS);
+}
+
 size_t LineBreaks::RowEnd(const std::vector<char32_t>& text, size_t start, size_t fit) {
     fit = std::max<size_t>(fit, 1);
     if (text.size() - start <= fit) return text.size();
     for (size_t p = start + fit; p > start; --p)
         if (text[p] == U' ') return p;
+    // The last row but one ends after a comma or a stop when all that follows still fits on one row.
+    for (size_t p = start + fit; p > start && text.size() - p <= fit; --p)
+        if (EndsAPhrase(text[p - 1]) && !NeverBeginsARow(text[p])) return p;
     size_t end = start + fit;
     while (end > start + 1 && NeverBeginsARow(text[end])) --end;
     return NeverBeginsARow(text[end]) ? start + fit : end;
