@@ -179,11 +179,14 @@ std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
         for (size_t p = fit; p >= 2 && !cut; --p)
             if (cps[start + p] == U' ') cut = p, dropSpace = true;
         // Without spaces: best after a comma or a full stop, in the line's second half or where all that
-        // follows it fits on the next line; else between any two characters that a line may begin with.
+        // follows it fits on the next line; next where a word most likely begins, in the line's second
+        // half; else between any two characters that a line may begin with.
         for (size_t p = fit; p >= 1 && !cut; --p) {
             const bool late = p >= fit / 2 || columnsOf(start + p, cps.size()) <= MAX_LINE_LENGTH;
             if (late && EndsAPhrase(cps[start + p - 1]) && !IsClosingMark(cps[start + p])) cut = p;
         }
+        for (size_t p = fit; p >= std::max<size_t>(1, fit / 2) && !cut; --p)
+            if (LineBreaks::BeginsAWord(cps[start + p - 1], cps[start + p])) cut = p;
         for (size_t p = fit; p >= 1 && !cut; --p) {
             const char32_t before = cps[start + p - 1], after = cps[start + p];
             if ((IsUnspaced(before) || IsUnspaced(after)) && !IsClosingMark(after)) cut = p;

@@ -21,6 +21,18 @@ bool LineBreaks::EndsAPhrase(char32_t c) {
     return std::find(std::begin(MARKS), std::end(MARKS), c) != std::end(MARKS);
 }
 
+namespace {
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsKatakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FA; }
+bool IsKanji(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+} // namespace
+
+bool LineBreaks::BeginsAWord(char32_t before, char32_t after) {
+    if (NeverBeginsARow(after)) return false;
+    if (before == U'を') return true;
+    return IsHiragana(before) && (IsKatakana(after) || IsKanji(after));
+}
+
 size_t LineBreaks::RowEnd(const std::vector<char32_t>& text, size_t start, size_t fit) {
     fit = std::max<size_t>(fit, 1);
     if (text.size() - start <= fit) return text.size();

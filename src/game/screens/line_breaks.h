@@ -20,6 +20,10 @@ public:
     /// Whether `c` ends a phrase: a comma, a stop or a closing bracket (not the long vowel or a small
     /// kana, which end no word).
     static bool EndsAPhrase(char32_t c);
+    /// Whether a Japanese word most likely begins between `before` and `after`: after the object particle
+    /// "を", or where kana give way to katakana or a kanji ("どうぐばこへ|ドラッグ", "つくる|モード"). A guess
+    /// that needs no dictionary; never where a row may not begin.
+    static bool BeginsAWord(char32_t before, char32_t after);
 
     /// Where the row that begins at `start` of `text` ends, when it may hold `fit` characters (at least
     /// one is taken): the text's end when that is within reach; else the last blank within reach, which

@@ -47,6 +47,10 @@ TEST(MenuHintWrap, BreaksAtSpacesWithinTwentySevenCharactersAndCutsWhatHasNone) 
         {"ボールをここまでうごかそう！", "ボールをここまでうごかそう！"},
         {"ボールをここまでうごかそう！！", "ボールをここまでうごかそう！！"},
         {"ああああああああああああファン", "ああああああああああああ\nファン"},
+        // Else a break where a word most likely begins: after "を", or where kana give way to katakana.
+        {"おばあさんをここまでうごかそう！", "おばあさんを\nここまでうごかそう！"},
+        {"台を下のどうぐばこへドラッグしよう！", "台を下のどうぐばこへ\nドラッグしよう！"},
+        {"ここで、つくるモードにかえられるよ！", "ここで、つくる\nモードにかえられるよ！"},
     };
     for (const auto& c : cases) EXPECT_EQ(MenuHint::RadbrytDennaDjavel(c.text), c.wrapped) << c.text;
 }
