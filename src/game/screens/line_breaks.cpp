@@ -38,9 +38,12 @@ size_t LineBreaks::RowEnd(const std::vector<char32_t>& text, size_t start, size_
     if (text.size() - start <= fit) return text.size();
     for (size_t p = start + fit; p > start; --p)
         if (text[p] == U' ') return p;
-    // The last row but one ends after a comma or a stop when all that follows still fits on one row.
+    // The last row but one ends after a comma or a stop, else where a word begins, when all that follows
+    // still fits on one row: that adds no row.
     for (size_t p = start + fit; p > start && text.size() - p <= fit; --p)
         if (EndsAPhrase(text[p - 1]) && !NeverBeginsARow(text[p])) return p;
+    for (size_t p = start + fit; p > start && text.size() - p <= fit; --p)
+        if (BeginsAWord(text[p - 1], text[p])) return p;
     size_t end = start + fit;
     while (end > start + 1 && NeverBeginsARow(text[end])) --end;
     return NeverBeginsARow(text[end]) ? start + fit : end;

@@ -3,7 +3,7 @@
 /// may end between any two characters, except that no row begins with closing punctuation, the long vowel
 /// mark or a small kana: such a break moves earlier, so that the mark stays with the character before it
 /// and the row stays within its width. A blank written into the text is a break that the writer chose, and
-/// is taken first; a comma or a stop ends the last row but one where that adds no row.
+/// is taken first; a comma, a stop or a word's start ends the last row but one where that adds no row.
 
 #include <cstddef>
 #include <string>
@@ -28,8 +28,9 @@ public:
     /// Where the row that begins at `start` of `text` ends, when it may hold `fit` characters (at least
     /// one is taken): the text's end when that is within reach; else the last blank within reach, which
     /// then belongs to neither row; else, when the rest of the text fits on one more row, right after the
-    /// last comma or stop that leaves it so; else `start + fit`, moved earlier until the next row does not
-    /// begin with a mark. A row made only of marks is cut at `fit` all the same.
+    /// last comma or stop that leaves it so, or failing that where the last word that leaves it so begins;
+    /// else `start + fit`, moved earlier until the next row does not begin with a mark. A row made only of
+    /// marks is cut at `fit` all the same.
     static size_t RowEnd(const std::vector<char32_t>& text, size_t start, size_t fit);
 
     /// `row` (one row, no line breaks) cut into rows of at most `fit` characters, joined by line feeds.

@@ -25,6 +25,8 @@ TEST(LineBreaks, NoRowBeginsWithAMarkAndBlanksAreTakenFirst) {
          "「つくる」でつかえる、あたらしいものが出たよ！", 13, "「つくる」でつかえる、\nあたらしいものが出たよ！"},
         {"but not where the rest would need more rows", "あい、うえおかきくけこさし", 5,
          "あい、うえ\nおかきくけ\nこさし"},
+        {"failing a comma, the last row begins with a word", "ロープのりょうはしをつなごう！", 12,
+         "ロープのりょうはしを\nつなごう！"},
         {"a row of nothing but marks is cut where it must be", "！！！！", 2, "！！\n！！"},
         {"no room still takes a character a row", "あい", 0, "あ\nい"},
         {"an empty row stays empty", "", 3, ""},
