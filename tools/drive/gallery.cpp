@@ -332,6 +332,13 @@ int TutorialPictures(Engine& engine, const std::filesystem::path& folder) {
         engine::SceneObject* popup = open();
         engine.RunSeconds(1.2);
         written += Screenshot::Save(folder / fmt::format("popup-{}.png", name)) ? 1 : 0;
+        // The big tutorial's later pages, each as its next button turns to it.
+        if (auto* pages = popup ? popup->GetComponent<CreateInventionTutorial>() : nullptr)
+            for (size_t page = 1; page < pages->tutorialStages.size(); ++page) {
+                pages->GoToNextStage();
+                engine.RunSeconds(0.5);
+                written += Screenshot::Save(folder / fmt::format("popup-{}-{}.png", name, page + 1)) ? 1 : 0;
+            }
         if (popup) engine::SceneObject::Destroy(popup);
         for (const auto& plane : FadeMaster::FadePlanes())
             if (plane) engine::SceneObject::Destroy(&plane->object());

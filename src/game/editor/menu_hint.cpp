@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/app/vantro_util.h"
+#include "game/screens/line_breaks.h"
 #include "game/screens/localizations.h"
 
 #include <algorithm>
@@ -59,13 +60,9 @@ bool IsWide(char32_t c) {
 bool IsUnspaced(char32_t c) { return IsWide(c) && !(c >= 0xAC00 && c <= 0xD7A3) && !(c >= 0x1100 && c <= 0x115F); }
 
 /// Marks that never begin a line: closing punctuation, the long vowel and the small kana.
-bool IsClosingMark(char32_t c) {
-    static constexpr char32_t marks[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'：', U'；', U'）',
-                                         U'」', U'』', U'】', U'〉', U'》', U'・', U'ー', U'っ', U'ゃ',
-                                         U'ゅ', U'ょ', U'ッ', U'ャ', U'ュ', U'ョ', U'ぁ', U'ぃ', U'ぅ',
-                                         U'ぇ', U'ぉ', U'!',  U'?',  U'.',  U',',  U'…'};
-    return std::find(std::begin(marks), std::end(marks), c) != std::end(marks);
-}
+bool IsClosingMark(char32_t c) { return LineBreaks::NeverBeginsARow(c); }
+
+bool EndsAPhrase(char32_t c) { return LineBreaks::EndsAPhrase(c); }
 
 int Width(char32_t c) { return IsWide(c) ? 2 : 1; }
 
@@ -156,6 +153,11 @@ std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
     auto emit = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) engine::utf8::Append(out, cps[i]);
     };
+    auto columnsOf = [&](size_t from, size_t to) {
+        int columns = 0;
+        for (size_t i = from; i < to; ++i) columns += Width(cps[i]);
+        return columns;
+    };
     size_t start = 0;
     while (start < cps.size()) {
         // The longest head of the remainder that fits on a line.
@@ -163,7 +165,11 @@ std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
         int columns = 0;
         while (start + fit < cps.size() && columns + Width(cps[start + fit]) <= MAX_LINE_LENGTH)
             columns += Width(cps[start + fit++]);
-        if (start + fit == cps.size()) {
+        // Closing marks of Chinese and Japanese that are all that is left over hang past the line's end
+        // rather than take a character of the last word down with them.
+        const bool onlyMarksLeft = fit > 0 && std::all_of(cps.begin() + long(start + fit), cps.end(),
+                                                          [](char32_t c) { return IsUnspaced(c) && IsClosingMark(c); });
+        if (start + fit == cps.size() || onlyMarksLeft) {
             emit(start, cps.size());
             break;
         }
@@ -172,10 +178,15 @@ std::string MenuHint::RadbrytDennaDjavel(std::string_view str) {
         bool dropSpace = false;
         for (size_t p = fit; p >= 2 && !cut; --p)
             if (cps[start + p] == U' ') cut = p, dropSpace = true;
-        // Without spaces: best after a comma or a full stop in the line's second half, else between any two.
+        // Without spaces: best after a comma or a full stop, in the line's second half or where all that
+        // follows it fits on the next line; next where a word most likely begins, in the line's second
+        // half; else between any two characters that a line may begin with.
+        for (size_t p = fit; p >= 1 && !cut; --p) {
+            const bool late = p >= fit / 2 || columnsOf(start + p, cps.size()) <= MAX_LINE_LENGTH;
+            if (late && EndsAPhrase(cps[start + p - 1]) && !IsClosingMark(cps[start + p])) cut = p;
+        }
         for (size_t p = fit; p >= std::max<size_t>(1, fit / 2) && !cut; --p)
-            if (IsUnspaced(cps[start + p - 1]) && IsClosingMark(cps[start + p - 1]) && !IsClosingMark(cps[start + p]))
-                cut = p;
+            if (LineBreaks::BeginsAWord(cps[start + p - 1], cps[start + p])) cut = p;
         for (size_t p = fit; p >= 1 && !cut; --p) {
             const char32_t before = cps[start + p - 1], after = cps[start + p];
             if ((IsUnspaced(before) || IsUnspaced(after)) && !IsClosingMark(after)) cut = p;

@@ -68,8 +68,10 @@ public:
     /// Writes the message, wrapped, into every text of the bubble.
     void SetTexts(const std::string& msg);
     /// The message broken into lines of at most 27 characters, at spaces; a run of more than 27 characters
-    /// without a space is cut at 27. Chinese and Japanese, written without spaces, break between any two of
-    /// their characters (never before a closing mark) and count each as two characters wide.
+    /// without a space is cut at 27. Chinese and Japanese, written without spaces, count each character as
+    /// two wide and break after a comma or a stop where that leaves no line too short, else between any two
+    /// of their characters, never before a closing mark (`LineBreaks`); closing marks that are all that is
+    /// left at the end hang past the line instead.
     static std::string RadbrytDennaDjavel(std::string_view str);
 
     /// Shows the bubble and fades it in over about half a second, ending a fade-out on its way.

@@ -6,6 +6,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/screens/line_breaks.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_text_box.h"
 
@@ -33,23 +34,6 @@ std::vector<std::string_view> Pieces(std::string_view text) {
         }
     }
     return pieces;
-}
-
-/// Cuts a piece into runs of `n` characters joined by line feeds.
-std::string CutEvery(std::string_view piece, size_t n) {
-    std::string cut;
-    size_t count = 0;
-    for (size_t offset = 0; offset < piece.size();) {
-        const size_t start = offset;
-        engine::utf8::Next(piece, offset);
-        if (count == n) {
-            cut += '\n';
-            count = 0;
-        }
-        cut += piece.substr(start, offset - start);
-        ++count;
-    }
-    return cut;
 }
 
 void SetAlpha(TextMesh* mesh, const Color& color, double alpha) {
@@ -195,7 +179,7 @@ std::string ChapterRewardText::Wrap(std::string_view text, double width, double 
         if (p > 0) wrapped += '\n';
         if (withoutSpaces) {
             // At least one character a line, or the cut would never end.
-            wrapped += CutEvery(pieces[p], std::max<size_t>(1, size_t(maxWidth / charWidth)));
+            wrapped += LineBreaks::CutRow(pieces[p], std::max<size_t>(1, size_t(maxWidth / charWidth)));
             continue;
         }
         double line = 0;

@@ -6,7 +6,7 @@
 ///     ChapterRewardText::Show(RewardType::ChapterComplete, 2.5f);
 ///
 /// The texts are taken in the current language when the headline starts. A row wider than 80 % of the
-/// view is wrapped between words (every n characters in languages written without blanks).
+/// view is wrapped between words (in runs of the characters that fit in languages written without blanks).
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -42,7 +42,8 @@ public:
     /// The rows of a text measuring `width` with a limit of `maxWidth`: the text's own line breaks are
     /// dropped; when it is too wide, each of its pieces is broken before a word (never its first) that
     /// would end past the limit, every word followed by a blank, the pieces on lines of their own. With
-    /// `withoutSpaces` the pieces are cut every n characters that fit instead.
+    /// `withoutSpaces` the pieces are cut into runs of as many characters as fit instead, a run ending
+    /// earlier where the next would begin with a closing mark (see `LineBreaks`).
     static std::string Wrap(std::string_view text, double width, double maxWidth, bool withoutSpaces);
 
     engine::Ref<engine::TextMesh> header;

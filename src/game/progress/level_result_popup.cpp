@@ -29,6 +29,7 @@
 #include "game/progress/star_meter_slider.h"
 #include "game/screens/fade_master.h"
 #include "game/screens/fade_master_fade_plane.h"
+#include "game/screens/line_breaks.h"
 #include "game/screens/localizations.h"
 #include "game/screens/menu_strip_config.h"
 
@@ -137,18 +138,6 @@ std::string WrapAtWords(const std::string& text, size_t limit) {
         }
         wrapped += word;
         lineLength += length;
-    }
-    return wrapped;
-}
-
-/// Breaks a text without spaces every `limit` characters of the growing text.
-std::string WrapEvery(const std::string& text, size_t limit) {
-    const size_t length = engine::utf8::Length(text);
-    std::string wrapped = text;
-    const size_t breaks = (length + limit - 1) / limit - 1;
-    for (size_t i = 1; i <= breaks; ++i) {
-        const size_t at = i * limit;
-        wrapped = engine::utf8::Substring(wrapped, 0, at) + "\n" + engine::utf8::Substring(wrapped, at);
     }
     return wrapped;
 }
@@ -767,7 +756,7 @@ void LevelResultPopup::SetLocalizedItemUnlockedText() {
 void LevelResultPopup::SetLocalizedItemUnlockedTextJapanese() {
     const std::string message = Localizations::GetItemUnlockedMessage();
     ShowItemUnlockedText(engine::utf8::Length(message) > ITEM_UNLOCKED_LINE_JAPANESE
-                             ? WrapEvery(message, ITEM_UNLOCKED_LINE_JAPANESE)
+                             ? LineBreaks::CutRow(message, ITEM_UNLOCKED_LINE_JAPANESE)
                              : message);
 }
 

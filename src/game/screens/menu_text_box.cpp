@@ -5,6 +5,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
+#include "game/screens/line_breaks.h"
 #include "game/screens/menu_strip_config.h"
 
 #include <algorithm>
@@ -75,30 +76,11 @@ std::string WrapAtBlanks(const std::vector<std::string_view>& rows, double charW
     return result;
 }
 
-/// Cuts each row into runs of `runLength` characters.
-// Marks that Chinese and Japanese never begin a row with: commas, stops, closing brackets, the long vowel
-// mark and small kana. A row that would begin with one keeps it at its own end instead.
-bool NeverStartsARow(std::string_view character) {
-    static constexpr std::string_view MARKS[] = {"、", "。", "，", "．", "！", "？", "：", "；", "」", "』",
-                                                 "）", "】", "〉", "》", "ー", "・", "…",  "ぁ", "ぃ", "ぅ",
-                                                 "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ",
-                                                 "ォ", "ッ", "ャ", "ュ", "ョ", "!",  "?",  ",",  ".",  ")"};
-    for (std::string_view mark : MARKS)
-        if (character == mark) return true;
-    return false;
-}
-
+/// Cuts each row into runs of at most `runLength` characters, at the breaks that Chinese and Japanese allow.
 std::string CutIntoRuns(const std::vector<std::string_view>& rows, size_t runLength) {
     std::string result;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const size_t length = engine::utf8::Length(rows[r]);
-        for (size_t at = 0; at < length;) {
-            size_t end = std::min(at + runLength, length);
-            while (end < length && NeverStartsARow(engine::utf8::Substring(rows[r], end, 1))) ++end;
-            if (at > 0) result += '\n';
-            result += engine::utf8::Substring(rows[r], at, end - at);
-            at = end;
-        }
+        result += LineBreaks::CutRow(rows[r], runLength);
         if (r + 1 < rows.size()) result += '\n';
     }
     return result;

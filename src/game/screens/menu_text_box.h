@@ -8,7 +8,8 @@
 ///
 /// Wrapping measures the whole text once and breaks rows by counting characters at the average
 /// character width, which keeps it cheap and the same in every language. Chinese and Japanese, which
-/// leave no blanks between words, are cut into runs of a fixed number of characters instead. Widths are
+/// leave no blanks between words, are cut into runs of as many characters as fit instead, a run ending
+/// earlier where the next would begin with a closing mark (`LineBreaks`). Widths are
 /// the world bounds of the text as the template was made, before the caller parents or moves it; the
 /// box is given in the same units.
 

@@ -41,6 +41,16 @@ TEST(MenuHintWrap, BreaksAtSpacesWithinTwentySevenCharactersAndCutsWhatHasNone) 
         {"点这个按钮，让发明动起来！", "点这个按钮，让发明动起来！"},
         {"このボタンをタッチして、はつめいをうごかそう！", "このボタンをタッチして、\nはつめいをうごかそう！"},
         {"选中球，让老奶奶想要它！快点！快点！", "选中球，让老奶奶想要它！\n快点！快点！"},
+        // A comma early in the line is the break when the rest then fits on one line; closing marks that
+        // are all that is left hang past the end; a small katakana never begins a line.
+        {"ボールを、はつめいにドラッグしよう！", "ボールを、\nはつめいにドラッグしよう！"},
+        {"ボールをここまでうごかそう！", "ボールをここまでうごかそう！"},
+        {"ボールをここまでうごかそう！！", "ボールをここまでうごかそう！！"},
+        {"ああああああああああああファン", "ああああああああああああ\nファン"},
+        // Else a break where a word most likely begins: after "を", or where kana give way to katakana.
+        {"おばあさんをここまでうごかそう！", "おばあさんを\nここまでうごかそう！"},
+        {"台を下のどうぐばこへドラッグしよう！", "台を下のどうぐばこへ\nドラッグしよう！"},
+        {"ここで、つくるモードにかえられるよ！", "ここで、つくる\nモードにかえられるよ！"},
     };
     for (const auto& c : cases) EXPECT_EQ(MenuHint::RadbrytDennaDjavel(c.text), c.wrapped) << c.text;
 }

@@ -23,8 +23,9 @@ TEST(ChapterRewardTextWrap, BreaksBetweenWordsOrEveryNCharacters) {
         {"Unbreakablewords here", 210, false, "Unbreakablewords \nhere "}, // a long word stands alone
         {"one two\nthree", 130, false, "one two \nthree "},                // each piece on its own lines
         {"", 0, false, ""},
-        {"新しいチャプターです", 100, true, "新しいチャプター\nです"}, // cut every 8 characters
-        {"新しい", 3000, true, "新\nし\nい"},                          // never less than one a line
+        {"ありがとうございました", 110, true, "ありがとうござい\nました"}, // cut every 8 characters
+        {"新しいチャプターです", 100, true, "新しい\nチャプターです"},     // or where the last row's word begins
+        {"新しい", 3000, true, "新\nし\nい"},                              // never less than one a line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

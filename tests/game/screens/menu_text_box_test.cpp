@@ -39,8 +39,8 @@ const WrapCase WRAP_CASES[] = {
     {"ten characters at 2.5 box widths are cut 4, 4, 2", "一二三四五六七八九十", 250, 100, true,
      "一二三四\n五六七八\n九十"},
     {"runs restart at every row break", "abcde\nfg", 70, 30, true, "abc\nde\nfg"},
-    {"a comma or a stop never begins a row: it ends the row before", "一二三四、五六七。", 90, 40, true,
-     "一二三四、\n五六七。"},
+    {"a comma or a stop never begins a row: the break moves before the character ahead of it", "一二三四、五六七八九十",
+     110, 40, true, "一二三\n四、五六\n七八九十"},
     {"a box narrower than one character still takes one a row", "abc", 30, 5, true, "a\nb\nc"},
     {"an empty text is left alone", "", 0, -1, false, ""},
 };
