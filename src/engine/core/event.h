@@ -9,7 +9,7 @@
 /// the raise is still called in it, and one that subscribes during it is first called by the next raise.
 /// A handler whose owner has been destroyed is dropped and never called. That holds from the moment the
 /// world begins the owner's destroy hooks, so a hook that raises an event is not heard by anything else
-/// destroyed in the same batch: a component never unsubscribes its own handlers in `OnDestroy`.
+/// destroyed in the same batch, and a component need not unsubscribe its own handlers in `OnDestroy`.
 ///
 /// The same member function of the same owner may be subscribed more than once; it is then called once per
 /// subscription, and unsubscribing that pair removes only its latest subscription.
