@@ -7,7 +7,9 @@
 ///
 /// A raise walks a snapshot taken when it begins: a handler that unsubscribes, or is unsubscribed, during
 /// the raise is still called in it, and one that subscribes during it is first called by the next raise.
-/// A handler whose owner has been destroyed is dropped and never called.
+/// A handler whose owner has been destroyed is dropped and never called. That holds from the moment the
+/// world begins the owner's destroy hooks, so a hook that raises an event is not heard by anything else
+/// destroyed in the same batch, and a component need not unsubscribe its own handlers in `OnDestroy`.
 ///
 /// The same member function of the same owner may be subscribed more than once; it is then called once per
 /// subscription, and unsubscribing that pair removes only its latest subscription.
@@ -79,19 +81,18 @@ public:
         std::vector<Entry> snapshot = _entries;
         bool anyGone = false;
         for (const Entry& entry : snapshot) {
-            if (entry.owner && !Object::Find(entry.owner)) {
+            if (Hears(entry))
+                (*entry.handler)(args...);
+            else
                 anyGone = true;
-                continue;
-            }
-            (*entry.handler)(args...);
         }
         if (anyGone) Prune();
     }
 
-    /// Subscribers whose owners are alive.
+    /// Subscribers whose owners are alive and not being destroyed.
     size_t Count() const {
         size_t n = 0;
-        for (const Entry& e : _entries) n += (!e.owner || Object::Find(e.owner)) ? 1 : 0;
+        for (const Entry& e : _entries) n += Hears(e) ? 1 : 0;
         return n;
     }
     bool HasSubscribers() const { return Count() != 0; }
@@ -114,6 +115,11 @@ private:
         MethodKey method{}; // zero for a subscription that is not a member function
     };
 
+    static bool Hears(const Entry& e) {
+        if (!e.owner) return true;
+        const Object* owner = Object::Find(e.owner);
+        return owner && !owner->IsBeingDestroyed();
+    }
     SubscriptionId Add(Handle owner, Handler handler) {
         Prune();
         const SubscriptionId id = NextId();

@@ -39,8 +39,15 @@ public:
     /// Objects alive now, for leak checks.
     static size_t LiveCount();
 
+    /// From the moment the world begins its destroy hooks until it is deleted; events no longer call it.
+    bool IsBeingDestroyed() const { return _beingDestroyed; }
+
+protected:
+    void MarkBeingDestroyed() { _beingDestroyed = true; }
+
 private:
     Handle _handle;
+    bool _beingDestroyed = false;
 };
 
 /// A weak reference to an `Object` of type `T`. Reads as none (false, null) once the object is destroyed.

@@ -222,10 +222,16 @@ void World::DestroyBatch(const std::vector<Object*>& batch) {
             trees.push_back(object);
             std::vector<SceneObject*> tree;
             CollectTree(*object, tree);
-            for (SceneObject* o : tree)
-                for (const auto& c : o->_components) components.push_back(c->GetHandle());
+            for (SceneObject* o : tree) {
+                o->MarkBeingDestroyed();
+                for (const auto& c : o->_components) {
+                    c->MarkBeingDestroyed();
+                    components.push_back(c->GetHandle());
+                }
+            }
         } else if (auto* component = dynamic_cast<Component*>(target)) {
             if (component->_object->_destroyed) continue;
+            component->MarkBeingDestroyed();
             loose.push_back(component);
             components.push_back(component->GetHandle());
         }

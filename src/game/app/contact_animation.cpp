@@ -9,10 +9,6 @@ void ContactAnimation::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &ContactAnimation::OnStopInvention);
 }
 
-void ContactAnimation::OnDestroy() {
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ContactAnimation::OnStopInvention);
-}
-
 void ContactAnimation::NoteContact(engine::Collider& other) {
     if (_collidedThisFrame) return;
     const CollisionContactNote note = CollisionContactNote::Of(other, MIN_VELOCITY_FOR_ANIMATION);

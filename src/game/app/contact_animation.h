@@ -24,7 +24,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     /// A new, fast contact began this frame.
     virtual void Animate() = 0;

@@ -68,7 +68,6 @@ void LogWindow::OnBeganTouch(const GenericTouch& touch, int) {
 }
 
 void LogWindow::OnDestroy() {
-    TouchHandler::OnDestroy();
     if (instance.Get() == this) instance = nullptr;
 }
 

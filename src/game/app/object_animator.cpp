@@ -42,7 +42,6 @@ void ObjectAnimator::OnDisable() {
 
 void ObjectAnimator::OnDestroy() {
     for (ObjectFrame& frame : frameObjects) frame.renderers.clear();
-    ObjAnimatorEventHandler::objectAnimatorEvent.Unsubscribe(this);
 }
 
 int ObjectAnimator::FrameNumber(std::string_view name) {

@@ -12,11 +12,6 @@ void StartOnPlayAnimation::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &StartOnPlayAnimation::OnStopInvention);
 }
 
-void StartOnPlayAnimation::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &StartOnPlayAnimation::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &StartOnPlayAnimation::OnStopInvention);
-}
-
 void StartOnPlayAnimation::OnStartInvention() {
     if (_animator) _animator->SetTrigger("Animate");
 }

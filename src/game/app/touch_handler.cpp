@@ -11,8 +11,6 @@ namespace game {
 
 void TouchHandler::Start() { EnableListener(); }
 
-void TouchHandler::OnDestroy() { DisableListener(); }
-
 void TouchHandler::EnableListener() {
     if (isListeningToTouchEvent) return;
     isListeningToTouchEvent = true;

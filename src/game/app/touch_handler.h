@@ -10,7 +10,7 @@
 ///     }
 ///
 /// Disabling the component or hiding its object does not stop the touches; `DisableListener` does.
-/// A subclass that overrides `Start` or `OnDestroy` calls the base's from its own.
+/// A subclass that overrides `Start` calls the base's from its own.
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -56,7 +56,6 @@ protected:
     virtual void OnEndedTouch(const GenericTouch& touch, int fingerId) {}
     virtual void OnCanceledTouch(const GenericTouch& touch, int fingerId) {}
     virtual void OnStationaryTouch(const GenericTouch& touch, int fingerId) {}
-    void OnDestroy() override;
 
 private:
     bool isListeningToTouchEvent = false;

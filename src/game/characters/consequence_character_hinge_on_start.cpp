@@ -17,13 +17,6 @@ void ConsequenceCharacterHingeOnStart::Start() {
     _sceneObject = &object();
     GameEventManager::startInventionEvent.Subscribe(this, &ConsequenceCharacterHingeOnStart::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceCharacterHingeOnStart::OnStopInvention);
-    _subscribed = true;
-}
-
-void ConsequenceCharacterHingeOnStart::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ConsequenceCharacterHingeOnStart::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceCharacterHingeOnStart::OnStopInvention);
 }
 
 void ConsequenceCharacterHingeOnStart::OnStartInvention() {

@@ -36,13 +36,11 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
     void OnStartInvention();
     void OnStopInvention();
 
     engine::Ref<engine::SceneObject> _sceneObject;
     engine::Ref<engine::HingeJoint> _hingeJoint;
-    bool _subscribed = false;
 };
 
 } // namespace game

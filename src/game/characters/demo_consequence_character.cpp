@@ -23,15 +23,6 @@ void DemoConsequenceCharacter::Start() {
         _animators.emplace_back(animator);
     GameEventManager::startInventionEvent.Subscribe(this, &DemoConsequenceCharacter::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &DemoConsequenceCharacter::OnStopInvention);
-    _subscribed = true;
-}
-
-void DemoConsequenceCharacter::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &DemoConsequenceCharacter::OnStartInvention);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &DemoConsequenceCharacter::OnStopInvention);
-    }
-    TouchHandler::OnDestroy();
 }
 
 void DemoConsequenceCharacter::OnStartInvention() { EnableListener(); }

@@ -33,7 +33,6 @@ public:
 protected:
     void Start() override; // collects the animators; listens to touches only while a run goes on
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention();
@@ -43,7 +42,6 @@ private:
     engine::Ref<engine::SceneObject> _transform; // its own object, whose tree a poke must hit
     bool _isTriggering = false;
     std::vector<engine::Ref<ObjectAnimator>> _animators;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -100,7 +100,6 @@ void ObjectCharacter::Start() {
     GameEventManager::goalAchivedEvent.Subscribe(this, &ObjectCharacter::OnGoalAchieved);
     GameEventManager::startInventionEvent.Subscribe(this, &ObjectCharacter::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &ObjectCharacter::OnStopInvention);
-    _subscribed = true;
     Invoke(
         EYE_SETUP_DELAY, [this] { SetupEyeHandler(); }, "SetupEyeHandler");
 }
@@ -125,14 +124,6 @@ void ObjectCharacter::SetupEyeHandler() {
                                            mouth ? mouth->object().GetComponent<ObjectAnimator>() : nullptr);
     if (!animator)
         engine::Log::Warn("Quillomar: No Animator was set for sceneObject: {} (this is optional)", object().Name());
-}
-
-void ObjectCharacter::OnDestroy() {
-    AdvanceCollision::OnDestroy();
-    if (!_subscribed) return;
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &ObjectCharacter::OnGoalAchieved);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ObjectCharacter::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ObjectCharacter::OnStopInvention);
 }
 
 void ObjectCharacter::Update() {

@@ -67,7 +67,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // ---- hooks for a subclass's voice; empty here
     virtual void CheckLyingDown();
@@ -125,7 +124,6 @@ private:
     bool _initialized = false;
     std::vector<engine::Ref<engine::Collider>> _hitColliders;
     bool _isFrozen = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -97,8 +97,6 @@ void CameraController::Init() {
     GameEventManager::goalAchivedEvent.Subscribe(this, [this](InventionPart*) { OnGoalAchivedEvent(); });
 }
 
-void CameraController::OnDestroy() { TouchHandler::OnDestroy(); }
-
 engine::Vec2 CameraController::ScreenSize() const {
     const engine::Camera* camera = _mainCamera.Get();
     if (!camera) return {1280, 720};

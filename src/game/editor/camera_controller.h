@@ -100,7 +100,6 @@ protected:
     void OnMovedTouch(const GenericTouch& touch, int fingerId) override;
     void OnEndedTouch(const GenericTouch& touch, int fingerId) override;
     void OnCanceledTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LateStart();

@@ -48,8 +48,6 @@ void ConsequenceDialog::Start() {
     engine::Tweens::MoveLocal(transform(), place, SLIDE_IN_TIME).SetEase(engine::Ease::OutBack);
 }
 
-void ConsequenceDialog::OnDestroy() { TouchHandler::OnDestroy(); }
-
 void ConsequenceDialog::PositionElements() {
     engine::Camera* camera = engine::Camera::Main();
     engine::SceneObject* button = _button.Get();

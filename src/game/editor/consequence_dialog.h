@@ -53,7 +53,6 @@ public:
 protected:
     void Start() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<engine::SceneObject> _button;

@@ -136,7 +136,6 @@ InventionFunctionMenu* InventionFunctionMenu::Create() {
 }
 
 void InventionFunctionMenu::OnDestroy() {
-    TouchHandler::OnDestroy();
     if (instance == this) {
         instance = nullptr;
         menuRoot = nullptr;

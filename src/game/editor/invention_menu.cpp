@@ -213,9 +213,6 @@ void InventionMenu::Start() {
 
 void InventionMenu::OnDestroy() {
     if (instance == this) instance = nullptr;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &InventionMenu::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionMenu::OnStopInventionEvent);
-    TouchHandler::OnDestroy();
 }
 
 void InventionMenu::Update() {

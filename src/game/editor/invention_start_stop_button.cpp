@@ -106,10 +106,7 @@ void InventionStartStopButton::OnStopInventionEvent() {
 }
 
 void InventionStartStopButton::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &InventionStartStopButton::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionStartStopButton::OnStopInventionEvent);
     if (instance == this) instance = nullptr;
-    TouchHandler::OnDestroy();
 }
 
 } // namespace game

@@ -150,6 +150,4 @@ void InventionTab::SetIconPositions(int index, float width, bool show) {
             icon->transform().SetLocalPosition(menuIconLerpPositions[i]);
 }
 
-void InventionTab::OnDestroy() { TouchHandler::OnDestroy(); }
-
 } // namespace game

@@ -89,7 +89,6 @@ public:
 
 protected:
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     engine::SceneObject* _sceneObject = nullptr;

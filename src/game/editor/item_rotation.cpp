@@ -66,9 +66,7 @@ void ItemRotation::Start() {
 }
 
 void ItemRotation::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ItemRotation::OnStartInventionEvent);
     if (InventionMenu* tray = InventionMenu::instance) tray->TurnOnTriggerCollidersOnAll();
-    TouchHandler::OnDestroy();
 }
 
 // ---- set-up

@@ -54,15 +54,9 @@ void Tutorial::Awake() {
     GameEventManager::startInventionEvent.Subscribe(this, &Tutorial::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &Tutorial::OnStopInvention);
     GameEventManager::completedTutorialStepEvent.Subscribe(this, &Tutorial::OnCompletedTutorialStepEvent);
-    _subscribed = true;
 }
 
 void Tutorial::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this);
-        GameEventManager::stopInventionEvent.Unsubscribe(this);
-        GameEventManager::completedTutorialStepEvent.Unsubscribe(this);
-    }
     if (currentTutorialInstance.Get() == this) currentTutorialInstance = nullptr;
 }
 

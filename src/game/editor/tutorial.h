@@ -129,7 +129,6 @@ private:
          tutorialFinalStep = false;
     bool oldLadyConsequenceCharacterIsPlacedAtSnappedPosition = false;
     bool oldLadyConseQuenceCharacterHasPickedBall = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

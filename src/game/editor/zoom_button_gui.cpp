@@ -72,6 +72,4 @@ void ZoomButtonGui::OnBeganTouch(const GenericTouch& touch, int fingerId) {
     controller->ZoomButtonZoomIn(controller->GetCurrentZoomState() != 1);
 }
 
-void ZoomButtonGui::OnDestroy() { TouchHandler::OnDestroy(); }
-
 } // namespace game

@@ -21,7 +21,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     /// Puts the button at its viewport point in front of the main camera, and under it.

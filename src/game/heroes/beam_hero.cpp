@@ -30,7 +30,6 @@ void BeamHero::OnDestroy() {
     _power.Stop();
     _voice.Stop();
     _sparkles.DestroyLaserParticleSystems();
-    Hero::OnDestroy();
 }
 
 BeamRenderer* BeamHero::Beam() const { return _beamRenderer.Get(); }

@@ -87,7 +87,6 @@ void EyeHandler::Init(engine::Transform* eye1, engine::Transform* eye2, engine::
     GameEventManager::startInventionEvent.Subscribe(this, &EyeHandler::OnRunStartOrStop);
     GameEventManager::stopInventionEvent.Subscribe(this, &EyeHandler::OnRunStartOrStop);
     GameEventManager::freezeEvent.Subscribe(this, &EyeHandler::OnFreeze);
-    _subscribed = true;
     _initialized = true;
 }
 
@@ -103,12 +102,6 @@ void EyeHandler::OnDestroy() {
     _allowLookAbout = false;
     StopRoutine("BlinkRoutine");
     StopRoutine("LookAboutRoutine");
-    if (!_subscribed) return;
-    GameEventManager::lookAtEvent.Unsubscribe(this, &EyeHandler::OnLookAt);
-    GameEventManager::stopLookingAtEvent.Unsubscribe(this, &EyeHandler::OnStopLookingAt);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &EyeHandler::OnRunStartOrStop);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &EyeHandler::OnRunStartOrStop);
-    GameEventManager::freezeEvent.Unsubscribe(this, &EyeHandler::OnFreeze);
 }
 
 // ---- where the eyes look

@@ -109,7 +109,6 @@ private:
     std::vector<engine::Ref<engine::Collider>> _collidersInProximity;
     bool _isFrozen = false;
     MouthState _mouthState = MouthState::Neutral;
-    bool _subscribed = false;
 };
 
 } // namespace game

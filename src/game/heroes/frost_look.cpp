@@ -130,11 +130,4 @@ void FrostLook::Uncover() {
     if (engine::SceneObject* glitter = _glitter.Get()) engine::SceneObject::Destroy(glitter);
 }
 
-void FrostLook::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::freezeEvent.Unsubscribe(this, &FrostLook::OnFreezeEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &FrostLook::Uncover);
-    _subscribed = false;
-}
-
 } // namespace game

@@ -45,7 +45,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     /// A sprite as it was before the frost, to give it back.

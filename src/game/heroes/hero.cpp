@@ -68,25 +68,9 @@ void Hero::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &Hero::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &Hero::OnStopInventionEvent);
     GameEventManager::goalAchivedEvent.Subscribe(this, &Hero::BecomeHappyCauseLevelIsFinished);
-    _subscribed = true;
     InitializeHeroPowerColliders();
     Invoke(
         EYE_SETUP_DELAY, [this] { SetupEyeHandler(); }, "SetupEyeHandler");
-}
-
-void Hero::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Hero::OnHitByLazer);
-    GameEventManager::hornBlownEvent.Unsubscribe(this, &Hero::OnHornBlown);
-    GameEventManager::activateHeroPowerEvent.Unsubscribe(this, &Hero::OnActivateHeroPowerEvent);
-    GameEventManager::freezeEvent.Unsubscribe(this, &Hero::OnFreezeEvent);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &Hero::OnActiveStatusEvent);
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &Hero::OnGoalAchievedEvent);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Hero::OnInventionStart);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Hero::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Hero::OnStopInventionEvent);
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &Hero::BecomeHappyCauseLevelIsFinished);
-    _subscribed = false;
 }
 
 void Hero::InitializeHeroPowerColliders() {

@@ -67,7 +67,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnContactBegan(const engine::Contact& contact) override;
 
     virtual void InitializeHeroPowerColliders();
@@ -121,7 +120,6 @@ private:
     void OnHornBlown(engine::Vec2 position, bool isFlipped);
     /// A power collider and a solid collider meet at this point.
     bool Counts(const engine::Collider* own, const engine::Collider* other) const;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -59,7 +59,6 @@ void HeroFire::Start() {
 void HeroFire::OnDestroy() {
     StopSound(SFX::fireHero_power);
     StopSound(SFX::fireHero_voice);
-    Hero::OnDestroy();
 }
 
 void HeroFire::OnStartInventionEvent() {

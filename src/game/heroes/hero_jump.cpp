@@ -47,8 +47,6 @@ void HeroJump::Start() {
     OnStopInventionEvent();
 }
 
-void HeroJump::OnDestroy() { Hero::OnDestroy(); }
-
 void HeroJump::OnStartInventionEvent() {
     goalHasBeenAchived = false;
     heroDirection = transform().LocalScale().x;

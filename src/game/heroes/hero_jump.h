@@ -46,7 +46,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void Update() override;
     void OnContactBegan(const engine::Contact& contact) override { JumpProcedure(contact); }
     void OnContactStayed(const engine::Contact& contact) override { JumpProcedure(contact); }

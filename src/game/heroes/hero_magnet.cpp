@@ -84,7 +84,6 @@ void HeroMagnet::Start() {
 void HeroMagnet::OnDestroy() {
     StopSound(SFX::magnetHero_power);
     StopSound(SFX::magnetHero_voice);
-    Hero::OnDestroy();
 }
 
 void HeroMagnet::InitializeHeroPowerColliders() {

@@ -92,7 +92,6 @@ void HeroRun::Start() {
 void HeroRun::OnDestroy() {
     StopRunSound();
     StopSound(SFX::runHero_voice);
-    Hero::OnDestroy();
 }
 
 // ---- the power

@@ -29,8 +29,6 @@ void HeroSuction::Start() {
     Hero::Start();
 }
 
-void HeroSuction::OnDestroy() { Hero::OnDestroy(); }
-
 void HeroSuction::OnStopInventionEvent() {
     SetBool("Happy", false);
     ResetTrigger("Hit");

@@ -30,7 +30,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     engine::Routine WaitForTheShot(float& animDuration) override;
     void OnStopInventionEvent() override;
 

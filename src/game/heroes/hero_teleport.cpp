@@ -57,7 +57,6 @@ void HeroTeleport::OnDestroy() {
     // The portal is not below the hero, so it goes with it by hand: a deleted hero leaves no gate behind.
     if (Portal* portal = _portal.Get()) engine::SceneObject::Destroy(&portal->object());
     _portal = nullptr;
-    Hero::OnDestroy();
 }
 
 Portal* HeroTeleport::OwnPortal() const { return _portal.Get(); }

@@ -36,7 +36,6 @@ void HeroWind::Start() {
 void HeroWind::OnDestroy() {
     StopSound(SFX::windHero_power);
     StopSound(SFX::windHero_voice);
-    Hero::OnDestroy();
 }
 
 void HeroWind::Reset() {

@@ -119,10 +119,6 @@ void InventionPart::OnDestroy() {
     if (_counted) InventionController::DecreaseRigidbodyCount(*this, _rigidbodies);
     _counted = false;
     if (!initialized) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &InventionPart::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionPart::OnStopInventionEvent);
-    GameEventManager::unactivateConseQuenceBubblesEvent.Unsubscribe(
-        this, &InventionPart::OnUnactivateConseQuenceBubblesEvent);
     std::erase_if(InventionController::InventionParts(),
                   [this](const Ref<InventionPart>& p) { return p.Get() == this; });
     ClearInstanceIdMappingForChildren();

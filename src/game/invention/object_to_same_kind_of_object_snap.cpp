@@ -51,15 +51,8 @@ void ObjectToSameKindOfObjectSnap::Start() {
     for (const auto& point : snappingPoints) point->SetLayer(InventionController::objectToObjectSnappingLayer);
     GameEventManager::startInventionEvent.Subscribe(this, &ObjectToSameKindOfObjectSnap::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &ObjectToSameKindOfObjectSnap::OnStopInvention);
-    _subscribed = true;
     // A part made during a run waits for the stop before it can be snapped to.
     if (InventionController::isInventionRunning) SetSnappingPointEnablingTo(false);
-}
-
-void ObjectToSameKindOfObjectSnap::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ObjectToSameKindOfObjectSnap::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ObjectToSameKindOfObjectSnap::OnStopInvention);
 }
 
 void ObjectToSameKindOfObjectSnap::SetSnappingPointEnablingTo(bool enabled) {

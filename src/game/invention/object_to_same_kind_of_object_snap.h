@@ -63,7 +63,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention() { SetSnappingPointEnablingTo(false); }
@@ -79,7 +78,6 @@ private:
 
     std::vector<engine::Ref<engine::SceneObject>> snappingPoints;
     bool isSnapping = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

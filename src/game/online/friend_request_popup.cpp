@@ -130,7 +130,6 @@ engine::Routine FriendRequestPopup::WaitAndClose() {
 
 void FriendRequestPopup::OnDestroy() {
     PopupWindow::OnDestroy();
-    if (NetworkingPHPSQL::InstanceExists()) NetworkingPHPSQL::Instance().onGetUserByNameFinished.Unsubscribe(this);
     if (instance.Get() == this) instance = nullptr;
     UserList::checkForStatusUpdates = true;
 }

@@ -106,8 +106,6 @@ void InformationPopup::SetCloseButtonLive(bool live) {
 
 void InformationPopup::OnDestroy() {
     PopupWindow::OnDestroy();
-    if (QuillomarInformationDownloader::InstanceExists())
-        QuillomarInformationDownloader::Instance().onDownloadedNewContent.Unsubscribe(this);
     // The scene ended while it showed.
     if (isOpen) windowsOpen = std::max(windowsOpen - 1, 0);
     isOpen = false;

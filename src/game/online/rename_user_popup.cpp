@@ -135,7 +135,6 @@ void RenameUserPopup::Close() { CloseAway(); }
 
 void RenameUserPopup::OnDestroy() {
     PopupWindow::OnDestroy();
-    if (NetworkingPHPSQL::InstanceExists()) NetworkingPHPSQL::Instance().onUpdateUsernameFinished.Unsubscribe(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

@@ -22,7 +22,6 @@ void TrashCan::Start() {
 }
 
 void TrashCan::OnDestroy() {
-    TouchHandler::OnDestroy();
     if (instance.Get() == this) instance = nullptr;
 }
 

@@ -95,10 +95,6 @@ void UserButton::Start() {
         StartRoutine("CheckForContentUpdatesRoutine", CheckForContentUpdatesRoutine());
 }
 
-void UserButton::OnDestroy() {
-    if (UserList::instance) UserList::instance->buttonSelectedEvent.Unsubscribe(this);
-}
-
 void UserButton::TakeBadge() {
     if (notification) return;
     if (engine::Transform* badge = transform().Find("Active/PartCounter")) {

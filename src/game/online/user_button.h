@@ -115,7 +115,6 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
 
     void OnClickedButton();
     void Select(bool confirmed);

@@ -108,8 +108,7 @@ void UserList::Start() {
         engine::Log::Error("The friends list has no child FriendsListAnchor");
         return;
     }
-    _statusSubscription = NetworkingPHPSQL::Instance().onGetAllFriendStatusFinished.Subscribe(
-        this, &UserList::OnCheckFriendStatusesFinsihed);
+    NetworkingPHPSQL::Instance().onGetAllFriendStatusFinished.Subscribe(this, &UserList::OnCheckFriendStatusesFinsihed);
 
     if (SceneObject* made = engine::Templates::Instantiate(USER_BUTTON, &transform())) {
         made->transform().SetLocalPosition(localUserPosition);
@@ -158,10 +157,6 @@ void UserList::Start() {
 }
 
 void UserList::OnDestroy() {
-    TouchHandler::OnDestroy();
-    if (_statusSubscription && NetworkingPHPSQL::InstanceExists())
-        NetworkingPHPSQL::Instance().onGetAllFriendStatusFinished.Unsubscribe(_statusSubscription);
-    _statusSubscription = 0;
     // On leaving the screen; not while the whole game shuts down, when the web client has already gone.
     if (ProgressManager::LocalUserRegistered() && DatabaseConsistencyManager::InstanceExists() &&
         NetworkingPHPSQL::InstanceExists())

@@ -165,7 +165,6 @@ private:
     engine::Vec3 touchStartPos{0};
     engine::Vec3 lastTouchPos{0};
     int finger = NO_FINGER;
-    engine::SubscriptionId _statusSubscription = 0;
 
     static constexpr int NO_FINGER = -7;
 };

@@ -154,7 +154,6 @@ void UserRegistrationPopup::Close(bool showValidationSuccessPopup) {
 
 void UserRegistrationPopup::OnDestroy() {
     PopupWindow::OnDestroy();
-    if (NetworkingPHPSQL::InstanceExists()) NetworkingPHPSQL::Instance().onTryCreateUserFinished.Unsubscribe(this);
     if (instance.Get() == this) instance = nullptr;
 }
 

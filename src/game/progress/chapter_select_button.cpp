@@ -43,12 +43,6 @@ void ChapterSelectButton::Start() {
     }
 }
 
-void ChapterSelectButton::OnDestroy() {
-    MenuStripConfig::Instance().onLanguageChanged.Unsubscribe(this);
-    if (MenuStrip* strip = MenuStrip::instance) strip->onResetProgress.Unsubscribe(this);
-    TouchHandler::OnDestroy();
-}
-
 void ChapterSelectButton::SetStarCount() {
     if (chapterId <= 0 || !starCount) return;
     int collected = 0, possible = 0;

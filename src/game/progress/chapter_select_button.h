@@ -44,7 +44,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
     void OnMovedTouch(const GenericTouch& touch, int fingerId) override;
     void OnEndedTouch(const GenericTouch& touch, int fingerId) override;

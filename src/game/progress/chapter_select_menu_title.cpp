@@ -12,8 +12,6 @@ void ChapterSelectMenuTitle::Start() {
     MenuStripConfig::Instance().onLanguageChanged.Subscribe(this, &ChapterSelectMenuTitle::OnLanguageChanged);
 }
 
-void ChapterSelectMenuTitle::OnDestroy() { MenuStripConfig::Instance().onLanguageChanged.Unsubscribe(this); }
-
 void ChapterSelectMenuTitle::LoadSprite() {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;

@@ -16,7 +16,6 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
     void LoadSprite();
     void OnLanguageChanged(Language) { LoadSprite(); }
 };

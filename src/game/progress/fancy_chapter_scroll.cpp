@@ -70,7 +70,6 @@ void FancyChapterScroll::Start() {
 
 void FancyChapterScroll::OnDestroy() {
     if (instance == this) instance = nullptr;
-    TouchHandler::OnDestroy();
 }
 
 void FancyChapterScroll::Init() {

@@ -18,8 +18,6 @@ void CreateIconRewardPopup::Start() {
     MenuStripConfig::Instance().onLanguageChanged.Subscribe(this, &CreateIconRewardPopup::OnLanguageChanged);
 }
 
-void CreateIconRewardPopup::OnDestroy() { MenuStripConfig::Instance().onLanguageChanged.Unsubscribe(this); }
-
 void CreateIconRewardPopup::OnLanguageChanged(Language) { Localize(); }
 
 void CreateIconRewardPopup::Localize() {

@@ -81,7 +81,6 @@ void MenuStrip::Start() {
 }
 
 void MenuStrip::OnDestroy() {
-    TouchHandler::OnDestroy();
     if (instance == this) instance = nullptr;
     onMenuOpened.Clear();
     onResetProgress.Clear();

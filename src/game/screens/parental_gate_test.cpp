@@ -16,11 +16,6 @@ void ParentalGateTest::Start() {
     pg->onEntryAttemptCompleted.Subscribe(this, &ParentalGateTest::OnEntryAttemptCompleted);
 }
 
-void ParentalGateTest::OnDestroy() {
-    if (pg) pg->onEntryAttemptCompleted.Unsubscribe(this);
-    TouchHandler::OnDestroy();
-}
-
 void ParentalGateTest::OnBeganTouch(const GenericTouch& touch, int) {
     if (pg && button && TouchHitSceneObject(touch, button.Get())) pg->TryEnter();
 }

@@ -21,7 +21,6 @@ public:
 protected:
     void Start() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     void OnEntryAttemptCompleted(bool passed);

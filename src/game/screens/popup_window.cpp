@@ -25,7 +25,6 @@ void PopupWindow::Start() {
 }
 
 void PopupWindow::OnDestroy() {
-    TouchHandler::OnDestroy();
     // A popup destroyed before it started was never counted.
     if (_counted) --windowsOpen;
     _counted = false;

@@ -34,11 +34,6 @@ void SoundGuy::Start() {
     }
 }
 
-void SoundGuy::OnDestroy() {
-    TouchHandler::OnDestroy();
-    if (MenuStrip::instance) MenuStrip::instance->onMenuOpened.Unsubscribe(this);
-}
-
 void SoundGuy::ShowOff() {
     if (off) off->SetActive(!Settings::allowMusic);
 }

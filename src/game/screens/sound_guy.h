@@ -27,7 +27,6 @@ public:
 protected:
     void Start() override;
     void OnBeganTouch(const GenericTouch& touch, int fingerId) override;
-    void OnDestroy() override;
 
 private:
     void ShowOff();

@@ -22,6 +22,19 @@ public:
     void Other(int) {}
 };
 
+// Raises the event from its own destroy hook, as a rope that tells its ends it is going.
+class Farewell : public Component {
+public:
+    Event<int>* event = nullptr;
+    size_t* countInHook = nullptr;
+
+private:
+    void OnDestroy() override {
+        *countInHook = event->Count();
+        event->Raise(7);
+    }
+};
+
 class Events : public testing::Test {
 protected:
     testing_support::TempAssets assets;
@@ -62,6 +75,23 @@ TEST_F(Events, ADestroyedOwnerIsNeverCalledAgain) {
     event.Raise(2);
     EXPECT_EQ(heard, (std::vector<int>{101, 201, 202}));
     EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST_F(Events, NothingDestroyedInTheSameBatchHearsADestroyHook) {
+    auto& farewell = SceneObject::Create("F").AddComponent<Farewell>();
+    size_t countInHook = 0;
+    farewell.event = &event;
+    farewell.countInHook = &countInHook;
+    Listener& wholeObject = Make(1); // created after the raiser, so its own hook has not run yet
+    Listener& alone = Make(2);
+    Make(3);
+    event.Subscribe([&](int v) { heard.push_back(900 + v); });
+    SceneObject::Destroy(&farewell.object());
+    SceneObject::Destroy(&wholeObject.object());
+    SceneObject::Destroy(&alone);
+    engine.RunFrame();
+    EXPECT_EQ(heard, (std::vector<int>{307, 907}));
+    EXPECT_EQ(countInHook, 2u);
 }
 
 TEST_F(Events, UnsubscribingAMemberPairEndsOnlyItsLatestSubscription) {

@@ -25,11 +25,6 @@ void Bag::Subscribe() {
     GameEventManager::stopInventionEvent.Subscribe(this, &Bag::OnStopInventionEvent);
 }
 
-void Bag::Unsubscribe() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Bag::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Bag::OnStopInventionEvent);
-}
-
 void Bag::OnStartInventionEvent() {
     if (engine::Rigidbody* body = _rigidbody.Get()) body->mass = MassForSize();
     SetShowInflatorGUI(false);

@@ -69,16 +69,6 @@ void Balloon::Subscribe() {
     GameEventManager::hitByLazerEvent.Subscribe(this, &Balloon::OnHitByLazer);
 }
 
-void Balloon::Unsubscribe() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Balloon::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Balloon::OnStopInventionEvent);
-    GameEventManager::addedRopePhysicsEvent.Unsubscribe(this, &Balloon::OnAddedRopePhysics);
-    GameEventManager::removedRopePhysicsEvent.Unsubscribe(this, &Balloon::OnRemovedRopePhysics);
-    GameEventManager::ropeWasCutEvent.Unsubscribe(this, &Balloon::OnRopeWasCut);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Balloon::OnHitByLazer);
-    _attachedRope = nullptr;
-}
-
 // ---- floating
 
 void Balloon::Step() {

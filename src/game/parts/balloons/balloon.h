@@ -57,7 +57,6 @@ protected:
     const char* InflateSound() const override;
     const char* DeflateSound() const override;
     void Subscribe() override;
-    void Unsubscribe() override;
 
 private:
     void OnStartInventionEvent();

@@ -143,7 +143,6 @@ void InflatablePart::EndAtLimit() {
 void InflatablePart::OnDestroy() {
     StopAirSound();
     if (SceneObject* inflator = _inflator.Get()) SceneObject::Destroy(inflator);
-    if (_initialized) Unsubscribe();
 }
 
 } // namespace game

@@ -68,7 +68,6 @@ protected:
     virtual const char* InflateSound() const = 0;
     virtual const char* DeflateSound() const = 0;
     virtual void Subscribe() = 0;
-    virtual void Unsubscribe() = 0;
 
     void DescribeSize(engine::Fields& fields, const char* sizeName);
     void StopAirSound();

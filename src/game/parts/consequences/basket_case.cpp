@@ -19,13 +19,6 @@ void BasketCase::Start() {
         _basketCaseAreaGoal = area->object().GetComponent<AreaGoal>();
     GameEventManager::goalAchivedEvent.Subscribe(this, &BasketCase::OnGoalAchived);
     GameEventManager::stopInventionEvent.Subscribe(this, &BasketCase::OnStopInvention);
-    _subscribed = true;
-}
-
-void BasketCase::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &BasketCase::OnGoalAchived);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &BasketCase::OnStopInvention);
 }
 
 void BasketCase::OnGoalAchived(InventionPart*) {

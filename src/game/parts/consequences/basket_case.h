@@ -20,7 +20,6 @@ class InventionPart;
 class BasketCase : public engine::Component {
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnGoalAchived(InventionPart* part);
@@ -28,7 +27,6 @@ private:
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<AreaGoal> _basketCaseAreaGoal;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -18,11 +18,6 @@ void ConsequenceCage::Start() {
         _hatchHinge = hatch->object().GetComponent<engine::HingeJoint>();
     if (_hatchHinge) _hatchHinge->SetLimits(true, _lockedLimits.min, _lockedLimits.max);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceCage::Reset);
-    _subscribed = true;
-}
-
-void ConsequenceCage::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceCage::Reset);
 }
 
 double ConsequenceCage::LeverAngle() const {

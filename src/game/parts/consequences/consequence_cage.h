@@ -38,7 +38,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<engine::SceneObject> _cage;
@@ -48,7 +47,6 @@ private:
     /// The hatch swings down by up to 115 degrees when open, and not at all while latched.
     Limits _openLimits{0, -115};
     Limits _lockedLimits{0, 0};
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -63,16 +63,9 @@ void ConsequenceHorseFireworks::Start() {
     GameEventManager::igniteFireEvent.Subscribe(this, &ConsequenceHorseFireworks::OnIgniteFire);
     GameEventManager::hitByLazerEvent.Subscribe(this, &ConsequenceHorseFireworks::OnHitByLazer);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceHorseFireworks::Reset);
-    _subscribed = true;
 }
 
-void ConsequenceHorseFireworks::OnDestroy() {
-    DestroySpawnedFireworks();
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &ConsequenceHorseFireworks::OnIgniteFire);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &ConsequenceHorseFireworks::OnHitByLazer);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceHorseFireworks::Reset);
-}
+void ConsequenceHorseFireworks::OnDestroy() { DestroySpawnedFireworks(); }
 
 void ConsequenceHorseFireworks::OnIgniteFire(Transform* t, IgnitionType) {
     if (t && (t == &transform() || t->IsChildOf(transform()))) Launch();

@@ -82,7 +82,6 @@ private:
     engine::Ref<engine::Rigidbody> _rocketRigidbody;
     engine::Ref<InventionPart> _myInventionPart;
     std::vector<engine::Ref<engine::SceneObject>> _spawnedFireworks;
-    bool _subscribed = false;
 };
 
 } // namespace game

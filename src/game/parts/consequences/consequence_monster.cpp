@@ -19,13 +19,6 @@ void ConsequenceMonster::Start() {
         engine::Log::Error("Quillomar: Monster mouth not properly set up!");
     GameEventManager::goalAchivedEvent.Subscribe(this, &ConsequenceMonster::OnGoalAchived);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceMonster::OnStopInvention);
-    _subscribed = true;
-}
-
-void ConsequenceMonster::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &ConsequenceMonster::OnGoalAchived);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceMonster::OnStopInvention);
 }
 
 void ConsequenceMonster::OnGoalAchived(InventionPart*) { ShowMouth(false); }

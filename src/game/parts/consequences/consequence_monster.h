@@ -24,14 +24,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnGoalAchived(InventionPart* part);
     void OnStopInvention();
     void ShowMouth(bool open);
-
-    bool _subscribed = false;
 };
 
 } // namespace game

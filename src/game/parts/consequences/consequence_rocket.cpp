@@ -54,14 +54,6 @@ void ConsequenceRocket::Start() {
     GameEventManager::igniteFireEvent.Subscribe(this, &ConsequenceRocket::OnIgniteFire);
     GameEventManager::hitByLazerEvent.Subscribe(this, &ConsequenceRocket::OnHitByLazer);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceRocket::Reset);
-    _subscribed = true;
-}
-
-void ConsequenceRocket::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &ConsequenceRocket::OnIgniteFire);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &ConsequenceRocket::OnHitByLazer);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceRocket::Reset);
 }
 
 void ConsequenceRocket::OnIgniteFire(Transform* t, IgnitionType) {

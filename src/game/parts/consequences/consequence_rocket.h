@@ -49,7 +49,6 @@ protected:
     void Start() override;
     void Step() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnIgniteFire(engine::Transform* t, IgnitionType type);
@@ -67,7 +66,6 @@ private:
     engine::Ref<engine::BoxCollider> _rocketHolder;
     engine::Ref<engine::Rigidbody> _rocketRigidbody;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

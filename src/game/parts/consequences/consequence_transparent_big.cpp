@@ -15,13 +15,6 @@ REGISTER_COMPONENT(ConsequenceTransparentBig);
 void ConsequenceTransparentBig::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &ConsequenceTransparentBig::Rearm);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceTransparentBig::Rearm);
-    _subscribed = true;
-}
-
-void ConsequenceTransparentBig::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ConsequenceTransparentBig::Rearm);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceTransparentBig::Rearm);
 }
 
 void ConsequenceTransparentBig::OnTriggerStayed(engine::Collider& other) {

@@ -23,13 +23,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Rearm() { interiorGoalLogicLock = false; }
 
     bool interiorGoalLogicLock = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

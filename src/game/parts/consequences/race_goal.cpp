@@ -20,13 +20,6 @@ void RaceGoal::Start() {
     inventionPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::goalAchivedEvent.Subscribe(this, &RaceGoal::OnGoalAchived);
     GameEventManager::stopInventionEvent.Subscribe(this, &RaceGoal::OnStopInvention);
-    _subscribed = true;
-}
-
-void RaceGoal::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &RaceGoal::OnGoalAchived);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &RaceGoal::OnStopInvention);
 }
 
 void RaceGoal::OnGoalAchived(InventionPart* part) {

@@ -19,14 +19,12 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnGoalAchived(InventionPart* part);
     void OnStopInvention();
 
     engine::Ref<InventionPart> inventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -26,16 +26,7 @@ void RacingCar::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &RacingCar::OnStopInvention);
     GameEventManager::goalAchivedEvent.Subscribe(this, &RacingCar::OnGoalAchived);
     GameEventManager::freezeEvent.Subscribe(this, &RacingCar::OnFreeze);
-    _subscribed = true;
     SetExhaust(false);
-}
-
-void RacingCar::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &RacingCar::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &RacingCar::OnStopInvention);
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &RacingCar::OnGoalAchived);
-    GameEventManager::freezeEvent.Unsubscribe(this, &RacingCar::OnFreeze);
 }
 
 void RacingCar::SetExhaust(bool on) {

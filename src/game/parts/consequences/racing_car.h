@@ -25,7 +25,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention();
@@ -38,7 +37,6 @@ private:
     engine::Ref<InventionPart> _inventionPart;
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::ParticleSystem> _exhaustParticles;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -33,17 +33,6 @@ void CuttableObject::Start() {
     GameEventManager::hitByLazerEvent.Subscribe(this, &CuttableObject::OnHitByLazer);
     GameEventManager::cutObjectEvent.Subscribe(this, &CuttableObject::OnCutObject);
     GameEventManager::pierceObjectEvent.Subscribe(this, &CuttableObject::OnPierceObject);
-    _subscribed = true;
-}
-
-void CuttableObject::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &CuttableObject::OnStopInvention);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &CuttableObject::OnStartInvention);
-    GameEventManager::cutRopeEvent.Unsubscribe(this, &CuttableObject::OnCutRopeEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &CuttableObject::OnHitByLazer);
-    GameEventManager::cutObjectEvent.Unsubscribe(this, &CuttableObject::OnCutObject);
-    GameEventManager::pierceObjectEvent.Unsubscribe(this, &CuttableObject::OnPierceObject);
 }
 
 void CuttableObject::CutObject() {

@@ -41,7 +41,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention();
@@ -54,7 +53,6 @@ private:
 
     std::vector<engine::Ref<engine::SceneObject>> pierceAbleList, cutAbleList;
     engine::Transform* _transform = nullptr;
-    bool _subscribed = false;
 };
 
 } // namespace game

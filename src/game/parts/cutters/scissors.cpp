@@ -55,13 +55,6 @@ void Scissors::Start() {
         _myInventionPart = InventionController::GetInventionPart(collider->object().GetHandle());
     GameEventManager::stopInventionEvent.Subscribe(this, &Scissors::OnStopInventionEvent);
     GameEventManager::cutObjectEvent.Subscribe(this, &Scissors::OnCutObject);
-    _subscribed = true;
-}
-
-void Scissors::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Scissors::OnStopInventionEvent);
-    GameEventManager::cutObjectEvent.Unsubscribe(this, &Scissors::OnCutObject);
 }
 
 double Scissors::BladeDistance() const {

@@ -53,7 +53,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnStopInventionEvent() { ResetScissors(); }
@@ -66,7 +65,6 @@ private:
     bool _triggered = false;
     engine::Ref<engine::SpringJoint> _scissorSpring;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -41,22 +41,12 @@ void CoffePot::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &CoffePot::OnStopInventionEvent);
     GameEventManager::stayIgniteFireEvent.Subscribe(this, &CoffePot::OnStayIgniteFireEvent);
     GameEventManager::activeStatusEvent.Subscribe(this, &CoffePot::OnActiveStatusEvent);
-    _subscribed = true;
     if (engine::SceneObject* parent = _sceneObject->Parent()) _myInventionPart = parent->GetComponent<InventionPart>();
     Combust(false);
     ResetCoffePotTimers();
 }
 
-void CoffePot::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &CoffePot::OnIgniteFireEvent);
-    GameEventManager::stopIgniteFireEvent.Unsubscribe(this, &CoffePot::OnStopIgniteFireEvent);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &CoffePot::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &CoffePot::OnStopInventionEvent);
-    GameEventManager::stayIgniteFireEvent.Unsubscribe(this, &CoffePot::OnStayIgniteFireEvent);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &CoffePot::OnActiveStatusEvent);
-    StopBubbling();
-}
+void CoffePot::OnDestroy() { StopBubbling(); }
 
 void CoffePot::OnIgniteFireEvent(engine::Transform* t, IgnitionType) {
     if (!t || !_transform || !t->IsChildOf(*_transform)) return;

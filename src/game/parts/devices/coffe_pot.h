@@ -70,7 +70,6 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
     engine::Ref<InventionPart> _myInventionPart;
     engine::Ref<engine::AudioSource> _bubbling;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -97,15 +97,7 @@ void CookooClock::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &CookooClock::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &CookooClock::OnStopInventionEvent);
     GameEventManager::activeStatusEvent.Subscribe(this, &CookooClock::OnActiveStatus);
-    _subscribed = true;
     _myInventionPart = InventionController::GetInventionPart(object());
-}
-
-void CookooClock::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &CookooClock::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &CookooClock::OnStopInventionEvent);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &CookooClock::OnActiveStatus);
 }
 
 void CookooClock::Increase(bool playsound) {

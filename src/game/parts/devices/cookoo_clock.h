@@ -70,7 +70,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void InitInflatorGUI();
@@ -92,7 +91,6 @@ private:
     bool isOutsideNest = false;
     float mySoundPitch = 1;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -25,11 +25,6 @@ void Dispenser::Start() {
     else
         _working = true;
     GameEventManager::stopInventionEvent.Subscribe(this, &Dispenser::Reset);
-    _subscribed = true;
-}
-
-void Dispenser::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &Dispenser::Reset);
 }
 
 void Dispenser::OnTriggerEntered(engine::Collider& other) {

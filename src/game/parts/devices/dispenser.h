@@ -50,7 +50,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEntered(engine::Collider& other) override;
 
 private:
@@ -61,7 +60,7 @@ private:
     engine::Ref<engine::Collider> _detectionCollider;
     std::vector<engine::Ref<InventionPart>> _dispenserList;
     std::vector<size_t> _removalList;
-    bool _working = false, _subscribed = false;
+    bool _working = false;
 };
 
 } // namespace game

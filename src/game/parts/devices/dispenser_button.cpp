@@ -37,11 +37,6 @@ void DispenserButton::Start() {
     for (engine::Collider* collider : object().GetComponentsInChildren<engine::Collider>(true))
         _buttonColliders.emplace_back(collider);
     GameEventManager::stopInventionEvent.Subscribe(this, &DispenserButton::Reset);
-    _subscribed = true;
-}
-
-void DispenserButton::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &DispenserButton::Reset);
 }
 
 bool DispenserButton::IsFlipped() const { return _myInventionPart && _myInventionPart->isFlipped; }

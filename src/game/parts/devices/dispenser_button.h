@@ -52,7 +52,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnContactBegan(const engine::Contact& contact) override;
 
 private:
@@ -63,7 +62,7 @@ private:
     engine::Transform* _dispenserParent = nullptr;
     engine::Vec3 _buttonOriginalPosition{0}, _buttonTargetPosition{0};
     std::vector<engine::Ref<engine::Collider>> _buttonColliders;
-    bool _isTriggered = false, _subscribed = false;
+    bool _isTriggered = false;
 };
 
 } // namespace game

@@ -40,11 +40,6 @@ void ElevatorButton::Start() {
         _buttonTargetPosition = _buttonOriginalPosition + (parent ? parent->InverseTransformDirection(down) : down);
     }
     GameEventManager::stopInventionEvent.Subscribe(this, &ElevatorButton::OnStopInvention);
-    _subscribed = true;
-}
-
-void ElevatorButton::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &ElevatorButton::OnStopInvention);
 }
 
 void ElevatorButton::OnElevatorCollisionEnter(const engine::Contact& contact) {

@@ -56,7 +56,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ButtonPressedRoutine();
@@ -69,7 +68,7 @@ private:
     engine::Ref<engine::HingeJoint> _hatchSpring;
     engine::Ref<engine::Collider> _buttonCollider;
     engine::Vec3 _buttonOriginalPosition{0}, _buttonTargetPosition{0};
-    bool _isTriggered = false, _subscribed = false;
+    bool _isTriggered = false;
 };
 
 } // namespace game

@@ -60,13 +60,6 @@ void Horn::Start() {
     if (engine::SphereCollider* bulb = _honkerCollider.Get()) _rayRadius = float(bulb->radius * 1.1);
     GameEventManager::startInventionEvent.Subscribe(this, &Horn::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &Horn::OnStopInvention);
-    _subscribed = true;
-}
-
-void Horn::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Horn::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Horn::OnStopInvention);
 }
 
 bool Horn::IsFlipped() const { return _myInventionPart && _myInventionPart->isFlipped; }

@@ -60,7 +60,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine TriggeredRoutine();
@@ -85,7 +84,7 @@ private:
     int _framesSinceLastCheck = 0;
     /// The release test runs on every sixth counted frame.
     int _checkInterval = 5;
-    bool _isTriggering = false, _squeeze = false, _isColliding = false, _subscribed = false;
+    bool _isTriggering = false, _squeeze = false, _isColliding = false;
 };
 
 } // namespace game

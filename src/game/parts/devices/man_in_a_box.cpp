@@ -66,13 +66,6 @@ void ManInABox::Start() {
     AddCollisionListeners();
     GameEventManager::stopInventionEvent.Subscribe(this, &ManInABox::Reset);
     GameEventManager::activeStatusEvent.Subscribe(this, &ManInABox::OnActiveStatus);
-    _subscribed = true;
-}
-
-void ManInABox::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ManInABox::Reset);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &ManInABox::OnActiveStatus);
 }
 
 void ManInABox::AddCollisionListeners() {

@@ -55,7 +55,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ScareRoutine();
@@ -79,7 +78,6 @@ private:
     engine::Ref<engine::SceneObject> alarmEffect;
     float _lastLidLimit = 0;
     float _newLimit = 0;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -56,16 +56,9 @@ void TimerClock::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &TimerClock::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &TimerClock::OnStopInventionEvent);
     GameEventManager::activeStatusEvent.Subscribe(this, &TimerClock::OnActiveStatusEvent);
-    _subscribed = true;
 }
 
-void TimerClock::OnDestroy() {
-    StopSounds();
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &TimerClock::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &TimerClock::OnStopInventionEvent);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &TimerClock::OnActiveStatusEvent);
-}
+void TimerClock::OnDestroy() { StopSounds(); }
 
 void TimerClock::SetLongHandVectorZ(float z) {
     const bool unset = z == NOT_SET;

@@ -92,7 +92,6 @@ private:
     float mySoundPitch = 1;
     bool _isSizing = false;
     bool tolv = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -175,11 +175,9 @@ void Belt::Start() {
         transform().SetParent(root);
     object().SetLayer(InventionController::beltLayer);
     GameEventManager::activeStatusEvent.Subscribe(this, &Belt::OnActiveStatusEvent);
-    _subscribed = true;
 }
 
 void Belt::OnDestroy() {
-    if (_subscribed) GameEventManager::activeStatusEvent.Unsubscribe(this, &Belt::OnActiveStatusEvent);
     InventionController::UnmapInventionPart(colliderObject.Get());
     if (validateOnDestroyingObject)
         if (InventionMenu* tray = InventionMenu::instance) tray->ValidateAndUpdateItemAmount(BELT_ITEM, 1, false);

@@ -100,7 +100,6 @@ private:
     void OnActiveStatusEvent(bool isActivate, InventionPart* iPart);
 
     engine::Ref<engine::BoxCollider> _box;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -94,11 +94,8 @@ engine::Routine BeltConnector::HookUpSound() {
 }
 
 void BeltConnector::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &BeltConnector::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &BeltConnector::OnStopInventionEvent);
     if (SceneObject* o = _beltRendererObject.Get()) SceneObject::Destroy(o);
     if (Transform* copy = BeltConnector::NodeOf(beltPointsSlaveTransform)) SceneObject::Destroy(&copy->object());
-    TouchHandler::OnDestroy();
 }
 
 // ---- the run

@@ -16,8 +16,6 @@ void BeltConnectorSoundPlayer::Start() {
 }
 
 void BeltConnectorSoundPlayer::OnDestroy() {
-    RotationSoundPlayer::OnDestroy();
-    GameEventManager::goalAchivedEvent.Unsubscribe(this, &BeltConnectorSoundPlayer::OnGoalAchivedEvent);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(mySound);
 }
 

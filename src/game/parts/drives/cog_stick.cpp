@@ -19,13 +19,6 @@ void CogStick::Start() {
     if (const engine::Transform* cog = transform().Find(COG)) originalLocalCogRotation = cog->LocalRotation();
     GameEventManager::startInventionEvent.Subscribe(this, &CogStick::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &CogStick::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void CogStick::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &CogStick::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &CogStick::OnStopInventionEvent);
 }
 
 void CogStick::Reset() {

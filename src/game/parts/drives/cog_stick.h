@@ -14,7 +14,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent() {}
@@ -22,7 +21,6 @@ private:
 
     engine::Vec3 originalLocalStickPosition{0};
     engine::Quat originalLocalCogRotation{1, 0, 0, 0};
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -52,8 +52,6 @@ void Engine::OnEnable() {
 void Engine::OnDestroy() {
     if (!_started) return;
     StopEngineSound();
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Engine::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Engine::OnStopInventionEvent);
     --NR_ACTIVE_ENGINES;
 }
 

@@ -40,12 +40,6 @@ void Piston::OnEnable() {
     if (initialized) SetCorrectBeltGraphics();
 }
 
-void Piston::OnDestroy() {
-    if (!initialized) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Piston::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Piston::OnStopInventionEvent);
-}
-
 BeltConnector* Piston::Wheel() const { return _beltConnector.Get(); }
 
 void Piston::SetCorrectBeltGraphics() {

@@ -53,7 +53,6 @@ protected:
     void Start() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent();

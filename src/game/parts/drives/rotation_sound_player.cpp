@@ -16,11 +16,6 @@ void RotationSoundPlayer::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &RotationSoundPlayer::OnStopInventionEvent);
 }
 
-void RotationSoundPlayer::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &RotationSoundPlayer::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &RotationSoundPlayer::OnStopInventionEvent);
-}
-
 void RotationSoundPlayer::SetBrokenRotationSound() { mySound = SFX::cog_stuck; }
 void RotationSoundPlayer::SetConnectedRotationSound() { mySound = SFX::cog_connected; }
 

@@ -33,7 +33,6 @@ protected:
     void Awake() override { SetRegularRotationSound(); }
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     /// The loudest the loop plays.
     virtual float MaxVolume() const = 0;

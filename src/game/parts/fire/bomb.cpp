@@ -41,18 +41,11 @@ void Bomb::Start() {
     GameEventManager::hitByLazerEvent.Subscribe(this, &Bomb::OnHitByLazer);
     GameEventManager::freezeEvent.Subscribe(this, &Bomb::OnFreezeEvent);
     GameEventManager::activeStatusEvent.Subscribe(this, &Bomb::OnActiveStatus);
-    _subscribed = true;
     Reset();
 }
 
 void Bomb::OnDestroy() {
     _explosion.Destroy();
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &Bomb::OnIgniteFire);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Bomb::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Bomb::OnHitByLazer);
-    GameEventManager::freezeEvent.Unsubscribe(this, &Bomb::OnFreezeEvent);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &Bomb::OnActiveStatus);
     StopOwnSounds();
 }
 

@@ -67,7 +67,6 @@ private:
     engine::Ref<engine::Collider> _fuseCollider;
     engine::Ref<engine::SceneObject> _fuseSceneObject;
     engine::Ref<engine::AudioSource> _fuseSound, _bangSound;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -21,19 +21,9 @@ void BurningPart::Start() {
     GameEventManager::hitByLazerEvent.Subscribe(this, &BurningPart::OnHitByLazer);
     GameEventManager::hitByFreezeBeamEvent.Subscribe(this, &BurningPart::OnHitByFreezeBeam);
     GameEventManager::activeStatusEvent.Subscribe(this, &BurningPart::OnActiveStatus);
-    _subscribed = true;
 }
 
-void BurningPart::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &BurningPart::OnIgniteFire);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &BurningPart::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &BurningPart::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &BurningPart::OnHitByLazer);
-    GameEventManager::hitByFreezeBeamEvent.Unsubscribe(this, &BurningPart::OnHitByFreezeBeam);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &BurningPart::OnActiveStatus);
-    _sounds.Stop();
-}
+void BurningPart::OnDestroy() { _sounds.Stop(); }
 
 bool BurningPart::Removed() const {
     const InventionPart* part = _myInventionPart.Get();

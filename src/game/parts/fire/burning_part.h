@@ -46,8 +46,6 @@ private:
     void OnHitByLazer(InventionPart* part, engine::Collider* collider);
     void OnHitByFreezeBeam(InventionPart* part, engine::Collider* collider);
     void OnActiveStatus(bool active, InventionPart* part);
-
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -42,7 +42,6 @@ void DynamiteDetonator::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &DynamiteDetonator::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &DynamiteDetonator::OnStopInventionEvent);
     GameEventManager::freezeEvent.Subscribe(this, &DynamiteDetonator::OnFreezeEvent);
-    _subscribed = true;
     _explosion.Make();
     triggerTransform = LastNamed(object(), TRIGGER);
     if (triggerTransform) {
@@ -54,11 +53,6 @@ void DynamiteDetonator::Start() {
 
 void DynamiteDetonator::OnDestroy() {
     _explosion.Destroy();
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &DynamiteDetonator::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &DynamiteDetonator::OnStopInventionEvent);
-        GameEventManager::freezeEvent.Unsubscribe(this, &DynamiteDetonator::OnFreezeEvent);
-    }
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(SFX::bomb_explosion);
 }
 

@@ -63,7 +63,6 @@ private:
     engine::Vec3 ogLocalPosition{0};
     engine::Ref<InventionPart> _inventionPart;
     engine::Ref<engine::Rigidbody> _triggerRigidbody;
-    bool _subscribed = false;
 };
 
 } // namespace game

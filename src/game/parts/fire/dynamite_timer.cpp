@@ -48,7 +48,6 @@ void DynamiteTimer::Start() {
     currentTime = float(timer) + 1;
     GameEventManager::startInventionEvent.Subscribe(this, &DynamiteTimer::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &DynamiteTimer::OnStopInventionEvent);
-    _subscribed = true;
     _myInventionPart = InventionController::GetInventionPart(object());
     _explosion.Make();
     if (_timer) _timer->SetActive(true);
@@ -57,10 +56,6 @@ void DynamiteTimer::Start() {
 
 void DynamiteTimer::OnDestroy() {
     _explosion.Destroy();
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &DynamiteTimer::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &DynamiteTimer::OnStopInventionEvent);
-    }
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(SFX::bomb_explosion);
 }
 

@@ -79,7 +79,6 @@ private:
     ExplosionPicture _explosion;
     engine::Ref<engine::SceneObject> _balloonInflator;
     int _currentIndicatorNumber = 3;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -27,14 +27,6 @@ void Meltable::Start() {
     GameEventManager::igniteFireEvent.Subscribe(this, &Meltable::OnIgniteFire);
     GameEventManager::stopInventionEvent.Subscribe(this, &Meltable::OnStopInventionEvent);
     GameEventManager::hitByLazerEvent.Subscribe(this, &Meltable::OnHitByLazer);
-    _subscribed = true;
-}
-
-void Meltable::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &Meltable::OnIgniteFire);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Meltable::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Meltable::OnHitByLazer);
 }
 
 void Meltable::OnIgniteFire(engine::Transform* t, IgnitionType type) {

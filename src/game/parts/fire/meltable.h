@@ -43,7 +43,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnIgniteFire(engine::Transform* t, IgnitionType type);
@@ -54,7 +53,6 @@ private:
     engine::Transform* _transform = nullptr;
     bool _isMelted = false;
     float _timeUntilMelt = MELT_TIME;
-    bool _subscribed = false;
 };
 
 } // namespace game

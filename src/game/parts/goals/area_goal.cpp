@@ -49,14 +49,6 @@ void AreaGoal::Start() {
     GameEventManager::igniteFireEvent.Subscribe(this, &AreaGoal::OnIgniteFire);
     GameEventManager::startInventionEvent.Subscribe(this, &AreaGoal::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &AreaGoal::OnStopInvention);
-    _subscribed = true;
-}
-
-void AreaGoal::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &AreaGoal::OnIgniteFire);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &AreaGoal::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &AreaGoal::OnStopInvention);
 }
 
 bool AreaGoal::IsBrokenEgg(SceneObject& goal) {

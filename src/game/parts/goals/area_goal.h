@@ -76,7 +76,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     /// The goal object is an egg that broke in this run.
@@ -99,7 +98,6 @@ private:
     bool isIgnited = false;
     engine::Ref<engine::BoxCollider> myCurrentBoxCollider;
     float goalExitCheckIntervalTimer = 0.2f;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -15,17 +15,10 @@ void ConsequenceSnowman::Start() {
     _transform = &transform();
     GameEventManager::startInventionEvent.Subscribe(this, &ConsequenceSnowman::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &ConsequenceSnowman::OnStopInventionEvent);
-    _subscribed = true;
     if (engine::Transform* pivot = _transform->Find("Body/HeadPivot")) {
         headPivot = &pivot->object();
         headPivot->SetActive(false);
     }
-}
-
-void ConsequenceSnowman::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ConsequenceSnowman::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ConsequenceSnowman::OnStopInventionEvent);
 }
 
 void ConsequenceSnowman::PlaceHeadOnSnowMan() {

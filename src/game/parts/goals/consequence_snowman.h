@@ -24,7 +24,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent() {}
@@ -33,7 +32,6 @@ private:
     engine::Ref<InventionPart> inventionPart;
     engine::Transform* _transform = nullptr;
     engine::Ref<engine::SceneObject> headPivot;
-    bool _subscribed = false;
 };
 
 } // namespace game

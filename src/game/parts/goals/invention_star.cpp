@@ -73,17 +73,9 @@ void InventionStar::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &InventionStar::OnStopInvention);
     GameEventManager::hitByLazerEvent.Subscribe(this, &InventionStar::OnHitByBeam);
     GameEventManager::hitByFreezeBeamEvent.Subscribe(this, &InventionStar::OnHitByBeam);
-    _subscribed = true;
 }
 
-void InventionStar::OnDestroy() {
-    StarControll::ResetInventionStars();
-    if (!_subscribed) return; // a gift, or a star that never started
-    GameEventManager::startInventionEvent.Unsubscribe(this, &InventionStar::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &InventionStar::OnStopInvention);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &InventionStar::OnHitByBeam);
-    GameEventManager::hitByFreezeBeamEvent.Unsubscribe(this, &InventionStar::OnHitByBeam);
-}
+void InventionStar::OnDestroy() { StarControll::ResetInventionStars(); }
 
 const std::string& InventionStar::GetGiftContent() {
     if (InventionPart* part = inventionPart.Get()) {

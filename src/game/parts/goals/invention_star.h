@@ -76,7 +76,6 @@ private:
     engine::Ref<engine::Light> _light;
     bool isGift = false;
     float remainingTime = 0;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -13,13 +13,6 @@ void OnActivateAnimationTriggering::Start() {
     if (engine::SceneObject* parent = object().Parent()) _animator = parent->GetComponent<engine::Animator>();
     GameEventManager::startInventionEvent.Subscribe(this, &OnActivateAnimationTriggering::Rearm);
     GameEventManager::stopInventionEvent.Subscribe(this, &OnActivateAnimationTriggering::Rearm);
-    _subscribed = true;
-}
-
-void OnActivateAnimationTriggering::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &OnActivateAnimationTriggering::Rearm);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &OnActivateAnimationTriggering::Rearm);
 }
 
 void OnActivateAnimationTriggering::Update() {

@@ -22,14 +22,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Rearm() { interiorGoalLogicLock = false; }
 
     engine::Ref<engine::Animator> _animator;
     bool interiorGoalLogicLock = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

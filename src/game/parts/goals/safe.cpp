@@ -22,14 +22,6 @@ void Safe::Start() {
     GameEventManager::igniteFireEvent.Subscribe(this, &Safe::OnIgniteFireEvent);
     GameEventManager::startInventionEvent.Subscribe(this, &Safe::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &Safe::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void Safe::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &Safe::OnIgniteFireEvent);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Safe::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Safe::OnStopInventionEvent);
 }
 
 void Safe::Shut() {

@@ -20,7 +20,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnIgniteFireEvent(engine::Transform* t, IgnitionType iType);
@@ -30,7 +29,6 @@ private:
 
     engine::Transform* _transform = nullptr;
     engine::Ref<engine::Animator> safeAnimator;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -10,13 +10,6 @@ REGISTER_COMPONENT(SnowmanHead);
 void SnowmanHead::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &SnowmanHead::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &SnowmanHead::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void SnowmanHead::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &SnowmanHead::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &SnowmanHead::OnStopInventionEvent);
 }
 
 void SnowmanHead::OnStopInventionEvent() { object().SetActive(true); }

@@ -9,12 +9,10 @@ namespace game {
 class SnowmanHead : public engine::Component {
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent() {}
     void OnStopInventionEvent();
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -15,11 +15,6 @@ void SwordInStone::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &SwordInStone::SetupScipts);
 }
 
-void SwordInStone::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &SwordInStone::SetupScipts);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &SwordInStone::SetupScipts);
-}
-
 void SwordInStone::SetupScipts() {
     if (AreaGoal* goal = object().GetComponentInChildren<AreaGoal>(true)) goal->goalObjects = {sword};
 }

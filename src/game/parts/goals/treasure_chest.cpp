@@ -18,13 +18,6 @@ void TreasureChest::Start() {
         _sparcles = sparkles->object().GetComponent<engine::ParticleSystem>();
     GameEventManager::igniteFireEvent.Subscribe(this, &TreasureChest::OnIgniteFireEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &TreasureChest::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void TreasureChest::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &TreasureChest::OnIgniteFireEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &TreasureChest::OnStopInventionEvent);
 }
 
 bool TreasureChest::IsReleased() const { return _lidJoint && _lidJoint->useSpring; }

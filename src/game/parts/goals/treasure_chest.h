@@ -28,7 +28,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnIgniteFireEvent(engine::Transform* t, IgnitionType iType);
@@ -37,7 +36,6 @@ private:
     engine::Transform* _transform = nullptr;
     engine::Ref<engine::HingeJoint> _lidJoint;
     engine::Ref<engine::ParticleSystem> _sparcles;
-    bool _subscribed = false;
 };
 
 } // namespace game

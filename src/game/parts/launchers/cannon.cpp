@@ -54,19 +54,10 @@ void Cannon::Start() {
     normalMouthTransform = VantroUtil::GetChildByPath(normalTransform.Get(), "Mouth");
     flippedMouthTransform = VantroUtil::GetChildByPath(flippedTransform.Get(), "Mouth");
     GameEventManager::igniteFireEvent.Subscribe(this, &Cannon::OnIgniteFireEvent);
-    _subscribed = true;
     SetFuseToCurrentFlippedVersion();
 }
 
-void Cannon::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Cannon::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Cannon::OnStopInventionEvent);
-    GameEventManager::hitByLazerEvent.Unsubscribe(this, &Cannon::OnHitByLazer);
-    GameEventManager::activeStatusEvent.Unsubscribe(this, &Cannon::OnActiveStatusEvent);
-    GameEventManager::igniteFireEvent.Unsubscribe(this, &Cannon::OnIgniteFireEvent);
-    StopOwnSounds();
-}
+void Cannon::OnDestroy() { StopOwnSounds(); }
 
 void Cannon::OnIgniteFireEvent(Transform* t, IgnitionType) {
     if (!t || !myInventionPart || myInventionPart->IsRemovedFromLevel() || _isTriggering) return;

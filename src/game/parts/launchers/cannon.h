@@ -99,7 +99,6 @@ private:
     engine::Ref<engine::SceneObject> normalTransform, flippedTransform, normalMouthTransform, flippedMouthTransform;
     int _hitPoints = 20;
     engine::Ref<engine::AudioSource> _fuseSound, _shotSound;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -27,13 +27,6 @@ void Catapult::Start() {
     ResetForcetoArm();
     GameEventManager::stopInventionEvent.Subscribe(this, &Catapult::OnStopInvention);
     GameEventManager::startInventionEvent.Subscribe(this, &Catapult::OnStartInvention);
-    _subscribed = true;
-}
-
-void Catapult::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Catapult::OnStopInvention);
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Catapult::OnStartInvention);
 }
 
 void Catapult::ResetForcetoArm() {

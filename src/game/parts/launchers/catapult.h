@@ -39,14 +39,12 @@ protected:
     void Start() override;
     void Update() override;
     void Step() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention() { ResetForcetoArm(); }
     void OnStopInvention() { ResetForcetoArm(); }
 
     int originalRigidbodyConstraints = 0;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -61,15 +61,11 @@ void Portal::Start() {
     _myInventionPart = OwnPart();
     GameEventManager::startInventionEvent.Subscribe(this, &Portal::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &Portal::OnStopInvention);
-    _subscribed = true;
 }
 
 void Portal::OnDestroy() {
     StopSounds();
     std::erase_if(levelPortals, [this](const Ref<Portal>& p) { return p.Get() == this || !p; });
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Portal::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Portal::OnStopInvention);
 }
 
 InventionPart* Portal::OwnPart() const {

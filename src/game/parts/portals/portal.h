@@ -108,7 +108,6 @@ private:
     engine::Ref<engine::ParticleSystem> _portalBlockedEffect;
     bool isUsedAsExit = false;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

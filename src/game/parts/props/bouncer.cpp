@@ -31,7 +31,6 @@ void Bouncer::Describe(engine::Fields& fields) { fields("bouncyNess", bouncyNess
 
 void Bouncer::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &Bouncer::OnStopInvention);
-    _subscribed = true;
     memory.clear();
     if (engine::Transform* t = transform().Find("SpringPivot")) springPivot = &t->object();
     if (engine::Transform* t = transform().Find("Top")) top = &t->object();
@@ -39,10 +38,6 @@ void Bouncer::Start() {
         originalPositionTop = top->transform().LocalPosition();
         originalScaleSpringPivot = springPivot->transform().LocalScale();
     }
-}
-
-void Bouncer::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &Bouncer::OnStopInvention);
 }
 
 void Bouncer::OnStopInvention() { memory.clear(); }

@@ -46,7 +46,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEntered(engine::Collider& other) override { BounceMecanism(other); }
     void OnTriggerStayed(engine::Collider& other) override { BounceMecanism(other); }
 
@@ -62,7 +61,6 @@ private:
     engine::Vec3 originalScaleSpringPivot{1}, originalPositionTop{0};
     bool returnToOriginal = false;
     std::map<engine::Handle, float> memory;
-    bool _subscribed = false;
 };
 
 } // namespace game

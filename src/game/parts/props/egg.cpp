@@ -61,15 +61,7 @@ void Egg::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &Egg::OnStopInventionEvent);
     GameEventManager::addedRopePhysicsEvent.Subscribe(this, &Egg::OnAddedRopePhysicsEvent);
     GameEventManager::removedRopePhysicsEvent.Subscribe(this, &Egg::OnRemovedRopePhysicsEvent);
-    _subscribed = true;
     _myInventionPart = GetComponent<InventionPart>();
-}
-
-void Egg::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Egg::OnStopInventionEvent);
-    GameEventManager::addedRopePhysicsEvent.Unsubscribe(this, &Egg::OnAddedRopePhysicsEvent);
-    GameEventManager::removedRopePhysicsEvent.Unsubscribe(this, &Egg::OnRemovedRopePhysicsEvent);
 }
 
 void Egg::OnAddedRopePhysicsEvent(Rope* rope, AttachPoint* start, AttachPoint* end) {

@@ -35,7 +35,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnContactBegan(const engine::Contact& contact) override;
 
 private:
@@ -58,7 +57,6 @@ private:
     engine::Ref<AttachPoint> _myAttachpoint;
     engine::Ref<Rope> _attachedRope;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

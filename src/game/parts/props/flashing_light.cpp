@@ -23,10 +23,6 @@ void FlashingLight::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &FlashingLight::OnStopInventionEvent);
 }
 
-void FlashingLight::OnDestroy() {
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &FlashingLight::OnStopInventionEvent);
-}
-
 void FlashingLight::Update() {
     engine::Light* light = _light.Get();
     if (!light || !InventionController::isInventionRunning) return;

@@ -15,11 +15,6 @@ void LockRotationOnStartInvention::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &LockRotationOnStartInvention::OnStopInventionEvent);
 }
 
-void LockRotationOnStartInvention::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &LockRotationOnStartInvention::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &LockRotationOnStartInvention::OnStopInventionEvent);
-}
-
 void LockRotationOnStartInvention::OnStartInventionEvent() { _initialRotation = transform().Rotation(); }
 void LockRotationOnStartInvention::OnStopInventionEvent() { transform().SetRotation(_initialRotation); }
 

@@ -20,7 +20,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 };
 
 } // namespace game

@@ -18,17 +18,12 @@ void OneWayPlatform::Start() {
     _transform = &transform();
     _myTriggerCollider = object().GetComponent<engine::Collider>();
     GameEventManager::stopInventionEvent.Subscribe(this, &OneWayPlatform::OnStopInvention);
-    _subscribed = true;
     if (!colliderToToggle)
         engine::Log::Error("Quillomar: No toggle collider set for OneWayPlatform");
     else if (!_myTriggerCollider)
         engine::Log::Error("Quillomar: No trigger collider for OneWayPlatform");
     else if (!_myTriggerCollider->isTrigger)
         engine::Log::Error("Quillomar: Collider is not set to trigger for OneWayPlatform");
-}
-
-void OneWayPlatform::OnDestroy() {
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &OneWayPlatform::OnStopInvention);
 }
 
 bool OneWayPlatform::Passes(const engine::Collider& other) {

@@ -32,7 +32,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEntered(engine::Collider& other) override;
     void OnTriggerExited(engine::Collider& other) override;
 
@@ -43,7 +42,6 @@ private:
 
     /// The colliders passing the platform now, so that a stop can make them meet it again.
     std::vector<engine::Ref<engine::Collider>> _passing;
-    bool _subscribed = false;
 };
 
 } // namespace game

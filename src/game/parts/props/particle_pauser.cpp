@@ -14,14 +14,7 @@ void ParticlePauser::Start() {
     if (!particleSys) return;
     GameEventManager::startInventionEvent.Subscribe(this, &ParticlePauser::OnStartInvention);
     GameEventManager::stopInventionEvent.Subscribe(this, &ParticlePauser::OnStopInvention);
-    _subscribed = true;
     if (!InventionController::isInventionRunning) particleSys->Pause();
-}
-
-void ParticlePauser::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &ParticlePauser::OnStartInvention);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &ParticlePauser::OnStopInvention);
 }
 
 void ParticlePauser::OnStartInvention() {

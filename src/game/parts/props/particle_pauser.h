@@ -20,12 +20,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInvention();
     void OnStopInvention();
-    bool _subscribed = false;
 };
 
 } // namespace game

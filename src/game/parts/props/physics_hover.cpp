@@ -15,11 +15,6 @@ void PhysicsHover::Start() {
     originalPosition = transform().Position();
     _rigidbody = GetComponent<engine::Rigidbody>();
     GameEventManager::startInventionEvent.Subscribe(this, &PhysicsHover::OnStartInventionEvent);
-    _subscribed = true;
-}
-
-void PhysicsHover::OnDestroy() {
-    if (_subscribed) GameEventManager::startInventionEvent.Unsubscribe(this, &PhysicsHover::OnStartInventionEvent);
 }
 
 void PhysicsHover::OnStartInventionEvent() { originalPosition = transform().Position(); }

@@ -26,14 +26,12 @@ public:
 protected:
     void Start() override;
     void Step() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent();
 
     engine::Vec3 originalPosition{0};
     engine::Ref<engine::Rigidbody> _rigidbody;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -33,14 +33,10 @@ void RunParticlesAndHideObjectsOnImpact::Start() {
     _myInventionPart = InventionController::GetInventionPart(object().GetHandle());
     Reset();
     GameEventManager::stopInventionEvent.Subscribe(this, &RunParticlesAndHideObjectsOnImpact::OnStopInventionEvent);
-    _subscribed = true;
     StartRoutine("SetNotJustSpawned", SetNotJustSpawned());
 }
 
 void RunParticlesAndHideObjectsOnImpact::OnDestroy() {
-    if (_subscribed)
-        GameEventManager::stopInventionEvent.Unsubscribe(this,
-                                                         &RunParticlesAndHideObjectsOnImpact::OnStopInventionEvent);
     if (isSnowball) --InventionController::currentAmountOfSnowballBalls;
 }
 

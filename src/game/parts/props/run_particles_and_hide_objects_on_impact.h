@@ -69,7 +69,6 @@ private:
     bool _hasImpacted = false;
     bool wasJustSpawned = true;
     engine::Ref<InventionPart> _myInventionPart;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -13,11 +13,6 @@ void SleepRiggidbodys::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &SleepRiggidbodys::Gather);
 }
 
-void SleepRiggidbodys::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &SleepRiggidbodys::Gather);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &SleepRiggidbodys::Gather);
-}
-
 void SleepRiggidbodys::Gather() {
     rbs.clear();
     for (engine::Rigidbody* body : GetComponentsInChildren<engine::Rigidbody>(true)) rbs.emplace_back(body);

@@ -25,11 +25,6 @@ void SoundOnRigidCollision::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &SoundOnRigidCollision::Reset);
 }
 
-void SoundOnRigidCollision::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &SoundOnRigidCollision::Reset);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &SoundOnRigidCollision::Reset);
-}
-
 void SoundOnRigidCollision::Reset() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(soundName);
 }

@@ -44,7 +44,6 @@ protected:
     void Update() override;
     void OnContactBegan(const engine::Contact& contact) override;
     void OnContactStayed(const engine::Contact& contact) override { OnContactBegan(contact); }
-    void OnDestroy() override;
 };
 
 } // namespace game

@@ -21,10 +21,6 @@ void TriggerParticles::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &TriggerParticles::OnStopInventionEvent);
 }
 
-void TriggerParticles::OnDestroy() {
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &TriggerParticles::OnStopInventionEvent);
-}
-
 void TriggerParticles::OnTriggerEntered(engine::Collider& other) {
     engine::ParticleSystem* system = triggerParticleSystem.Get();
     if (!system || !InventionController::isInventionRunning) return;

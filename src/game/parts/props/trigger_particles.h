@@ -24,7 +24,6 @@ public:
 protected:
     void Start() override;
     void OnTriggerEntered(engine::Collider& other) override;
-    void OnDestroy() override;
 };
 
 } // namespace game

@@ -24,7 +24,6 @@ void WaterSplashParticles::Start() {
 }
 
 void WaterSplashParticles::OnDestroy() {
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &WaterSplashParticles::OnStopInventionEvent);
     for (const engine::Ref<engine::ParticleSystem>& each : splashPool)
         if (engine::ParticleSystem* system = each.Get()) engine::SceneObject::Destroy(&system->object());
 }

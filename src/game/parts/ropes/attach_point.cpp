@@ -48,12 +48,6 @@ void AttachPoint::Start() {
     GameEventManager::stopInventionEvent.Subscribe(this, &AttachPoint::OnStopInventionEvent);
 }
 
-void AttachPoint::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &AttachPoint::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &AttachPoint::OnStopInventionEvent);
-}
-
 void AttachPoint::SetShowKnot(bool show) { SetAllActive(knotGraphics, show); }
 void AttachPoint::ShowDetachedGraphics(bool show) { SetAllActive(detachedGraphics, show); }
 engine::Vec3 AttachPoint::PointPosition() const { return transform().Position(); }

@@ -385,16 +385,6 @@ void Rope::Update() {
 }
 
 void Rope::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &Rope::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &Rope::OnStopInventionEvent);
-        GameEventManager::inventionPartExplodedEvent.Unsubscribe(this, &Rope::OnInventionPartExplodedEvent);
-        GameEventManager::inventionPartTeleportedEvent.Unsubscribe(this, &Rope::OnInventionPartTeleportedEvent);
-        GameEventManager::inventionPartBrokenEvent.Unsubscribe(this, &Rope::OnInventionPartBrokenEvent);
-        GameEventManager::activeStatusEvent.Unsubscribe(this, &Rope::OnActiveStatusEvent);
-        GameEventManager::hitByLazerEvent.Unsubscribe(this, &Rope::OnHitByLazer);
-        GameEventManager::cutObjectEvent.Unsubscribe(this, &Rope::OnCutObject);
-    }
     Destroy();
     GameEventManager::ThrowDetachingRopeEvent(this, startAttachPoint.Get(), endAttachPoint.Get());
 }

@@ -67,10 +67,6 @@ void RopeManager::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &RopeManager::OnStartInventionEvent);
 }
 
-void RopeManager::OnDestroy() {
-    GameEventManager::startInventionEvent.Unsubscribe(this, &RopeManager::OnStartInventionEvent);
-}
-
 void RopeManager::OnStartInventionEvent() {
     for (const auto& [finger, rope] : _fingerToRopeCreationMapping)
         if (Rope* drawn = rope.Get()) SceneObject::Destroy(drawn);

@@ -73,7 +73,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     /// The finger's point at depth `z` from the camera, plus the piece's grab offset.

@@ -42,22 +42,11 @@ void Winch::Start() {
     GameEventManager::addedRopePhysicsEvent.Subscribe(this, &Winch::OnAttachedRopeEvent);
     GameEventManager::detachingRopeEvent.Subscribe(this, &Winch::OnDetachedRopeEvent);
     GameEventManager::removedRopePhysicsEvent.Subscribe(this, &Winch::OnDetachedRopeEvent);
-    _subscribed = true;
     if (engine::Rigidbody* body = object().GetComponentInChildren<engine::Rigidbody>())
         body->sleepThreshold = WINCH_SLEEP_THRESHOLD;
 }
 
-void Winch::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &Winch::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &Winch::OnStopInventionEvent);
-        GameEventManager::attachingRopeEvent.Unsubscribe(this, &Winch::OnAttachedRopeEvent);
-        GameEventManager::addedRopePhysicsEvent.Unsubscribe(this, &Winch::OnAttachedRopeEvent);
-        GameEventManager::detachingRopeEvent.Unsubscribe(this, &Winch::OnDetachedRopeEvent);
-        GameEventManager::removedRopePhysicsEvent.Unsubscribe(this, &Winch::OnDetachedRopeEvent);
-    }
-    ClearAttachment();
-}
+void Winch::OnDestroy() { ClearAttachment(); }
 
 Rope* Winch::AttachedRope() const { return _attachedRope.Get(); }
 

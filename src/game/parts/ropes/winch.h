@@ -86,7 +86,6 @@ private:
     double _currentRetryTime = -1;
     float _lastRopeLength = -1;
     bool _isReverseWinding = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -19,13 +19,6 @@ void Seesaw::Start() {
     if (engine::Transform* middle = transform().Find("Flipped/Middle")) _seesawMiddleFlipped = &middle->object();
     GameEventManager::startInventionEvent.Subscribe(this, &Seesaw::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &Seesaw::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void Seesaw::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &Seesaw::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &Seesaw::OnStopInventionEvent);
 }
 
 void Seesaw::OnStartInventionEvent() {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Limits {
@@ -42,7 +41,6 @@ private:
     engine::Ref<engine::HingeJoint> _seesawHinge;
     engine::Ref<engine::SceneObject> _seesawMiddle, _seesawMiddleFlipped;
     Limits _normalLimits, _flippedLimits;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -31,13 +31,6 @@ void WeighingScale::Start() {
     iPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::startInventionEvent.Subscribe(this, &WeighingScale::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &WeighingScale::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void WeighingScale::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &WeighingScale::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &WeighingScale::OnStopInventionEvent);
 }
 
 void WeighingScale::OnStartInventionEvent() {

@@ -37,7 +37,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     /// The object that moves under load, the needle and the stick's object, found when the scale starts.
     virtual engine::Transform* FindMovingPoint() = 0;
@@ -58,7 +57,6 @@ private:
     engine::Ref<InventionPart> iPart;
     float _currentDistance = 0;
     bool _isStickEjected = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

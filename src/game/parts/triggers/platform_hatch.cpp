@@ -17,13 +17,6 @@ void PlatformHatch::Describe(engine::Fields& fields) {
 void PlatformHatch::Start() {
     GameEventManager::startInventionEvent.Subscribe(this, &PlatformHatch::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &PlatformHatch::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void PlatformHatch::OnDestroy() {
-    if (!_subscribed) return;
-    GameEventManager::startInventionEvent.Unsubscribe(this, &PlatformHatch::OnStartInventionEvent);
-    GameEventManager::stopInventionEvent.Unsubscribe(this, &PlatformHatch::OnStopInventionEvent);
 }
 
 void PlatformHatch::OnStartInventionEvent() {

@@ -32,7 +32,6 @@ public:
 protected:
     void Start() override;
     void Step() override;
-    void OnDestroy() override;
 
 private:
     void OnStartInventionEvent();
@@ -40,7 +39,6 @@ private:
 
     engine::Ref<engine::HingeJoint> _hingeJoint;
     bool _open = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

@@ -45,14 +45,9 @@ void SnowballCannon::Start() {
         }
     GameEventManager::startInventionEvent.Subscribe(this, &SnowballCannon::OnStartInventionEvent);
     GameEventManager::stopInventionEvent.Subscribe(this, &SnowballCannon::OnStopInventionEvent);
-    _subscribed = true;
 }
 
 void SnowballCannon::OnDestroy() {
-    if (_subscribed) {
-        GameEventManager::startInventionEvent.Unsubscribe(this, &SnowballCannon::OnStartInventionEvent);
-        GameEventManager::stopInventionEvent.Unsubscribe(this, &SnowballCannon::OnStopInventionEvent);
-    }
     if (SoundManager* sounds = SoundManager::Instance()) sounds->StopSound(SFX::cannon_shot);
 }
 

@@ -54,7 +54,6 @@ private:
     engine::Ref<InventionPart> myInventionPart;
     engine::Ref<engine::SceneObject> normalTransform, flippedTransform, normalMouthTransform, flippedMouthTransform;
     bool lastShot = false;
-    bool _subscribed = false;
 };
 
 } // namespace game

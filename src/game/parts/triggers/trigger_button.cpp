@@ -39,12 +39,6 @@ void TriggerButton::Start() {
     _buttonCollider = GetComponent<engine::Collider>();
     _inventionPart = InventionController::GetInventionPart(object().GetHandle());
     GameEventManager::stopInventionEvent.Subscribe(this, &TriggerButton::OnStopInventionEvent);
-    _subscribed = true;
-}
-
-void TriggerButton::OnDestroy() {
-    AdvanceCollision::OnDestroy();
-    if (_subscribed) GameEventManager::stopInventionEvent.Unsubscribe(this, &TriggerButton::OnStopInventionEvent);
 }
 
 void TriggerButton::CollisionLogic(const engine::Contact& collision) {

@@ -48,7 +48,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void CollisionLogic(const engine::Contact& collision);
@@ -61,7 +60,6 @@ private:
     engine::Ref<engine::Collider> _buttonCollider;
     engine::Vec3 _buttonOriginalPosition{0}, _buttonTargetPosition{0};
     bool _isTriggered = false;
-    bool _subscribed = false;
 };
 
 } // namespace game
