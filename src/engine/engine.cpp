@@ -8,6 +8,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/current_chain.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -87,7 +88,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)), _previous(
 Engine::~Engine() {
     _world.reset();
     _render.reset();
-    if (g_engine == this) g_engine = _previous;
+    LeaveCurrentChain(g_engine, this, &Engine::_previous);
 }
 
 Engine& Engine::Current() {

@@ -7,13 +7,16 @@
 // As it goes it checks that nothing logs an error and that no pose turns into NaN. Now and then it stops
 // playing and tries to leave, with the back key and the close and back buttons on screen only: it must
 // reach the chapter screen in a few steps. There, once warmed up, it counts what lives (objects,
-// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come back to
-// the same level and the heap must not grow past a bound. The game's services, kept over scene loads and
-// made when first needed, are counted apart: each must be one of its kind. The heap is counted too at each
-// start of the game, before play: no start may hold much more than the first, and no count may pass a
-// ceiling above the first start, so that a leak which climbs only where something new is met, or from one
-// game to the next, is caught as well. The sounds the device keeps and the pictures on the card are left
-// out of the heap: they are caches held to budgets, full or empty by what was heard and seen last.
+// components, routines, tweens, textures, sound players, bodies) and the heap: the counts must come back
+// to the same level and the heap must not grow past a bound. When play ends it opens the chapter screen
+// afresh and counts once more: nothing may live there then that did not at the first start, before any
+// play, so that what is left behind late in a run is caught as well as what piles up. The game's services,
+// kept over scene loads and made when first needed, are counted apart: each must be one of its kind. The
+// heap is counted too at each start of the game, before play: no start may hold much more than the first,
+// and no count may pass a ceiling above the first start, so that a leak which climbs only where something
+// new is met, or from one game to the next, is caught as well. The sounds the device keeps and the
+// pictures on the card are left out of the heap: they are caches held to budgets, full or empty by what
+// was heard and seen last.
 //
 // Its settings come from the environment, so that the long form is the same test:
 //   COGWRIGHTS_MONKEY_SEED     the seed (default 1)
@@ -93,6 +96,8 @@ constexpr double START_SLACK_MB = 8;
 constexpr double CEILING_MB = 96;
 /// The last counts of a run that are held against its first half.
 constexpr size_t LAST_COUNTS = 3;
+/// Tries at the last count: a popup that comes up on its own over the fresh chapter screen is closed first.
+constexpr int LAST_COUNT_TRIES = 3;
 /// Game time that the short form plays, s: in much less, a run seldom reaches every scene.
 constexpr double SHORT_SECONDS = 360;
 /// The last steps a failure tells.
@@ -164,6 +169,8 @@ struct Census {
     int boot = 0;    // which start of the game it was counted in
     std::map<std::string, double> counts;
 };
+/// What lives in a scene and goes with it: counts that must come back to the same level.
+const std::vector<std::string> LIVING = {"objects", "components", "routines", "tweens", "sound players", "bodies"};
 /// What the caches hold, that grow until everything has been met once: the game's services, kept over
 /// scene loads, are made when first needed.
 const std::vector<std::string> CACHES = {"templates", "clips", "kept kinds"};
@@ -229,6 +236,40 @@ std::vector<std::string> MemoryFaults(const std::vector<Census>& starts, const s
                                      "first start's {:.1f}",
                                      count.time, count.boot, HeldMegabytes(count), bounds.ceiling, first));
         break;
+    }
+    return faults;
+}
+
+/// What is wrong with what lives over a run, from the counts at each start of the game (before play), those
+/// on the chapter screen after play, and the last, on the chapter screen opened afresh once play has ended;
+/// empty when nothing is. A leak climbs with every visit and stays, so the last counts may be no higher than
+/// the highest of the first half; but something passes over the chapter screen now and then (a side menu, a
+/// parental gate's box, a popup's insides), for a count or several, so those are held to the lowest of the
+/// last few, which one object left behind late would slip past. The last count is like for like with the
+/// first start's: the chapter screen just opened, nothing pressed, and nothing passing over it.
+std::vector<std::string> CountFaults(const std::vector<Census>& starts, const std::vector<Census>& counts,
+                                     const std::optional<Census>& last) {
+    std::vector<std::string> faults;
+    for (const std::string& name : LIVING) {
+        if (counts.empty()) break;
+        double early = 0, late = counts.back().counts.at(name);
+        for (size_t i = 0; i < (counts.size() + 1) / 2; ++i) early = std::max(early, counts[i].counts.at(name));
+        for (size_t i = counts.size() - std::min(counts.size(), LAST_COUNTS); i < counts.size(); ++i)
+            late = std::min(late, counts[i].counts.at(name));
+        if (late > early)
+            faults.push_back(fmt::format("{}: the last counts are {} at the least, more than the first half's {}", name,
+                                         late, early));
+    }
+    if (starts.empty() || !last) {
+        faults.push_back("the fresh chapter screen was not counted at the first start and after play");
+        return faults;
+    }
+    for (const std::string& name : LIVING) {
+        const double first = starts.front().counts.at(name), now = last->counts.at(name);
+        if (now > first)
+            faults.push_back(fmt::format("{}: {} on the fresh chapter screen after play, more than the {} at the first "
+                                         "start",
+                                         name, now, first));
     }
     return faults;
 }
@@ -570,6 +611,23 @@ protected:
             Report();
         }
     }
+    /// Once play has ended: leaves, opens the chapter screen afresh, as a start of the game does, and counts
+    /// there; what is wrong when the chapter screen cannot be reached.
+    std::string CountLast() {
+        for (int attempt = 0; attempt < LAST_COUNT_TRIES && !last; ++attempt) {
+            if (std::string stuck = Leave(); !stuck.empty()) return stuck;
+            if (Game().QuitRequested()) {
+                Note("the game quit; starting it again");
+                Boot();
+            }
+            Note("open the chapter screen afresh");
+            SceneTransitionManager::Instance().GoToChapterSelectScreen();
+            RunUntil([this] { return Settled(); }, ARRIVAL_BOUND);
+            last = TakeCensus();
+        }
+        Report();
+        return {};
+    }
 
     /// The figures of the run so far; also written to COGWRIGHTS_MONKEY_REPORT, when set.
     nlohmann::json Report() {
@@ -594,6 +652,7 @@ protected:
         nlohmann::json started = nlohmann::json::array();
         for (const Census& c : starts) started.push_back({{"time", c.time}, {"boot", c.boot}, {"counts", c.counts}});
         report["starts"] = started;
+        if (last) report["last"] = {{"time", last->time}, {"boot", last->boot}, {"counts", last->counts}};
         std::map<std::string, double> slopes;
         if (!censuses.empty()) {
             for (const auto& [name, first] : censuses.front().counts) {
@@ -634,6 +693,7 @@ protected:
     std::map<std::string, int> visits, levels, warnings;
     std::vector<Census> censuses;
     std::vector<Census> starts; // counted at each start of the game, before play
+    std::optional<Census> last; // counted on the chapter screen opened afresh, once play has ended
 
 private:
     std::unique_ptr<engine::Engine> _engine;
@@ -663,23 +723,14 @@ TEST_F(RandomPlayer, PlaysEverySceneWithoutAFaultAStuckScreenOrGrowth) {
         }
     }
 
+    const std::string stuck = CountLast();
+    ASSERT_TRUE(stuck.empty()) << stuck;
     const nlohmann::json report = Report();
     std::cout << report.dump(1) << "\n";
 
     // Object counts come back to the same level over the run, and memory grows only as the caches fill.
     ASSERT_GE(censuses.size(), 2u) << "the chapter screen was reached to count at least twice";
-    for (const auto& [name, first] : censuses.front().counts) {
-        if (name.ends_with("MB") || std::ranges::count(CACHES, name) || std::ranges::count(CACHED, name) ||
-            name == "kept")
-            continue;
-        // The last counts are no higher than the highest of the first half: a leak climbs with every visit
-        // and stays, while something passing over the chapter screen (a gift, a hint) is gone by the next.
-        double early = 0, late = censuses.back().counts.at(name);
-        for (size_t i = 0; i < (censuses.size() + 1) / 2; ++i) early = std::max(early, censuses[i].counts.at(name));
-        for (size_t i = censuses.size() - std::min(censuses.size(), LAST_COUNTS); i < censuses.size(); ++i)
-            late = std::min(late, censuses[i].counts.at(name));
-        EXPECT_LE(late, early) << name << Told("");
-    }
+    for (const std::string& fault : CountFaults(starts, censuses, last)) ADD_FAILURE() << fault << Told("");
     // A service is made once in a start: a second of a kind is one made again and again.
     for (const Census& c : censuses)
         EXPECT_EQ(c.counts.at("kept"), c.counts.at("kept kinds")) << "at " << c.time << " s, services made twice";
@@ -741,6 +792,69 @@ TEST(RandomPlayerMemory, TellsALeakFromCachesThatFillAndEmpty) {
     };
     for (const Case& c : cases) {
         const std::vector<std::string> faults = MemoryFaults(c.starts, c.counts, {});
+        std::string told;
+        for (const std::string& fault : faults) told += "\n  " + fault;
+        EXPECT_EQ(faults.size(), c.faults) << c.what << told;
+    }
+}
+
+/// A count of what lives on the chapter screen; no tweens or sound players are left there.
+Census Living(double objects, double components, double routines, double bodies) {
+    Census census;
+    census.counts = {{"objects", objects}, {"components", components}, {"routines", routines},
+                     {"tweens", 0},        {"sound players", 0},       {"bodies", bodies}};
+    return census;
+}
+/// The chapter screen with nothing over it, as every start of the game in the recorded runs counted it.
+Census Bare() { return Living(207, 224, 0, 21); }
+/// One object left behind, with the component on it.
+Census OneLeft() { return Living(208, 225, 0, 21); }
+
+TEST(RandomPlayerMemory, TellsAnObjectLeftBehindFromWhatPassesOverTheChapterScreen) {
+    // The last counts of two hours of play (seed 2): a popup's insides, a parental gate's box and its
+    // routine, and a side menu with the pictures of its page pass over the chapter screen, for a count or
+    // three at a time; the run happened to end while one was there.
+    const std::vector<Census> passing = {Living(284, 332, 0, 23),
+                                         Living(233, 274, 0, 28),
+                                         Bare(),
+                                         Living(213, 235, 1, 22),
+                                         Bare(),
+                                         Bare(),
+                                         Living(208, 227, 0, 21),
+                                         Bare(),
+                                         Living(240, 284, 0, 18),
+                                         Bare(),
+                                         Bare(),
+                                         Living(208, 227, 0, 21),
+                                         Bare(),
+                                         Bare(),
+                                         Living(208, 227, 0, 21),
+                                         Living(240, 284, 0, 18),
+                                         Living(240, 284, 0, 18)};
+    const std::vector<Census> flat(9, Bare()); // six minutes of play (seed 1)
+    std::vector<Census> lateLeak = flat, passingThenLeak = passing, climb;
+    lateLeak.insert(lateLeak.end(), {OneLeft(), OneLeft()});
+    passingThenLeak.insert(passingThenLeak.end(), {OneLeft(), OneLeft()});
+    for (int visit = 0; visit < 9; ++visit) climb.push_back(Living(207 + visit, 224 + visit, 0, 21));
+
+    struct Case {
+        std::string what;
+        std::vector<Census> counts;
+        std::optional<Census> last;
+        size_t faults;
+    };
+    // One object left behind shows in the objects and in the components.
+    const std::vector<Case> cases = {
+        {"six minutes with nothing left", flat, Bare(), 0},
+        {"two hours, ending with something passing over the screen", passing, Bare(), 0},
+        {"one object left behind late, in the last two counts", lateLeak, OneLeft(), 2},
+        {"one object left behind after the last count", flat, OneLeft(), 2},
+        {"one object left behind late in a run where much passed early", passingThenLeak, OneLeft(), 2},
+        {"an object left behind on every visit", climb, Living(216, 233, 0, 21), 4},
+        {"no count after play", flat, std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = CountFaults({Bare()}, c.counts, c.last);
         std::string told;
         for (const std::string& fault : faults) told += "\n  " + fault;
         EXPECT_EQ(faults.size(), c.faults) << c.what << told;

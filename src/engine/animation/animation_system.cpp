@@ -1,6 +1,7 @@
 #include "engine/animation/animation_system.h"
 
 #include "engine/animation/animated_component.h"
+#include "engine/core/current_chain.h"
 #include "engine/core/time.h"
 
 #include <algorithm>
@@ -12,9 +13,7 @@ AnimationSystem* g_current = nullptr;
 
 AnimationSystem::AnimationSystem() : _previous(g_current) { g_current = this; }
 
-AnimationSystem::~AnimationSystem() {
-    if (g_current == this) g_current = _previous;
-}
+AnimationSystem::~AnimationSystem() { LeaveCurrentChain(g_current, this, &AnimationSystem::_previous); }
 
 AnimationSystem* AnimationSystem::CurrentOrNull() { return g_current; }
 

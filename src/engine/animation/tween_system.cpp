@@ -1,5 +1,6 @@
 #include "engine/animation/tween_system.h"
 
+#include "engine/core/current_chain.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -13,7 +14,7 @@ TweenSystem* g_current = nullptr;
 TweenSystem::TweenSystem() : _previous(g_current) { g_current = this; }
 
 TweenSystem::~TweenSystem() {
-    if (g_current == this) g_current = _previous;
+    LeaveCurrentChain(g_current, this, &TweenSystem::_previous);
     _busy = 1; // nothing may sweep while the list goes
     _tweens.clear();
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/current_chain.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_manager.h"
@@ -27,7 +28,7 @@ World::~World() {
     DestroyAll();
     _templates.reset();
     _routines.Clear();
-    if (g_current == this) g_current = _previous;
+    LeaveCurrentChain(g_current, this, &World::_previous);
 }
 
 World& World::Current() {

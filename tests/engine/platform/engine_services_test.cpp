@@ -1,16 +1,21 @@
 // The engine boots on a virtual clock, a temporary data folder and a fixed environment, and runs its
 // services inside the frame.
+#include "engine/animation/animation_system.h"
+#include "engine/animation/tween_system.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/platform_settings.h"
 #include "engine/platform/virtual_clock.h"
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/temp_assets.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace engine;
 
@@ -84,6 +89,23 @@ TEST_F(EngineServices, RepliesComeInALaterFrameAndEndWithTheirOwner) {
     EXPECT_FALSE(gone);
     EXPECT_EQ(Asker::answers, 1);
     EXPECT_EQ(engine.http().Pending(), 0u);
+}
+
+TEST_F(EngineServices, AnEngineLetGoBeforeALaterOneIsNeverCurrentAgain) {
+    // As when a test makes the next engine in place of the last: the new one is made first.
+    auto first = std::make_unique<Engine>(Options());
+    auto second = std::make_unique<Engine>(Options());
+    first.reset();
+    ASSERT_EQ(Engine::CurrentOrNull(), second.get());
+    EXPECT_EQ(World::CurrentOrNull(), &second->world());
+    EXPECT_EQ(AnimationSystem::CurrentOrNull(), &second->animation());
+    EXPECT_EQ(TweenSystem::CurrentOrNull(), &second->animation().tweens());
+
+    second.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), nullptr);
+    EXPECT_EQ(World::CurrentOrNull(), nullptr);
+    EXPECT_EQ(AnimationSystem::CurrentOrNull(), nullptr);
+    EXPECT_EQ(TweenSystem::CurrentOrNull(), nullptr);
 }
 
 } // namespace
