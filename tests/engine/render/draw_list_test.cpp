@@ -203,3 +203,42 @@ TEST_F(DrawListGpu, OnlyWhatCoversEverythingIsDrawnWithoutBlending) {
     list.Draw();
     EXPECT_EQ(target->ReadPixels().At(32, 32)[0], 255);
 }
+
+TEST_F(DrawListGpu, ASmallMipmappedPictureBesideAPointLightDrawsItsPictureOnTheScreen) {
+    // A particle: a soft dot in a picture sampled as materials sample theirs (repeating, mipmapped), drawn
+    // far smaller than its texels onto the screen itself, whose pixels have no alpha, unlike a target's.
+    // Both sides that are powers of two and one that is not, with and without a point light beside it.
+    auto dot = [](int side) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const double dx = (x + 0.5) / side * 2 - 1, dy = (y + 0.5) / side * 2 - 1;
+                uint8_t* p = image.At(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = uint8_t(255 * math::Clamp01(1 - std::sqrt(dx * dx + dy * dy)));
+            }
+        return image;
+    };
+    GraphicsDevice& device = *test::SharedDevice();
+    const glm::ivec2 window = device.DrawableSize();
+    for (int side : {128, 64, 62}) {
+        Material sprite("Sprite");
+        sprite.mainTexture = Texture::FromImage(dot(side));
+        for (bool lit : {false, true}) {
+            Lighting lighting;
+            if (lit) lighting.lights.push_back({{-4, 0, -1}, Color::White(), 0.6f, 16});
+            DrawList list;
+            list.Begin(OrthoView(64, 64), lighting, nullptr, 1);
+            list.Clear(Color::Black());
+            AddSquare(list, sprite, 0, {0, 0, 0}, 6, Color::White());
+            list.Draw();
+            const Image pixels = device.ReadWindow();
+            auto red = [&](int x, int yFromTop) { return int(pixels.At(x, window.y - 64 + yFromTop)[0]); };
+            const std::string what = std::to_string(side) + (lit ? " lit" : " unlit");
+            EXPECT_GT(red(32, 32), 150) << what;                       // the middle of the dot
+            for (auto [x, y] : {std::pair{27, 27}, std::pair{36, 36}}) // its square's corners: see-through
+                EXPECT_LT(red(x, y), 40) << what << " at " << x << ", " << y;
+            EXPECT_EQ(red(20, 32), 0) << what; // beside the square
+        }
+    }
+}
