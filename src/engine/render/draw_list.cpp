@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -27,6 +28,16 @@ void SetBlend(BlendMode mode) {
         glBlendFunc(GL_ONE, GL_ONE);
     else
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // colours are premultiplied
+}
+
+/// Whether a light at `light` (relative to the camera) reaches into the box from `low` to `high`. Past its
+/// range a light adds exactly nothing; the margin covers the rounding of positions interpolated in
+/// single floats a thousand units from the camera.
+bool Reaches(const glm::vec3& light, float range, const glm::vec3& low, const glm::vec3& high) {
+    constexpr float MARGIN = 0.01f; // world units
+    const glm::vec3 outside = glm::max(glm::max(low - light, light - high), glm::vec3(0));
+    const float reach = range + MARGIN;
+    return glm::dot(outside, outside) < reach * reach;
 }
 
 } // namespace
@@ -63,7 +74,8 @@ void DrawList::BeginShape(const Material& material, int sortingOrder, const Vec3
     _shapes.push_back({sortingOrder, _view.Depth(pivot), _shapes.size(), shader.empty() ? material.shader : shader,
                        main ? main : Texture::White().get(),
                        material.overlayTexture ? material.overlayTexture.get() : Texture::White().get(),
-                       material.floats, uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0, true});
+                       material.floats, uint32_t(_vertices.size()), 0, uint32_t(_indices.size()), 0, true,
+                       glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())});
 }
 
 uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& color) {
@@ -74,7 +86,10 @@ uint32_t DrawList::AddVertex(const Vec3& world, const Vec2& uv, const Color& col
     const Color c = color * _tint;
     const uint8_t alpha = ToByte(c.a);
     shape.opaqueTint = shape.opaqueTint && alpha == 255;
-    _vertices.push_back({{float(relative.x), float(relative.y), float(relative.z)},
+    const glm::vec3 position(relative);
+    shape.low = glm::min(shape.low, position);
+    shape.high = glm::max(shape.high, position);
+    _vertices.push_back({{position.x, position.y, position.z},
                          {float(texture.x), float(texture.y)},
                          {float(overlay.x), float(overlay.y)},
                          {ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha}});
@@ -181,7 +196,8 @@ void DrawList::Draw() {
     struct Batch {
         const Shape* first;
         uint32_t start, count;
-        bool opaque; // an opaque picture under an opaque tint: covers all behind it
+        bool opaque;         // an opaque picture under an opaque tint: covers all behind it
+        glm::vec3 low, high; // the corners of the box around its vertices, relative to the camera
     };
     std::vector<Batch> batches;
     for (size_t index : order) {
@@ -192,10 +208,13 @@ void DrawList::Draw() {
                           batches.back().first->texture == shape.texture &&
                           batches.back().first->overlay == shape.overlay &&
                           batches.back().first->floats == shape.floats && batches.back().opaque == opaque;
-        if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0, opaque});
+        if (!same) batches.push_back({&shape, uint32_t(sorted.size()), 0, opaque, shape.low, shape.high});
         sorted.insert(sorted.end(), _indices.begin() + shape.firstIndex,
                       _indices.begin() + shape.firstIndex + shape.indexCount);
-        batches.back().count += shape.indexCount;
+        Batch& batch = batches.back();
+        batch.count += shape.indexCount;
+        batch.low = glm::min(batch.low, shape.low);
+        batch.high = glm::max(batch.high, shape.high);
     }
 
     glBindVertexArray(_vao);
@@ -205,14 +224,14 @@ void DrawList::Draw() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sorted.size() * sizeof(uint32_t)), sorted.data(), GL_STREAM_DRAW);
 
     const glm::mat4 viewProjection = glm::mat4(_view.Projection() * _view.Rotation());
-    float lightPositions[Lighting::MAX_LIGHTS * 3] = {};
+    glm::vec3 lightPositions[Lighting::MAX_LIGHTS] = {};
     float lightColors[Lighting::MAX_LIGHTS * 3] = {};
     float lightRanges[Lighting::MAX_LIGHTS] = {};
     const int lightCount = int(std::min(_lighting.lights.size(), Lighting::MAX_LIGHTS));
     for (int i = 0; i < lightCount; ++i) {
         const PointLight& light = _lighting.lights[i];
         const Vec3 relative = light.position - _view.position;
-        for (int k = 0; k < 3; ++k) lightPositions[i * 3 + k] = float(relative[k]);
+        lightPositions[i] = glm::vec3(relative);
         lightColors[i * 3 + 0] = light.color.r * light.intensity;
         lightColors[i * 3 + 1] = light.color.g * light.intensity;
         lightColors[i * 3 + 2] = light.color.b * light.intensity;
@@ -223,8 +242,13 @@ void DrawList::Draw() {
     std::optional<BlendMode> blend;
     Material::Floats programFloats;
     for (const Batch& batch : batches) {
+        // What no light reaches is drawn without them: the same pixels, and a background layer that fills
+        // the screen skips the lights' sums on every one of its pixels.
+        bool lit = false;
+        for (int i = 0; i < lightCount && !lit; ++i)
+            lit = Reaches(lightPositions[i], lightRanges[i], batch.low, batch.high);
         const unsigned variant = (batch.first->overlay != Texture::White().get() ? unsigned(Shader::OVERLAY) : 0u) |
-                                 (lightCount ? unsigned(Shader::POINT_LIGHTS) : 0u);
+                                 (lit ? unsigned(Shader::POINT_LIGHTS) : 0u);
         const std::shared_ptr<Shader> shader = Shader::Find(batch.first->shader, variant);
         if (!shader) continue;
         if (shader.get() != bound) {
@@ -239,8 +263,8 @@ void DrawList::Draw() {
             glUniform1i(shader->Uniform("uLightCount"), lightCount);
             glUniform3f(shader->Uniform("uViewPosition"), float(_view.position.x), float(_view.position.y),
                         float(_view.position.z));
-            if (lightCount) {
-                glUniform3fv(shader->Uniform("uLightPosition"), lightCount, lightPositions);
+            if (lit) {
+                glUniform3fv(shader->Uniform("uLightPosition"), lightCount, &lightPositions[0].x);
                 glUniform3fv(shader->Uniform("uLightColor"), lightCount, lightColors);
                 glUniform1fv(shader->Uniform("uLightRange"), lightCount, lightRanges);
             }

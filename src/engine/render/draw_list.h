@@ -79,7 +79,8 @@ private:
         Material::Floats floats;
         uint32_t firstVertex, vertexCount;
         uint32_t firstIndex, indexCount;
-        bool opaqueTint; // every vertex colour, material's included, has alpha 1
+        bool opaqueTint;     // every vertex colour, material's included, has alpha 1
+        glm::vec3 low, high; // the corners of the box around its vertices, relative to the camera
     };
     void BindTarget();
 

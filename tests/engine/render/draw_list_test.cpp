@@ -132,6 +132,31 @@ TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
     EXPECT_NEAR(DrawFull(painted, inFront).At(32, 32)[0], 51, 2);
 }
 
+TEST_F(DrawListGpu, ALightReachesEveryBatchThatComesWithinItsRange) {
+    // Far from the origin, so that world and camera-relative places differ.
+    CameraView view = OrthoView(64, 64);
+    view.position = {500, 300, -10};
+    const Vec3 middle(500, 300, 0);
+    Lighting dusk;
+    dusk.ambient = Color(0.2f, 0.2f, 0.2f);
+    dusk.lights.push_back({middle + Vec3(0, 0, -1), Color::White(), 1, 8});
+
+    auto target = Texture::CreateTarget(64, 64);
+    DrawList list;
+    list.Begin(view, dusk, target.get());
+    list.Clear(Color::Black());
+    Material painted;
+    AddSquare(list, painted, 0, middle + Vec3(-26, 26, 0), 4, Color::White()); // top left, out of reach
+    AddSquare(list, painted, 0, middle, 20, Color::White()); // every corner out of reach, the middle lit
+    list.Draw();
+    EXPECT_EQ(list.LastDrawCalls(), 1u);
+
+    const Image pixels = target->ReadPixels(); // from the top left
+    EXPECT_GT(pixels.At(32, 32)[0], 230);
+    EXPECT_NEAR(pixels.At(16, 16)[0], 51, 2); // the big square's corner: ambient only
+    EXPECT_NEAR(pixels.At(6, 6)[0], 51, 2);
+}
+
 TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
     Material light("Logo/Gradient"); // full at the height _Start, gone at the distance of _End
     light.SetFloat("_Start", 16);    // a quarter from the top of the 64 high view
