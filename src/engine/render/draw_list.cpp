@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -44,11 +45,39 @@ bool Reaches(const glm::vec3& light, float range, const glm::vec3& low, const gl
 
 DrawList::DrawList() = default;
 
+float DrawList::TexelsPerPixel(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
+                               uint32_t indexCount, const std::vector<uint32_t>& indices, float enough) const {
+    const glm::vec2 texels(float(texture.Width()), float(texture.Height()));
+    float most = 0;
+    for (uint32_t i = firstIndex; i + 2 < firstIndex + indexCount && most <= enough; i += 3) {
+        glm::vec2 screen[3], picture[3];
+        bool behind = false;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = _vertices[indices[i + k]];
+            const glm::vec4 clip = viewProjection * glm::vec4(v.position[0], v.position[1], v.position[2], 1);
+            behind = behind || clip.w <= 0;
+            screen[k] = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * _viewportPixels;
+            picture[k] = glm::vec2(v.uv[0], v.uv[1]) * texels;
+        }
+        if (behind) return std::numeric_limits<float>::max();
+        // How the picture's texels move with a step of one pixel across and one up: the triangle's
+        // texel edges over its screen edges.
+        const glm::mat2 onScreen(screen[1] - screen[0], screen[2] - screen[0]);
+        const float area = glm::determinant(onScreen);
+        if (std::abs(area) < 1e-6f) continue; // covers no pixel
+        const glm::mat2 perPixel = glm::mat2(picture[1] - picture[0], picture[2] - picture[0]) * glm::inverse(onScreen);
+        most = std::max({most, glm::length(perPixel[0]), glm::length(perPixel[1])});
+    }
+    return most;
+}
+
 DrawList::~DrawList() {
     if (_generation == GraphicsDevice::ContextGeneration() && GraphicsDevice::Current() && _vao) {
         glDeleteVertexArrays(1, &_vao);
         glDeleteBuffers(1, &_vbo);
         glDeleteBuffers(1, &_ibo);
+        for (uint32_t sampler : _samplers)
+            if (sampler) glDeleteSamplers(1, &sampler);
     }
 }
 
@@ -138,8 +167,23 @@ void DrawList::BindTarget() {
     const GLint x = GLint(std::lround(area.x)), y = GLint(std::lround(area.y));
     const GLsizei w = GLsizei(std::lround(area.width)), h = GLsizei(std::lround(area.height));
     glViewport(x, y, w, h);
+    _viewportPixels = {float(w), float(h)};
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
+}
+
+uint32_t DrawList::Sampler(const TextureSettings& settings) {
+    const bool repeat = settings.wrap == TextureWrap::Repeat, pixel = settings.filter == TextureFilter::Pixel;
+    uint32_t& sampler = _samplers[(repeat ? 2 : 0) + (pixel ? 1 : 0)];
+    if (!sampler) {
+        glGenSamplers(1, &sampler);
+        const GLint filter = pixel ? GL_NEAREST : GL_LINEAR, wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return sampler;
 }
 
 void DrawList::Clear(const Color& color) {
@@ -158,6 +202,7 @@ void DrawList::Draw() {
     }
     if (_generation != GraphicsDevice::ContextGeneration()) {
         _vao = _vbo = _ibo = 0;
+        _samplers = {};
         _generation = GraphicsDevice::ContextGeneration();
     }
     if (!_vao) {
@@ -286,11 +331,19 @@ void DrawList::Draw() {
         glBindTexture(GL_TEXTURE_2D, batch.first->overlay->Handle());
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.first->texture->Handle());
+        // A picture drawn at about its own size or larger is sampled from its full-size level alone: the
+        // mipmaps would add little to it and cost the software rasteriser a good share of every pixel.
+        const Texture& texture = *batch.first->texture;
+        const bool oneLevel = texture.Settings().mipmaps && !texture.IsTarget() &&
+                              TexelsPerPixel(viewProjection, texture, batch.start, batch.count, sorted,
+                                             ONE_LEVEL_UP_TO) <= ONE_LEVEL_UP_TO;
+        glBindSampler(0, oneLevel ? Sampler(texture.Settings()) : 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(batch.start) * sizeof(uint32_t)));
         ++_lastDrawCalls;
     }
     glBindVertexArray(0);
+    glBindSampler(0, 0);
     _shapes.clear();
     _vertices.clear();
     _indices.clear();

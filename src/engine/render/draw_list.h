@@ -15,6 +15,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ namespace engine {
 
 class Material;
 class Texture;
+struct TextureSettings;
 class GraphicsDevice;
 
 class DrawList {
@@ -83,6 +85,16 @@ private:
         glm::vec3 low, high; // the corners of the box around its vertices, relative to the camera
     };
     void BindTarget();
+    /// The most texels that one pixel steps over, across or up, in the triangles of `indices` from
+    /// `firstIndex` on (after `enough`, it stops looking).
+    float TexelsPerPixel(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
+                         uint32_t indexCount, const std::vector<uint32_t>& indices, float enough) const;
+    /// A sampler that reads only a picture's full-size level, filtered and wrapped as its settings say.
+    uint32_t Sampler(const TextureSettings& settings);
+    /// Up to this many texels a pixel, a mipmapped picture is sampled from its full-size level alone, which
+    /// shows no shimmer below about 2. Background layers are drawn at up to 1.5 in the widest view, parts
+    /// and thumbnails at 2 or more.
+    static constexpr float ONE_LEVEL_UP_TO = 1.6f;
 
     CameraView _view;
     Lighting _lighting;
@@ -97,7 +109,9 @@ private:
     std::vector<uint32_t> _indices;
     size_t _lastDrawCalls = 0;
 
+    glm::vec2 _viewportPixels{1};
     uint32_t _vao = 0, _vbo = 0, _ibo = 0;
+    std::array<uint32_t, 4> _samplers{}; // made when first needed: clamped or repeated, smooth or pixel
     uint64_t _generation = 0;
 };
 

@@ -157,6 +157,29 @@ TEST_F(DrawListGpu, ALightReachesEveryBatchThatComesWithinItsRange) {
     EXPECT_NEAR(pixels.At(6, 6)[0], 51, 2);
 }
 
+TEST_F(DrawListGpu, APictureNearItsOwnSizeKeepsItsDetailAndAShrunkenOneItsMipmaps) {
+    // Red and green columns a texel wide: averaged, as in every mipmap, they are one dull colour.
+    auto stripes = [](int width) {
+        Image image(width, 2);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < 2; ++y) {
+                image.At(x, y)[x % 2] = 255;
+                image.At(x, y)[3] = 255;
+            }
+        return Texture::FromImage(image, {TextureWrap::Clamp, TextureFilter::Smooth, true});
+    };
+    auto reddest = [](const Image& image) {
+        int most = 0;
+        for (int x = 0; x < 64; ++x) most = std::max(most, int(image.At(x, 32)[0]));
+        return most;
+    };
+    Material unlit("Unlit");
+    unlit.mainTexture = stripes(96); // a texel and a half a pixel: the stripes still show
+    EXPECT_GT(reddest(DrawFull(unlit)), 180);
+    unlit.mainTexture = stripes(192); // three texels a pixel: sampled from the mipmaps, without shimmer
+    EXPECT_LT(reddest(DrawFull(unlit)), 160);
+}
+
 TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
     Material light("Logo/Gradient"); // full at the height _Start, gone at the distance of _End
     light.SetFloat("_Start", 16);    // a quarter from the top of the 64 high view
