@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ private:
     /// `firstIndex` on (after `enough`, it stops looking).
     float TexelsPerPixel(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
                          uint32_t indexCount, const std::vector<uint32_t>& indices, float enough) const;
+    /// The rows of the view, [first, end), that the fully opaque rows of `texture` cover across the view's
+    /// whole width when drawn on the upright rectangle of the two triangles of `indices` from `firstIndex`,
+    /// sampled from its full-size level; none for any other shape.
+    std::optional<glm::ivec2> CoveredRows(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
+                                          const std::vector<uint32_t>& indices) const;
     /// A sampler that reads only a picture's full-size level, filtered and wrapped as its settings say.
     uint32_t Sampler(const TextureSettings& settings);
     /// Up to this many texels a pixel, a mipmapped picture is sampled from its full-size level alone, which
@@ -110,6 +116,7 @@ private:
     size_t _lastDrawCalls = 0;
 
     glm::vec2 _viewportPixels{1};
+    glm::ivec2 _viewportOrigin{0};
     uint32_t _vao = 0, _vbo = 0, _ibo = 0;
     std::array<uint32_t, 4> _samplers{}; // made when first needed: clamped or repeated, smooth or pixel
     uint64_t _generation = 0;

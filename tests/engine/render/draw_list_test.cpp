@@ -180,6 +180,46 @@ TEST_F(DrawListGpu, APictureNearItsOwnSizeKeepsItsDetailAndAShrunkenOneItsMipmap
     EXPECT_LT(reddest(DrawFull(unlit)), 160);
 }
 
+TEST_F(DrawListGpu, WhatAnOpaqueGroundHidesIsLeftOutAndAllElseLooksTheSame) {
+    // A ground: its lower half opaque green, its upper half see-through, drawn over red.
+    auto ground = [](int opaqueRows) {
+        Image image(8, 8);
+        for (int y = 8 - opaqueRows; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                image.At(x, y)[1] = 255;
+                image.At(x, y)[3] = 255;
+            }
+        return Texture::FromImage(image, {TextureWrap::Clamp, TextureFilter::Smooth, false});
+    };
+    auto target = Texture::CreateTarget(64, 64);
+    auto draw = [&](const std::shared_ptr<Texture>& picture) {
+        DrawList list;
+        list.Begin(OrthoView(64, 64), {}, target.get());
+        list.Clear(Color::Black());
+        Material behind("Unlit"), front("Unlit");
+        front.mainTexture = picture;
+        AddSquare(list, behind, 0, {0, 0, 2}, 32, Color(1, 0, 0));
+        AddSquare(list, front, 0, {0, 0, 1}, 32, Color::White());
+        list.Draw();
+        return list.LastDrawCalls();
+    };
+    const auto halfOpaque = ground(4);
+    for (int drawing = 0; drawing < 2; ++drawing) { // the second knows what the card holds
+        draw(halfOpaque);
+        const Image pixels = target->ReadPixels();
+        for (int y = 0; y < 64; ++y) { // red shows through wherever the ground is not wholly opaque
+            const uint8_t* p = pixels.At(32, y);
+            EXPECT_NEAR(p[0] + p[1], 255, 3) << "row " << y << " drawing " << drawing;
+        }
+        EXPECT_EQ(pixels.At(32, 63)[1], 255);
+        EXPECT_EQ(pixels.At(32, 0)[0], 255);
+    }
+    const auto opaque = ground(8);
+    draw(opaque);
+    EXPECT_EQ(draw(opaque), 1u); // once it is known to be opaque, nothing of the red is left to see
+    EXPECT_EQ(target->ReadPixels().At(32, 0)[1], 255);
+}
+
 TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
     Material light("Logo/Gradient"); // full at the height _Start, gone at the distance of _End
     light.SetFloat("_Start", 16);    // a quarter from the top of the 64 high view
