@@ -10,9 +10,10 @@
 /// Positions are turned into camera-relative single floats here, from doubles: a camera 985 units out
 /// still places pieces 0.0001 apart correctly.
 ///
-/// It spares the software rasteriser work that changes no pixel: shapes that no point light reaches are
-/// drawn unlit, pictures drawn near their own size read one level rather than their mipmaps, and rows of
-/// the view that a later picture covers whole with opaque pixels are left out of what lies behind it.
+/// It spares the software rasteriser needless work: shapes that no point light reaches are drawn unlit
+/// and rows of the view that a later picture covers whole with opaque pixels are left out of what lies
+/// behind it (both give the very same pixels), and pictures drawn near their own size read their
+/// full-size level alone rather than their mipmaps (a shade crisper).
 
 #include "engine/core/math.h"
 #include "engine/render/camera_view.h"
