@@ -9,13 +9,20 @@
 ///
 /// Positions are turned into camera-relative single floats here, from doubles: a camera 985 units out
 /// still places pieces 0.0001 apart correctly.
+///
+/// It spares the software rasteriser needless work: shapes that no point light reaches are drawn unlit
+/// and rows of the view that a later picture covers whole with opaque pixels are left out of what lies
+/// behind it (both give the very same pixels), and pictures drawn near their own size read their
+/// full-size level alone rather than their mipmaps (a shade crisper).
 
 #include "engine/core/math.h"
 #include "engine/render/camera_view.h"
 #include "engine/render/lighting.h"
 #include "engine/render/material.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +30,7 @@ namespace engine {
 
 class Material;
 class Texture;
+struct TextureSettings;
 class GraphicsDevice;
 
 class DrawList {
@@ -79,9 +87,25 @@ private:
         Material::Floats floats;
         uint32_t firstVertex, vertexCount;
         uint32_t firstIndex, indexCount;
-        bool opaqueTint; // every vertex colour, material's included, has alpha 1
+        bool opaqueTint;     // every vertex colour, material's included, has alpha 1
+        glm::vec3 low, high; // the corners of the box around its vertices, relative to the camera
     };
     void BindTarget();
+    /// The most texels that one pixel steps over, across or up, in the triangles of `indices` from
+    /// `firstIndex` on (after `enough`, it stops looking).
+    float TexelsPerPixel(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
+                         uint32_t indexCount, const std::vector<uint32_t>& indices, float enough) const;
+    /// The rows of the view, [first, end), that the fully opaque rows of `texture` cover across the view's
+    /// whole width when drawn on the upright rectangle of the two triangles of `indices` from `firstIndex`,
+    /// sampled from its full-size level; none for any other shape.
+    std::optional<glm::ivec2> CoveredRows(const glm::mat4& viewProjection, const Texture& texture, uint32_t firstIndex,
+                                          const std::vector<uint32_t>& indices) const;
+    /// A sampler that reads only a picture's full-size level, filtered and wrapped as its settings say.
+    uint32_t Sampler(const TextureSettings& settings);
+    /// Up to this many texels a pixel, a mipmapped picture is sampled from its full-size level alone, which
+    /// shows no shimmer below about 2. Background layers are drawn at up to 1.5 in the widest view, parts
+    /// and thumbnails at 2 or more.
+    static constexpr float ONE_LEVEL_UP_TO = 1.6f;
 
     CameraView _view;
     Lighting _lighting;
@@ -96,7 +120,10 @@ private:
     std::vector<uint32_t> _indices;
     size_t _lastDrawCalls = 0;
 
+    glm::vec2 _viewportPixels{1};
+    glm::ivec2 _viewportOrigin{0};
     uint32_t _vao = 0, _vbo = 0, _ibo = 0;
+    std::array<uint32_t, 4> _samplers{}; // made when first needed: clamped or repeated, smooth or pixel
     uint64_t _generation = 0;
 };
 

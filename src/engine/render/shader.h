@@ -11,7 +11,7 @@
 /// it), and a material's named numbers arrive as `u` + their name (`Material::floats`).
 ///
 /// Each shader is compiled in variants: `OVERLAY` is defined when the material has an overlay texture,
-/// `POINT_LIGHTS` when the camera sees point lights. Work a surface does not need costs nothing.
+/// `POINT_LIGHTS` when a point light reaches the shapes drawn. Work a surface does not need costs nothing.
 
 #include <cstdint>
 #include <functional>

@@ -31,11 +31,22 @@ void Premultiply(Image& image) {
     }
 }
 
-bool AllOpaque(const Image& image) {
+/// The longest run of rows whose every pixel is fully covered, as [first, end).
+std::pair<int, int> LongestOpaqueRun(const Image& image) {
     const auto& p = image.Pixels();
-    for (size_t i = 3; i < p.size(); i += 4)
-        if (p[i] != 255) return false;
-    return true;
+    const size_t row = size_t(image.Width()) * 4;
+    std::pair<int, int> longest{0, 0};
+    int first = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        bool opaque = true;
+        for (size_t i = size_t(y) * row + 3; i < size_t(y + 1) * row && opaque; i += 4) opaque = p[i] == 255;
+        if (!opaque) {
+            first = y + 1;
+        } else if (y + 1 - first > longest.second - longest.first) {
+            longest = {first, y + 1};
+        }
+    }
+    return longest;
 }
 
 void Unpremultiply(Image& image) {
@@ -252,7 +263,7 @@ Image& Texture::EditPixels() {
     _encoded.reset(); // no longer the file's picture: these pixels are the only copy
     StopCountingOnCard();
     _dirty = true;
-    _opaque = false; // until the new pixels are on the card and looked at
+    _opaqueRows = {}; // until the new pixels are on the card and looked at
     return _pending;
 }
 
@@ -260,7 +271,7 @@ Image& Texture::EditRows(int top, int bottom) {
     top = std::clamp(top, 0, _height);
     bottom = std::clamp(bottom, top, _height);
     if (_encoded || _dirty || _isTarget) return EditPixels();
-    _opaque = false;
+    _opaqueRows = {};
     if (_changedBottom > _changedTop) {
         top = std::min(top, _changedTop);
         bottom = std::max(bottom, _changedBottom);
@@ -273,7 +284,7 @@ Image& Texture::EditRows(int top, int bottom) {
 void Texture::SetPixels(Image image) {
     _encoded.reset();
     StopCountingOnCard();
-    _opaque = false;
+    _opaqueRows = {};
     Premultiply(image);
     _width = image.Width();
     _height = image.Height();
@@ -301,7 +312,7 @@ uint32_t Texture::Handle() const {
     _changedTop = _changedBottom = 0;
     if (_isTarget) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        _opaque = false;
+        _opaqueRows = {};
     } else {
         // Bottom row first, as GL expects: texture coordinates have v = 0 at the bottom of the picture, the
         // same as for a target that a camera drew. Pixels that can be decoded again are not kept; the
@@ -311,7 +322,7 @@ uint32_t Texture::Handle() const {
         flipped.FlipVertically();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      flipped.Pixels().data());
-        _opaque = AllOpaque(flipped);
+        _opaqueRows = LongestOpaqueRun(flipped);
         if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         if (!_encoded) {
             flipped.FlipVertically();

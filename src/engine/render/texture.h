@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -75,7 +76,10 @@ public:
     bool IsTarget() const { return _isTarget; }
     /// Every pixel fully covered. Known once the picture is on the card; false before that, for a picture
     /// whose rows were edited there, and for a target.
-    bool IsOpaque() const { return _opaque; }
+    bool IsOpaque() const { return _height > 0 && _opaqueRows == std::pair{0, _height}; }
+    /// The longest run of rows in which every pixel is fully covered, as [first, end), counted from the
+    /// bottom as texture coordinates are; known when `IsOpaque` is.
+    std::pair<int, int> OpaqueRows() const { return _opaqueRows; }
     /// Whether the graphics card holds the pixels as they are now.
     bool IsOnCard() const;
     const TextureSettings& Settings() const { return _settings; }
@@ -123,7 +127,7 @@ private:
     mutable std::shared_ptr<const std::string> _encoded;
     mutable Image _pending; // premultiplied; of a texture with bytes, only from decoding until uploaded
     mutable bool _dirty = true;
-    mutable bool _opaque = false;
+    mutable std::pair<int, int> _opaqueRows{0, 0};
     mutable int _changedTop = 0, _changedBottom = 0; // rows to upload again, when not all are
     mutable uint32_t _handle = 0;
     mutable uint32_t _framebuffer = 0;

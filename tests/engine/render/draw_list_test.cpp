@@ -132,6 +132,94 @@ TEST_F(DrawListGpu, OverlayAndLightsChangeLitSurfaces) {
     EXPECT_NEAR(DrawFull(painted, inFront).At(32, 32)[0], 51, 2);
 }
 
+TEST_F(DrawListGpu, ALightReachesEveryBatchThatComesWithinItsRange) {
+    // Far from the origin, so that world and camera-relative places differ.
+    CameraView view = OrthoView(64, 64);
+    view.position = {500, 300, -10};
+    const Vec3 middle(500, 300, 0);
+    Lighting dusk;
+    dusk.ambient = Color(0.2f, 0.2f, 0.2f);
+    dusk.lights.push_back({middle + Vec3(0, 0, -1), Color::White(), 1, 8});
+
+    auto target = Texture::CreateTarget(64, 64);
+    DrawList list;
+    list.Begin(view, dusk, target.get());
+    list.Clear(Color::Black());
+    Material painted;
+    AddSquare(list, painted, 0, middle + Vec3(-26, 26, 0), 4, Color::White()); // top left, out of reach
+    AddSquare(list, painted, 0, middle, 20, Color::White()); // every corner out of reach, the middle lit
+    list.Draw();
+    EXPECT_EQ(list.LastDrawCalls(), 1u);
+
+    const Image pixels = target->ReadPixels(); // from the top left
+    EXPECT_GT(pixels.At(32, 32)[0], 230);
+    EXPECT_NEAR(pixels.At(16, 16)[0], 51, 2); // the big square's corner: ambient only
+    EXPECT_NEAR(pixels.At(6, 6)[0], 51, 2);
+}
+
+TEST_F(DrawListGpu, APictureNearItsOwnSizeKeepsItsDetailAndAShrunkenOneItsMipmaps) {
+    // Red and green columns a texel wide: averaged, as in every mipmap, they are one dull colour.
+    auto stripes = [](int width) {
+        Image image(width, 2);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < 2; ++y) {
+                image.At(x, y)[x % 2] = 255;
+                image.At(x, y)[3] = 255;
+            }
+        return Texture::FromImage(image, {TextureWrap::Clamp, TextureFilter::Smooth, true});
+    };
+    auto reddest = [](const Image& image) {
+        int most = 0;
+        for (int x = 0; x < 64; ++x) most = std::max(most, int(image.At(x, 32)[0]));
+        return most;
+    };
+    Material unlit("Unlit");
+    unlit.mainTexture = stripes(96); // a texel and a half a pixel: the stripes still show
+    EXPECT_GT(reddest(DrawFull(unlit)), 180);
+    unlit.mainTexture = stripes(192); // three texels a pixel: sampled from the mipmaps, without shimmer
+    EXPECT_LT(reddest(DrawFull(unlit)), 160);
+}
+
+TEST_F(DrawListGpu, WhatAnOpaqueGroundHidesIsLeftOutAndAllElseLooksTheSame) {
+    // A ground: its lower half opaque green, its upper half see-through, drawn over red.
+    auto ground = [](int opaqueRows) {
+        Image image(8, 8);
+        for (int y = 8 - opaqueRows; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                image.At(x, y)[1] = 255;
+                image.At(x, y)[3] = 255;
+            }
+        return Texture::FromImage(image, {TextureWrap::Clamp, TextureFilter::Smooth, false});
+    };
+    auto target = Texture::CreateTarget(64, 64);
+    auto draw = [&](const std::shared_ptr<Texture>& picture) {
+        DrawList list;
+        list.Begin(OrthoView(64, 64), {}, target.get());
+        list.Clear(Color::Black());
+        Material behind("Unlit"), front("Unlit");
+        front.mainTexture = picture;
+        AddSquare(list, behind, 0, {0, 0, 2}, 32, Color(1, 0, 0));
+        AddSquare(list, front, 0, {0, 0, 1}, 32, Color::White());
+        list.Draw();
+        return list.LastDrawCalls();
+    };
+    const auto halfOpaque = ground(4);
+    for (int drawing = 0; drawing < 2; ++drawing) { // the second knows what the card holds
+        draw(halfOpaque);
+        const Image pixels = target->ReadPixels();
+        for (int y = 0; y < 64; ++y) { // red shows through wherever the ground is not wholly opaque
+            const uint8_t* p = pixels.At(32, y);
+            EXPECT_NEAR(p[0] + p[1], 255, 3) << "row " << y << " drawing " << drawing;
+        }
+        EXPECT_EQ(pixels.At(32, 63)[1], 255);
+        EXPECT_EQ(pixels.At(32, 0)[0], 255);
+    }
+    const auto opaque = ground(8);
+    draw(opaque);
+    EXPECT_EQ(draw(opaque), 1u); // once it is known to be opaque, nothing of the red is left to see
+    EXPECT_EQ(target->ReadPixels().At(32, 0)[1], 255);
+}
+
 TEST_F(DrawListGpu, AMaterialsNumbersReachItsShader) {
     Material light("Logo/Gradient"); // full at the height _Start, gone at the distance of _End
     light.SetFloat("_Start", 16);    // a quarter from the top of the 64 high view
